@@ -1,0 +1,149 @@
+#include "app/acquisizione.h"
+
+#include "app/finestre.h"
+#include "app/stato.h"
+#include "database/torre.h"
+#include "piattaforma/automazione.h"
+#include "piattaforma/servizi.h"
+
+namespace torre {
+namespace {
+
+// Integer part of a product, as every layout figure is taken.
+int parte_intera(double v) { return static_cast<int>(v); }
+
+carattere sans(int punti) { return carattere{"MS Sans Serif", punti}; }
+
+struct riga_ingresso {
+    const char* etichetta;
+    const char* predefinito;
+};
+
+// Labels and defaults of the input grid, row by row.
+constexpr riga_ingresso righe_ingresso[6] = {
+    {"temperatura di bulbo umido[°C]=", "24"},
+    {"portata massica acqua   [kg/h]=", "7000"},
+    {"portata massica aria    [kg/h]=", "4950"},
+    {"temperatura ingresso acqua [°C]=", "35"},
+    {"temperatura bulbo secco aria ingresso [°C]=", "29"},
+    {"Range [°C]=", "5.5"},
+};
+
+} // namespace
+
+TForm2::TForm2() : finestra_base("Form2") {
+    font = sans(8);
+    for (pulsante* b : {&BitBtn2, &BitBtn1, &BitBtn3, &BitBtn4, &BitBtn5, &BitBtn6, &BitBtn9,
+                        &BitBtn7})
+        registra(*b);
+    registra(StringGrid1);
+    registra(RichEdit1);
+    registra(Label1);
+
+    BitBtn3.caption = "&Uscita";
+    BitBtn4.caption = "&Stampa";
+    BitBtn7.visibile = false;
+    BitBtn2.al_clic = [this] { vai_archivio(); };
+    BitBtn1.al_clic = [this] { calcola(); };
+    BitBtn3.al_clic = [this] { uscita(); };
+    BitBtn4.al_clic = [this] { vai_stampa(); };
+    BitBtn5.al_clic = [this] { seleziona_torre(); };
+    BitBtn6.al_clic = [this] { fai_grafico(); };
+    BitBtn9.al_clic = [this] { sufile(); };
+    BitBtn7.al_clic = [this] { curva_domanda(); };
+
+    StringGrid1.colonne_fisse = 1;
+    StringGrid1.righe_fisse = 0;
+    StringGrid1.modificabile = true;
+    StringGrid1.barre_scorrimento = false;
+    StringGrid1.dimensiona(2, 6);
+    RichEdit1.barre_scorrimento = false;
+    RichEdit1.a_capo = true;
+}
+
+void TForm2::inizia() {
+    const auto [W, H] = servizi_attivi().schermo();
+    g = {0, 0, W, H};
+    caption = "Brumaro  giugno 2011";
+
+    // The row of buttons, left to right, 2 pixels apart.
+    const int altezza = parte_intera(0.08 * H);
+    const int alto = parte_intera(0.8 * H);
+    const int w = parte_intera(0.1 * W);
+    struct posto {
+        pulsante* b;
+        int larghezza;
+        const char* caption; // nullptr: the button keeps its own
+        const char* immagine;
+    };
+    const posto fila[8] = {
+        {&BitBtn2, w, "&Archivio", "archivio"},
+        {&BitBtn1, w, "&Calcola", "calcola"},
+        {&BitBtn3, w, nullptr, "uscita"},
+        {&BitBtn4, parte_intera(1.1 * w), nullptr, "stampa"},
+        {&BitBtn5, parte_intera(1.7 * w), "S&eleziona torre", "torre"},
+        {&BitBtn6, w, "G&rafici", "grafici"},
+        {&BitBtn9, w, "&File rtf", "file"},
+        {&BitBtn7, 2 * w, "Al sito WEB autore programma", ""},
+    };
+    int sinistra = 2;
+    for (int i = 0; i < 8; ++i) {
+        pulsante& b = *fila[i].b;
+        b.g = {sinistra, alto, fila[i].larghezza, altezza};
+        if (fila[i].caption) b.caption = fila[i].caption;
+        b.immagine = fila[i].immagine;
+        b.font = i < 6 ? sans(12) : font;
+        sinistra += fila[i].larghezza + 2;
+    }
+    BitBtn7.visibile = true;
+
+    // The input grid.
+    StringGrid1.dimensiona(2, 6);
+    StringGrid1.font = carattere{"Courier New", W > 800 ? 14 : 12};
+    StringGrid1.imposta_larghezza_predefinita(parte_intera(0.25 * W));
+    StringGrid1.larghezza(0) = parte_intera(0.45 * W);
+    StringGrid1.altezza_riga = parte_intera(0.045 * H);
+    const int alta = parte_intera(StringGrid1.altezza_riga * 1.04 * StringGrid1.righe());
+    StringGrid1.g = {0, 0, StringGrid1.larghezza(0) + StringGrid1.larghezza(1), alta};
+    for (int r = 0; r < 6; ++r) StringGrid1.cella(0, r) = latino(righe_ingresso[r].etichetta);
+    for (int r : {0, 1, 2, 4, 5, 3}) StringGrid1.cella(1, r) = righe_ingresso[r].predefinito;
+
+    // The report area under the grid, the tower label under the report area.
+    RichEdit1.g = {0, StringGrid1.g.top + StringGrid1.g.height + 5, parte_intera(0.95 * W),
+                   parte_intera(0.4 * H)};
+    RichEdit1.font = carattere{"COURIER NEW", 12};
+    RichEdit1.pulisci();
+    Label1.font = sans(12);
+    Label1.g = {RichEdit1.g.left, RichEdit1.g.top + RichEdit1.g.height + 5, BitBtn2.g.width,
+                BitBtn2.g.height};
+    Label1.caption = "Torre selezionata:";
+
+    leggi_torre(dati_calcolo.cartella_programma + "torre1.tor");
+}
+
+void TForm2::vai_archivio() { Form3->mostra_modale(); }
+
+void TForm2::uscita() { chiudi(); }
+
+void TForm2::vai_stampa() { RichEdit1.stampa(""); }
+
+void TForm2::seleziona_torre() {
+    OpenDialog1.filtro = "dati torre (*.tor)|*.tor";
+    if (!OpenDialog1.esegui()) return;
+    leggi_torre(OpenDialog1.nome_file);
+    Label1.caption = "Torre selezionata:" + Form3->Edit1.text;
+}
+
+void TForm2::sufile() {
+    if (SaveDialog1.esegui()) RichEdit1.salva_rtf(SaveDialog1.nome_file);
+}
+
+void TForm2::curva_domanda() { apri_pagina_web(indirizzo_autore); }
+
+void apri_pagina_web(const std::string& indirizzo) {
+    auto browser = crea_oggetto_automazione("InternetExplorer.Application");
+    browser->imposta_proprieta("Visible", true);
+    browser->chiama("Navigate", indirizzo);
+}
+
+} // namespace torre

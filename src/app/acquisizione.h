@@ -1,0 +1,41 @@
+#pragma once
+// The main window: the six-row input grid, the report area, the tower label and the row
+// of command buttons. Closing it ends the program.
+#include "piattaforma/finestra.h"
+
+#include <string>
+
+namespace torre {
+
+// Address of the author's web page, opened by "Al sito WEB autore programma".
+inline constexpr const char* indirizzo_autore = "https://www.brumaro.it/";
+
+class TForm2 : public finestra_base {
+  public:
+    TForm2();
+
+    void inizia() override;
+
+    // Commands.
+    void vai_archivio();    // "&Archivio"
+    void calcola();         // "&Calcola"
+    void uscita();          // "&Uscita"
+    void vai_stampa();      // "&Stampa"
+    void seleziona_torre(); // "S&eleziona torre"
+    void fai_grafico();     // "G&rafici"
+    void sufile();          // "&File rtf"
+    void curva_domanda();   // "Al sito WEB autore programma"
+
+    griglia StringGrid1{"StringGrid1"};
+    area_testo RichEdit1{"RichEdit1"};
+    etichetta Label1{"Label1"};
+    pulsante BitBtn2{"BitBtn2"}, BitBtn1{"BitBtn1"}, BitBtn3{"BitBtn3"}, BitBtn4{"BitBtn4"},
+        BitBtn5{"BitBtn5"}, BitBtn6{"BitBtn6"}, BitBtn9{"BitBtn9"}, BitBtn7{"BitBtn7"};
+    dialogo_file OpenDialog1{dialogo_file::tipo::apri};
+    dialogo_file SaveDialog1{dialogo_file::tipo::salva};
+};
+
+// Opens a web page in the external browser through its automation object.
+void apri_pagina_web(const std::string& indirizzo);
+
+} // namespace torre

@@ -1,0 +1,44 @@
+#include "app/finestre.h"
+#include "app/stato.h"
+#include "database/torre.h"
+#include "plot/stato_grafico.h"
+
+#include <filesystem>
+
+namespace torre {
+
+TForm2* Form2 = nullptr;
+TForm8* Form8 = nullptr;
+TForm3* Form3 = nullptr;
+TForm4* Form4 = nullptr;
+
+void avvia_programma(const std::string& percorso_programma) {
+    termina_programma();
+    dati_calcolo = {};
+    curve_grafico = {};
+    torre_corrente = {};
+    stato_grafico = {};
+    procedura_disegno = nullptr;
+
+    std::string cartella = std::filesystem::path(percorso_programma).parent_path().string();
+    if (cartella.empty() || cartella.back() != '/') cartella += '/';
+    dati_calcolo.cartella_programma = cartella;
+
+    Form2 = new TForm2();
+    Form8 = new TForm8();
+    Form3 = new TForm3();
+    Form4 = new TForm4();
+}
+
+void termina_programma() {
+    delete Form4;
+    delete Form3;
+    delete Form8;
+    delete Form2;
+    Form4 = nullptr;
+    Form3 = nullptr;
+    Form8 = nullptr;
+    Form2 = nullptr;
+}
+
+} // namespace torre

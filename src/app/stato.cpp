@@ -1,0 +1,8 @@
+#include "app/stato.h"
+
+namespace torre {
+
+stato_calcolo dati_calcolo;
+curve curve_grafico;
+
+} // namespace torre

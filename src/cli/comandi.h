@@ -1,0 +1,15 @@
+#pragma once
+// The subcommands of torre-cli, each in a file of its own.
+#include <string>
+#include <vector>
+
+namespace torre::cli {
+
+struct comando {
+    std::string nome;
+    int (*esegui)(const std::vector<std::string>& argomenti);
+};
+
+const std::vector<comando>& elenco_comandi();
+
+} // namespace torre::cli

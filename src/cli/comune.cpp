@@ -1,0 +1,60 @@
+#include "cli/comune.h"
+
+#include "app/finestre.h"
+#include "piattaforma/testo.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+namespace torre::cli {
+
+std::optional<std::string> opzioni::valore(const std::string& n) const {
+    auto it = valori.find(n);
+    if (it == valori.end()) return std::nullopt;
+    return it->second;
+}
+
+opzioni leggi_opzioni(const std::vector<std::string>& argomenti,
+                      const std::vector<std::string>& con_valore,
+                      const std::vector<std::string>& senza_valore) {
+    opzioni o;
+    auto contiene = [](const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    };
+    for (std::size_t i = 0; i < argomenti.size(); ++i) {
+        const std::string& a = argomenti[i];
+        if (a.rfind("--", 0) != 0) {
+            o.posizionali.push_back(a);
+        } else if (contiene(senza_valore, a)) {
+            o.valori[a] = "";
+        } else if (contiene(con_valore, a)) {
+            if (i + 1 >= argomenti.size()) throw errore_uso{"manca il valore di " + a};
+            o.valori[a] = argomenti[++i];
+        } else {
+            throw errore_uso{"opzione sconosciuta: " + a};
+        }
+    }
+    return o;
+}
+
+std::string percorso_eseguibile() {
+    std::error_code errore;
+    auto p = std::filesystem::read_symlink("/proc/self/exe", errore);
+    return errore ? std::string("./torre-cli") : p.string();
+}
+
+servizi_headless& avvia_headless() {
+    static servizi_headless servizi_cli;
+    servizi_cli.eco = &std::cerr;
+    imposta_servizi(&servizi_cli);
+    avvia_programma(percorso_eseguibile());
+    return servizi_cli;
+}
+
+void stampa_area(const area_testo& area) {
+    for (const auto& riga : area.righe()) std::cout << utf8(riga) << '\n';
+    std::cout.flush();
+}
+
+} // namespace torre::cli

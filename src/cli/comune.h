@@ -1,0 +1,44 @@
+#pragma once
+// What the subcommands of torre-cli share: options, the headless start of the program and
+// the printing of a report area.
+#include "piattaforma/controlli.h"
+#include "piattaforma/servizi_headless.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torre::cli {
+
+// Exit statuses.
+inline constexpr int esito_ok = 0, esito_errore = 1, esito_uso = 2;
+
+// Wrong usage: the message goes to stderr with the usage text, status 2.
+struct errore_uso {
+    std::string messaggio;
+};
+
+// Options "--name value" (or "--flag" for the names in `senza_valore`) after the subcommand.
+struct opzioni {
+    std::map<std::string, std::string> valori;
+    std::vector<std::string> posizionali;
+    bool ha(const std::string& n) const { return valori.count(n) != 0; }
+    std::optional<std::string> valore(const std::string& n) const;
+};
+
+opzioni leggi_opzioni(const std::vector<std::string>& argomenti,
+                      const std::vector<std::string>& con_valore,
+                      const std::vector<std::string>& senza_valore);
+
+// The headless services, echoing messages to stderr, with the program started (windows
+// created, program folder recorded) from the path of this executable.
+servizi_headless& avvia_headless();
+
+// Prints every line of a report area on stdout, in UTF-8.
+void stampa_area(const area_testo& area);
+
+// Full path of the running executable.
+std::string percorso_eseguibile();
+
+} // namespace torre::cli

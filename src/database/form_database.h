@@ -1,0 +1,35 @@
+#pragma once
+// The tower database window ("Database Torri"): the table of up to 50 operating points,
+// the name and air-flow boxes, the constants label and five commands.
+#include "piattaforma/finestra.h"
+
+namespace torre {
+
+class TForm3 : public finestra_base {
+  public:
+    TForm3();
+
+    void inizia() override;
+    void Uscita();     // "&Uscita"
+    void salvadati();  // "E&Labora e salva i dati"
+    void leggiidati(); // "L&eggi  i dati"
+    void cancella();   // "&Cancella  i dati"
+    void elabora();    // "&Elabora i dati"
+
+    griglia StringGrid1{"StringGrid1"};
+    etichetta Label1{"Label1"};
+    casella_testo Edit1{"Edit1"};
+    etichetta Label2{"Label2"};
+    casella_testo Edit2{"Edit2"};
+    etichetta Label3{"Label3"};
+    pulsante BitBtn1{"BitBtn1"}, BitBtn2{"BitBtn2"}, BitBtn3{"BitBtn3"}, BitBtn4{"BitBtn4"},
+        BitBtn5{"BitBtn5"};
+    dialogo_file OpenDialog1{dialogo_file::tipo::apri};
+    dialogo_file SaveDialog1{dialogo_file::tipo::salva};
+};
+
+// Processing of the table: copies it into torre_corrente, counts the points, fits C and m
+// and shows the results window.
+void elabora_griglia();
+
+} // namespace torre

@@ -1,0 +1,55 @@
+#pragma once
+// The tower in memory and the tower data file (".tor"): exactly 204 lines of name, air
+// flow, C, m and the 50 × 4 cells of the database window's table, ended by CR LF.
+#include "piattaforma/testo.h"
+
+#include <array>
+#include <string>
+
+namespace torre {
+
+struct punto_torre {
+    double thin = 0;          // inlet water temperature, °C
+    double thu = 0;           // outlet water temperature, °C
+    double tbu = 0;           // wet-bulb temperature of the inlet air, °C
+    double portata_acqua = 0; // water mass flow
+    double portata_aria = 0;  // air mass flow, the same in every point
+};
+
+// Points 1 to 40; any other index is an errore_indice.
+class punti_torre {
+  public:
+    static constexpr int massimo = 40;
+    punto_torre& operator[](int i);
+    const punto_torre& operator[](int i) const;
+
+  private:
+    std::array<punto_torre, massimo> elenco{};
+};
+
+struct dati_torre {
+    punti_torre punti;
+    testo nome; // at most 130 characters; a tower is in memory when it is not empty
+    double c = 0;
+    double m = 0;
+};
+
+extern dati_torre torre_corrente;
+
+// Lines of the file.
+inline constexpr int righe_file_torre = 204;
+
+// Reads a tower file into torre_corrente (name, C, m), the main window's tower label and the
+// database window's boxes, constants label and table. A missing file gives the message
+// "il file :<percorso> non esiste!" and changes nothing. A file that cannot be read is an
+// errore_file, with nothing changed.
+void leggi_torre(const std::string& percorso);
+
+// Writes the database window's boxes and table with torre_corrente's C and m. An existing
+// file is replaced only when the new one is complete; failures are errore_file.
+void scrivi_torre(const std::string& percorso);
+
+// The caption of the constants label for the two lines as read.
+testo testo_costanti(const testo& riga_c, const testo& riga_m);
+
+} // namespace torre

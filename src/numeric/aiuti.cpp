@@ -1,0 +1,55 @@
+#include "numeric/aiuti.h"
+
+#include "numeric/testi_numerici.h"
+#include "piattaforma/errori.h"
+
+#include <cmath>
+#include <string>
+
+namespace torre {
+
+std::size_t vettore_curva::posizione(int i) {
+    if (i < 0 || i > ultimo)
+        throw errore_indice(latino("indice di curva fuori dai limiti 0..900: ") +
+                            std::to_string(i));
+    return static_cast<std::size_t>(i);
+}
+
+double massimo_vettore(const vettore_curva& v, std::uint16_t n) {
+    double corrente = v[1];
+    for (int i = 1; i <= n; ++i)
+        if (v[i] > corrente) corrente = v[i];
+    return corrente;
+}
+
+double minimo_vettore(const vettore_curva& v, std::uint16_t n) {
+    double corrente = v[1];
+    for (int i = 1; i <= n; ++i)
+        if (v[i] < corrente) corrente = v[i];
+    return corrente;
+}
+
+double potenza(double base, double esponente) {
+    if (base == 0) return 0;
+    if (esponente == 0) return 1;
+    if (base < 0)
+        throw errore_aritmetico(latino("potenza di una base negativa: ") + fisso(base, 0, 4) +
+                                "^" + fisso(esponente, 0, 4));
+    long double r = std::exp(static_cast<long double>(esponente) * std::log((long double)base));
+    return static_cast<double>(r);
+}
+
+testo maiuscolo(const testo& s) {
+    testo r = testo_corto(s);
+    for (char& c : r)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return r;
+}
+
+testo tronca_testo(const testo& s, int n) {
+    testo r = testo_corto(s);
+    if (static_cast<long long>(r.size()) > n) return n <= 0 ? testo() : r.substr(0, static_cast<std::size_t>(n));
+    return r;
+}
+
+} // namespace torre

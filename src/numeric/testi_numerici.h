@@ -1,0 +1,34 @@
+#pragma once
+// Number texts shared by every report, file and window: the fixed-point form x:w:d, whole
+// numbers in a field, the text-to-number grammar and the 130-character short texts.
+// "." is the decimal separator whatever the locale.
+#include "piattaforma/testo.h"
+
+#include <cstddef>
+#include <string>
+
+namespace torre {
+
+// Longest text a short-text buffer keeps.
+inline constexpr std::size_t lunghezza_testo_corto = 130;
+
+// x:w:d: x with d decimals, right-aligned in w characters, wider when it needs more room.
+// A value that is not finite (the trace of a division by zero or an invalid operation) is
+// an errore_aritmetico: no text ever shows inf or nan.
+testo fisso(double x, int w, int d);
+
+// i:w: the whole number right-aligned in w characters.
+testo intero(long long i, int w);
+
+// Optional leading blanks, an optional sign, digits with an optional "." and fraction, an
+// optional exponent, and nothing after it. True and the value when the text is such a number.
+bool valore_numerico(const testo& t, double& valore);
+
+// The value of a typed text: an empty text reads as 0, an invalid one leaves `valore` as it
+// was and gives false.
+bool valore_o_zero(const testo& t, double& valore);
+
+// The first 130 characters of a text.
+testo testo_corto(const testo& t);
+
+} // namespace torre

@@ -1,0 +1,116 @@
+#include "piattaforma/file_testo.h"
+
+#include "piattaforma/errori.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace torre {
+namespace {
+
+// Closes the descriptor on every path out.
+struct descrittore {
+    int fd = -1;
+    ~descrittore() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+} // namespace
+
+bool esiste_percorso(const std::string& percorso) {
+    struct stat st {};
+    return ::stat(percorso.c_str(), &st) == 0;
+}
+
+std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t massimo) {
+    descrittore f;
+    f.fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
+    if (f.fd < 0) throw errore_su_file("impossibile aprire", percorso, errno);
+    struct stat st {};
+    if (::fstat(f.fd, &st) == 0 && S_ISDIR(st.st_mode))
+        throw errore_su_file("impossibile leggere", percorso, EISDIR);
+
+    std::vector<std::string> righe;
+    std::string corrente;
+    char blocco[65536];
+    while (righe.size() < massimo) {
+        ssize_t letti = ::read(f.fd, blocco, sizeof blocco);
+        if (letti < 0) {
+            if (errno == EINTR) continue;
+            throw errore_su_file("impossibile leggere", percorso, errno);
+        }
+        if (letti == 0) break;
+        for (ssize_t i = 0; i < letti && righe.size() < massimo; ++i) {
+            if (blocco[i] != '\n') {
+                corrente += blocco[i];
+                continue;
+            }
+            if (!corrente.empty() && corrente.back() == '\r') corrente.pop_back();
+            righe.push_back(std::move(corrente));
+            corrente.clear();
+        }
+    }
+    if (!corrente.empty() && righe.size() < massimo) {
+        if (corrente.back() == '\r') corrente.pop_back();
+        righe.push_back(std::move(corrente));
+    }
+    return righe;
+}
+
+void scrivi_file_sicuro(const std::string& percorso, const std::string& contenuto) {
+    struct stat st {};
+    if (::stat(percorso.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        throw errore_su_file("impossibile scrivere", percorso, EISDIR);
+
+    std::string temporaneo = percorso + ".tmpXXXXXX";
+    descrittore f;
+    f.fd = ::mkstemp(temporaneo.data());
+    if (f.fd < 0) throw errore_su_file("impossibile creare", percorso, errno);
+
+    auto fallisci = [&](int numero) {
+        ::unlink(temporaneo.c_str());
+        return errore_su_file("impossibile scrivere", percorso, numero);
+    };
+    // A replaced file keeps its permissions; a new one gets the usual ones.
+    mode_t modo = 0666;
+    if (::stat(percorso.c_str(), &st) == 0) {
+        modo = st.st_mode & 07777;
+    } else {
+        mode_t maschera = ::umask(0);
+        ::umask(maschera);
+        modo &= ~maschera;
+    }
+    if (::fchmod(f.fd, modo) != 0) throw fallisci(errno);
+
+    const char* dati = contenuto.data();
+    std::size_t resto = contenuto.size();
+    while (resto > 0) {
+        ssize_t scritti = ::write(f.fd, dati, resto);
+        if (scritti < 0) {
+            if (errno == EINTR) continue;
+            throw fallisci(errno);
+        }
+        dati += scritti;
+        resto -= static_cast<std::size_t>(scritti);
+    }
+    if (::fsync(f.fd) != 0) throw fallisci(errno);
+    int chiuso = ::close(f.fd);
+    f.fd = -1;
+    if (chiuso != 0) throw fallisci(errno);
+    if (::rename(temporaneo.c_str(), percorso.c_str()) != 0) throw fallisci(errno);
+}
+
+std::string unisci_righe_crlf(const std::vector<std::string>& righe) {
+    std::string out;
+    for (const auto& r : righe) {
+        out += r;
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace torre

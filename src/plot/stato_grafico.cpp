@@ -1,0 +1,7 @@
+#include "plot/stato_grafico.h"
+
+namespace torre {
+
+stato_plot stato_grafico;
+
+} // namespace torre

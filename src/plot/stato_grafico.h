@@ -1,0 +1,56 @@
+#pragma once
+// The state of the plotting library: current device, extents, character cell, world
+// window and scales, coordinate mode, current point, colour, axes and the DXF file.
+// One drawing at a time; the current point, colour and entity handle carry over.
+#include "piattaforma/testo.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace torre {
+
+class tela;
+
+inline constexpr std::uint8_t dispositivo_schermo = 0;
+inline constexpr std::uint8_t dispositivo_stampante = 1;
+inline constexpr std::uint8_t dispositivo_dxf = 5;
+
+struct stato_plot {
+    // Device layer.
+    std::uint8_t dispositivo_corrente = dispositivo_schermo;
+    std::uint16_t larghezza_schermo = 0, altezza_schermo = 0;
+    std::uint16_t larghezza_dispositivo = 0, altezza_dispositivo = 0;
+    double margine_sinistro = 0, margine_inferiore = 0;
+    double larghezza_carattere = 0, altezza_carattere = 0;
+    double origine_x = 0, origine_y = 0;
+    double larghezza_grafico = 0, altezza_grafico = 0;
+    double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
+    double scala_x = 0, scala_y = 0;
+    bool modo_mondo = false;
+    bool modo_lunghezza = false;
+    double ultima_x = 0, ultima_y = 0;
+    std::uint16_t indice_colore = 1;
+    std::uint16_t contatore_entita = 0;
+
+    // Axes.
+    std::uint8_t colonne_etichette = 0;
+    std::uint8_t righe_extra = 0;
+    double passo_x = 0, passo_y = 0;
+    testo titolo_x, titolo_y;
+    int posizione_asse_y = 1;
+    double lunghezza_tacca = 0;
+    double colonna_etichetta = 0;
+
+    // DXF file.
+    std::string nome_file_dxf;
+    bool errore_dxf = false;
+
+    // Canvases of the screen and printer devices, set by the graph window for a run.
+    tela* tela_schermo = nullptr;
+    tela* tela_stampante = nullptr;
+};
+
+extern stato_plot stato_grafico;
+
+} // namespace torre

@@ -1,0 +1,44 @@
+#pragma once
+// Test fixture: the program started headless in a temporary program folder, with the
+// headless services recording what the windows ask of the platform.
+#include "piattaforma/servizi_headless.h"
+
+#include <clocale>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace torre::prova {
+
+class programma_headless : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Copies the shipped default tower into the program folder.
+    void copia_torre_predefinita();
+    // Writes a file in the temporary folder and gives its path.
+    std::string scrivi_file(const std::string& nome, const std::string& contenuto);
+    std::string leggi_file(const std::string& percorso);
+
+    servizi_headless servizi;
+    std::filesystem::path cartella; // the program folder, emptied after the test
+};
+
+// Sets a locale for the test's duration (LC_ALL), restoring the previous one.
+class locale_temporaneo {
+  public:
+    explicit locale_temporaneo(const char* nome);
+    ~locale_temporaneo();
+    bool attivo() const { return riuscito; }
+
+  private:
+    std::string precedente;
+    bool riuscito = false;
+};
+
+// The lines of a text split at CR LF.
+std::vector<std::string> righe_crlf(const std::string& contenuto);
+
+} // namespace torre::prova
