@@ -2,6 +2,8 @@
 // Properties of moist air at the atmospheric pressure of the program, and the bisection
 // solvers that invert them. Temperatures in °C, humidity ratio in g/kg of dry air,
 // relative humidity in %, enthalpy in kJ/kg of dry air, pressure in Pa.
+// The vapour pressure is defined from -10 °C upwards: a temperature below that is an
+// errore_dati naming it.
 
 namespace torre {
 
@@ -17,5 +19,11 @@ double entalpia_satura(double t);
 double tbs_da_tbu_ur(double tbu, double ur);
 double ur_da_tbu_tbs(double tbs, double tbu);
 double temperatura_da_entalpia(double h);
+
+// The same solvers, also giving how many times they evaluated the property they invert
+// (for ur_da_tbu_tbs: how many calls of tbs_da_tbu_ur).
+double tbs_da_tbu_ur_contato(double tbu, double ur, int& valutazioni);
+double ur_da_tbu_tbs_contato(double tbs, double tbu, int& iterazioni);
+double temperatura_da_entalpia_contato(double h, int& valutazioni);
 
 } // namespace torre
