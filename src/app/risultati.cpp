@@ -1,8 +1,19 @@
 #include "app/risultati.h"
 
-#include "piattaforma/errori.h"
+#include "app/finestre.h"
+#include "numeric/aiuti.h"
+#include "numeric/testi_numerici.h"
+#include "piattaforma/servizi.h"
 
 namespace torre {
+namespace {
+
+// Integer part of a product, as every layout figure is taken.
+int parte_intera(double v) {
+    return static_cast<int>(v);
+}
+
+} // namespace
 
 TForm4::TForm4() : finestra_base("Form4") {
     for (pulsante* b : {&BitBtn1, &BitBtn2, &BitBtn3}) registra(*b);
@@ -10,13 +21,59 @@ TForm4::TForm4() : finestra_base("Form4") {
     BitBtn1.caption = "&ESCI";
     BitBtn2.caption = "&Stampa";
     BitBtn3.caption = "SU FILE";
+    BitBtn1.immagine = "uscita";
+    BitBtn2.immagine = "stampa";
+    BitBtn3.immagine = "file";
     BitBtn1.al_clic = [this] { chiudi(); };
     BitBtn2.al_clic = [this] { stampa(); };
     BitBtn3.al_clic = [this] { sufile(); };
+    RichEdit1.font = carattere{"COURIER NEW", 12};
+    RichEdit1.barre_scorrimento = true;
+    RichEdit1.a_capo = false;
+    // No filter and no default extension: the name is saved as typed.
+    SaveDialog1.filtro = "";
+    SaveDialog1.estensione_predefinita = "";
 }
 
-void TForm4::inizia() {}
-void TForm4::stampa() { throw errore_programma("non ancora disponibile"); }
-void TForm4::sufile() { throw errore_programma("non ancora disponibile"); }
+void TForm4::inizia() {
+    const auto [W, H] = servizi_attivi().schermo();
+    g = {0, 0, W, H};
+    caption = "Elaborazione";
+
+    BitBtn1.g = {2, parte_intera(0.8 * H), parte_intera(0.2 * W), parte_intera(0.08 * H)};
+    BitBtn2.g = BitBtn1.g;
+    BitBtn2.g.left = BitBtn1.g.left + BitBtn1.g.width + 5;
+    BitBtn3.g = BitBtn1.g;
+    BitBtn3.g.left = BitBtn2.g.left + BitBtn2.g.width + 5;
+
+    RichEdit1.g = {0, 5, parte_intera(0.95 * W), parte_intera(0.75 * H)};
+    RichEdit1.font = carattere{"COURIER NEW", 12};
+    RichEdit1.barre_scorrimento = true;
+}
+
+void TForm4::stampa() {
+    RichEdit1.stampa("");
+}
+
+void TForm4::sufile() {
+    if (SaveDialog1.esegui()) RichEdit1.salva_rtf(SaveDialog1.nome_file);
+}
+
+void riga_risultati(const testo& t) {
+    Form2->RichEdit1.aggiungi(t);
+}
+
+void riga_valore(const testo& etichetta, int w, int d, double x) {
+    const testo numero = fisso(x, w, d);
+    Form2->RichEdit1.aggiungi(tronca_testo(etichetta + testo(45, ' '), 30) + "=" + numero);
+}
+
+void riga_elaborazione(const testo& t) {
+    Form4->RichEdit1.aggiungi(t);
+}
+
+void testo_numero(int w, int d, testo& t, double x) {
+    t = fisso(x, w, d);
+}
 
 } // namespace torre

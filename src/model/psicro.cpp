@@ -12,10 +12,11 @@ namespace {
 // The vapour-pressure polynomial is fitted from -10 °C upwards; below it has no value, and
 // only a temperature typed by the user can get there.
 [[noreturn, gnu::noinline, gnu::cold]] void fuori_campo(double t) {
-    if (std::isnan(t)) throw errore_aritmetico(latino("temperatura non valida (non è un numero)"));
+    if (!std::isfinite(t))
+        throw errore_aritmetico(latino("temperatura non valida: non è un numero finito"));
     throw errore_dati(latino("temperatura di ") + fisso(t, 1, 2) +
-                      latino(" °C fuori dal campo delle proprietà dell'aria umida: "
-                             "sono valide le temperature da -10 °C in su"));
+                      latino(" °C fuori dal campo di calcolo dell'aria umida, valido da -10 °C "
+                             "in su: controllare le temperature di bulbo umido e dell'acqua"));
 }
 
 // Evaluation counter of a solver: counts only when the caller asked for it.
