@@ -30,8 +30,9 @@ double minimo_vettore(const vettore_curva& v, std::uint16_t n) {
 }
 
 double potenza(double base, double esponente) {
-    if (base == 0) return 0;
+    // The exponent test wins over the base test: 0^0 gives 1.
     if (esponente == 0) return 1;
+    if (base == 0) return 0;
     if (base < 0)
         throw errore_aritmetico(latino("potenza di una base negativa: ") + fisso(base, 0, 4) +
                                 "^" + fisso(esponente, 0, 4));

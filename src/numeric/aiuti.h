@@ -25,7 +25,7 @@ class vettore_curva {
 double massimo_vettore(const vettore_curva& v, std::uint16_t n);
 double minimo_vettore(const vettore_curva& v, std::uint16_t n);
 
-// base^esponente: 0 when base is 0, then 1 when esponente is 0, else e^(esponente ln base).
+// base^esponente: 1 when esponente is 0, else 0 when base is 0, else e^(esponente ln base).
 // A negative base with a non-zero exponent is an errore_aritmetico.
 double potenza(double base, double esponente);
 

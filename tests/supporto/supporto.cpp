@@ -37,7 +37,7 @@ std::string programma_headless::scrivi_file(const std::string& nome,
     return p.string();
 }
 
-std::string programma_headless::leggi_file(const std::string& percorso) {
+std::string programma_headless::leggi_file_statico(const std::string& percorso) {
     std::ifstream f(percorso, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();

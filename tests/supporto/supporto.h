@@ -20,7 +20,12 @@ class programma_headless : public ::testing::Test {
     void copia_torre_predefinita();
     // Writes a file in the temporary folder and gives its path.
     std::string scrivi_file(const std::string& nome, const std::string& contenuto);
-    std::string leggi_file(const std::string& percorso);
+    std::string leggi_file(const std::string& percorso) { return leggi_file_statico(percorso); }
+
+  public:
+    static std::string leggi_file_statico(const std::string& percorso);
+
+  protected:
 
     servizi_headless servizi;
     std::filesystem::path cartella; // the program folder, emptied after the test

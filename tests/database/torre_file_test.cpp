@@ -1,0 +1,166 @@
+#include "app/finestre.h"
+#include "database/torre.h"
+#include "numeric/testi_numerici.h"
+#include "piattaforma/errori.h"
+#include "supporto/supporto.h"
+
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace torre {
+namespace {
+
+class FileTorre : public prova::programma_headless {
+  protected:
+    // A file of the given lines, each ended by CR LF.
+    std::string file_di(const std::vector<std::string>& righe) {
+        return scrivi_file("t.tor", unisci(righe));
+    }
+    static std::string unisci(const std::vector<std::string>& righe) {
+        std::string s;
+        for (const auto& r : righe) s += r + "\r\n";
+        return s;
+    }
+};
+
+TEST_F(FileTorre, WritesExactly204LinesAndReadsThemBack) {
+    Form3->Edit1.text = "Torre A";
+    Form3->Edit2.text = "10";
+    torre_corrente.c = 1.25;
+    torre_corrente.m = -0.5;
+    Form3->StringGrid1.cella(1, 1) = "35";
+    Form3->StringGrid1.cella(4, 1) = "10";
+    Form3->StringGrid1.cella(3, 50) = "abc";
+    const auto p = (cartella / "a.tor").string();
+    scrivi_torre(p);
+
+    const auto righe = prova::righe_crlf(leggi_file(p));
+    ASSERT_EQ(righe.size(), 204u);
+    EXPECT_EQ(righe[0], "Torre A");
+    EXPECT_EQ(righe[1], "10");
+    EXPECT_EQ(righe[2], "    1.2500");
+    EXPECT_EQ(righe[3], "   -0.5000");
+    EXPECT_EQ(righe[4], "35");
+    EXPECT_EQ(righe[5], "");
+    EXPECT_EQ(righe[7], "10");
+    EXPECT_EQ(righe[4 + 4 * 49 + 2], "abc");
+
+    // Reading it back in a fresh program gives the same tower.
+    termina_programma();
+    avvia_programma((cartella / "torre").string());
+    leggi_torre(p);
+    EXPECT_EQ(torre_corrente.nome, "Torre A");
+    EXPECT_EQ(torre_corrente.c, 1.25);
+    EXPECT_EQ(torre_corrente.m, -0.5);
+    EXPECT_EQ(Form2->Label1.caption, "Torre A");
+    EXPECT_EQ(Form3->Edit1.text, "Torre A");
+    EXPECT_EQ(Form3->Edit2.text, "10");
+    EXPECT_EQ(Form3->Label3.caption,
+              "costanti equazione NTU=C(L/G)^m         C=    1.2500 m=   -0.5000");
+    EXPECT_EQ(Form3->StringGrid1.cella(1, 1), "35");
+    EXPECT_EQ(Form3->StringGrid1.cella(3, 50), "abc");
+    scrivi_torre((cartella / "b.tor").string());
+    EXPECT_EQ(leggi_file((cartella / "b.tor").string()), leggi_file(p));
+}
+
+TEST_F(FileTorre, ConstantsComeBackRoundedToFourDecimals) {
+    torre_corrente.c = 0.123456789;
+    const auto p = (cartella / "a.tor").string();
+    scrivi_torre(p);
+    torre_corrente.c = 0;
+    leggi_torre(p);
+    EXPECT_EQ(torre_corrente.c, 0.1235);
+}
+
+TEST_F(FileTorre, InvalidConstantsKeepTheOldValuesAndShowAsRead) {
+    torre_corrente.c = 2;
+    torre_corrente.m = 3;
+    leggi_torre(file_di({"T", "5", "1,25", ""}));
+    EXPECT_EQ(torre_corrente.c, 2);
+    EXPECT_EQ(torre_corrente.m, 3);
+    EXPECT_EQ(Form3->Label3.caption, "costanti equazione NTU=C(L/G)^m         C=1,25 m=");
+}
+
+TEST_F(FileTorre, ShortFileReadsMissingLinesAsEmpty) {
+    Form3->StringGrid1.cella(2, 3) = "vecchio";
+    torre_corrente.c = 7;
+    leggi_torre(scrivi_file("corto.tor", "Corta\n8\n"));
+    EXPECT_EQ(torre_corrente.nome, "Corta");
+    EXPECT_EQ(torre_corrente.c, 7);
+    EXPECT_EQ(Form3->StringGrid1.cella(2, 3), "");
+}
+
+TEST_F(FileTorre, LongNameKeeps130CharactersHeaderLinesCutTableLinesWhole) {
+    const std::string lungo(300, 'N');
+    const std::string cella_lunga(5000, 'x');
+    std::vector<std::string> righe = {lungo, std::string(200, '9'), "1", "2", cella_lunga};
+    leggi_torre(file_di(righe));
+    EXPECT_EQ(torre_corrente.nome, std::string(130, 'N'));
+    EXPECT_EQ(Form2->Label1.caption, std::string(130, 'N'));
+    EXPECT_EQ(Form3->Edit1.text, std::string(130, 'N'));
+    EXPECT_EQ(Form3->Edit2.text.size(), 130u);
+    EXPECT_EQ(Form3->StringGrid1.cella(1, 1), cella_lunga);
+}
+
+TEST_F(FileTorre, BinaryBytesReadWithoutHarm) {
+    std::string binario;
+    for (int i = 0; i < 2048; ++i) binario += static_cast<char>((i * 37) & 0xFF);
+    EXPECT_NO_THROW(leggi_torre(scrivi_file("bin.tor", binario)));
+}
+
+TEST_F(FileTorre, ReadingLeavesThePointsAlone) {
+    torre_corrente.punti[1].thin = 42;
+    leggi_torre(file_di({"T", "10", "1", "1", "35", "25", "20", "10"}));
+    EXPECT_EQ(torre_corrente.punti[1].thin, 42);
+    EXPECT_THROW(torre_corrente.punti[41], errore_indice);
+}
+
+TEST_F(FileTorre, MissingFileIsReportedAndChangesNothing) {
+    torre_corrente.nome = "prima";
+    const auto p = (cartella / "manca.tor").string();
+    leggi_torre(p);
+    ASSERT_EQ(servizi.messaggi.size(), 1u);
+    EXPECT_EQ(servizi.messaggi[0], "il file :" + p + " non esiste!");
+    EXPECT_EQ(torre_corrente.nome, "prima");
+}
+
+TEST_F(FileTorre, UnreadableOrUnwritableFileNamesFileAndReasonAndChangesNothing) {
+    torre_corrente.nome = "prima";
+    std::filesystem::create_directory(cartella / "cartella.tor");
+    const auto dir = (cartella / "cartella.tor").string();
+    try {
+        leggi_torre(dir);
+        FAIL();
+    } catch (const errore_file& e) {
+        EXPECT_NE(std::string(e.what()).find(dir), std::string::npos);
+    }
+    EXPECT_EQ(torre_corrente.nome, "prima");
+
+    // Saving over a folder, or into a missing folder, fails the same way.
+    EXPECT_THROW(scrivi_torre(dir), errore_file);
+    EXPECT_THROW(scrivi_torre((cartella / "no" / "x.tor").string()), errore_file);
+}
+
+TEST_F(FileTorre, FailedSaveKeepsTheOldFile) {
+    const auto p = scrivi_file("vecchio.tor", "VECCHIO\r\n");
+    torre_corrente.c = std::nan("");
+    EXPECT_THROW(scrivi_torre(p), errore_aritmetico);
+    Form3->Edit1.text = "due\nrighe";
+    torre_corrente.c = 1;
+    EXPECT_THROW(scrivi_torre(p), errore_dati);
+    EXPECT_EQ(leggi_file(p), "VECCHIO\r\n");
+}
+
+TEST(FileTorreFornito, DefaultTowerIsComplete) {
+    const auto righe =
+        prova::righe_crlf(prova::programma_headless::leggi_file_statico(TORRE_DATI "/torre1.tor"));
+    ASSERT_EQ(righe.size(), 204u);
+    double c = 0, m = 0;
+    EXPECT_TRUE(valore_numerico(righe[2], c));
+    EXPECT_TRUE(valore_numerico(righe[3], m));
+    EXPECT_GT(c, 0);
+}
+
+} // namespace
+} // namespace torre

@@ -1,0 +1,125 @@
+#include "piattaforma/automazione.h"
+#include "piattaforma/errori.h"
+#include "piattaforma/file_testo.h"
+#include "piattaforma/rtf.h"
+#include "piattaforma/servizi.h"
+#include "piattaforma/tela.h"
+#include "supporto/supporto.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace torre {
+namespace {
+
+TEST(Testi, Windows1252SingleByteAndBack) {
+    const testo t = latino("umidità [°C]");
+    EXPECT_EQ(t.size(), 12u); // one byte per character
+    EXPECT_EQ(static_cast<unsigned char>(t[6]), 0xE0);
+    EXPECT_EQ(static_cast<unsigned char>(t[9]), 0xB0);
+    EXPECT_EQ(utf8(t), "umidità [°C]");
+    EXPECT_EQ(utf8(latino("€ “x”")), "€ “x”");
+    EXPECT_EQ(latino("\xff\xfe ok"), "?? ok"); // not UTF-8: no crash, marked
+}
+
+TEST(Rtf, FixedPitchFontAndEscapedCharacters) {
+    const std::string r = testo_rtf({latino("umidità [°C]"), "a{b}\\c", ""});
+    EXPECT_EQ(r.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u);
+    EXPECT_NE(r.find("\\fmodern"), std::string::npos);
+    EXPECT_NE(r.find("Courier New"), std::string::npos);
+    EXPECT_NE(r.find("umidit\\'e0 [\\'b0C]\\par"), std::string::npos);
+    EXPECT_NE(r.find("a\\{b\\}\\\\c\\par"), std::string::npos);
+    EXPECT_EQ(r.back(), '\n');
+}
+
+class FileSicuri : public prova::programma_headless {};
+
+TEST_F(FileSicuri, ReadsLinesWithOrWithoutCarriageReturn) {
+    auto p = scrivi_file("a.txt", "uno\r\ndue\ntre\r\n\r\nquattro");
+    EXPECT_EQ(leggi_righe(p, 10), (std::vector<std::string>{"uno", "due", "tre", "", "quattro"}));
+    EXPECT_EQ(leggi_righe(p, 2), (std::vector<std::string>{"uno", "due"}));
+}
+
+TEST_F(FileSicuri, FailedWriteLeavesTheOldFileWhole) {
+    if (::geteuid() == 0) {
+        // root ignores permissions: a folder in place of the file still makes the write fail
+        auto cartella_bersaglio = cartella / "bersaglio";
+        std::filesystem::create_directory(cartella_bersaglio);
+        EXPECT_THROW(scrivi_file_sicuro(cartella_bersaglio.string(), "x"), errore_file);
+        EXPECT_TRUE(std::filesystem::is_directory(cartella_bersaglio));
+    }
+    auto p = scrivi_file("vecchio.txt", "contenuto vecchio");
+    EXPECT_THROW(scrivi_file_sicuro((cartella / "manca" / "x.txt").string(), "x"), errore_file);
+    scrivi_file_sicuro(p, "nuovo\r\n");
+    EXPECT_EQ(leggi_file(p), "nuovo\r\n");
+    // No temporary file is left beside the target.
+    int file = 0;
+    for (auto& e : std::filesystem::directory_iterator(cartella)) file += e.is_regular_file();
+    EXPECT_EQ(file, 1);
+}
+
+TEST_F(FileSicuri, ErrorNamesTheFileAndTheReason) {
+    try {
+        leggi_righe((cartella / "nessuno.tor").string(), 5);
+        FAIL() << "nessun errore";
+    } catch (const errore_file& e) {
+        EXPECT_NE(std::string(e.what()).find("nessuno.tor"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("inesistente"), std::string::npos);
+    }
+    try {
+        leggi_righe(cartella.string(), 5);
+        FAIL() << "nessun errore";
+    } catch (const errore_file& e) {
+        EXPECT_NE(std::string(e.what()).find(latino("è una cartella")), std::string::npos);
+    }
+}
+
+TEST_F(FileSicuri, RtfOpensInARealReader) {
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0) GTEST_SKIP() << "unrtf assente";
+    auto p = (cartella / "rapporto.rtf").string();
+    scrivi_rtf(p, {latino("temperatura aria uscita[°C]   =   33.9"), latino("umidità")});
+    auto out = (cartella / "out.txt").string();
+    ASSERT_EQ(std::system(("unrtf --text " + p + " > " + out + " 2>/dev/null").c_str()), 0);
+    // unrtf writes Latin-1 and folds runs of blanks into one.
+    std::string testo_letto;
+    for (char c : leggi_file(out))
+        if (c != ' ' || testo_letto.empty() || testo_letto.back() != ' ') testo_letto += c;
+    EXPECT_NE(testo_letto.find(latino("temperatura aria uscita[°C] = 33.9\n")), std::string::npos);
+    EXPECT_NE(testo_letto.find(latino("umidità\n")), std::string::npos);
+}
+
+class Automazione : public prova::programma_headless {};
+
+TEST_F(Automazione, BrowserObjectOpensTheAddress) {
+    auto b = crea_oggetto_automazione("InternetExplorer.Application");
+    b->imposta_proprieta("Visible", true);
+    b->chiama("Navigate", "https://example.org/");
+    EXPECT_EQ(servizi.indirizzi_aperti, (std::vector<std::string>{"https://example.org/"}));
+}
+
+TEST_F(Automazione, UnknownObjectEndsTheCommandThroughTheErrorReport) {
+    bool finito = esegui_comando([] { crea_oggetto_automazione("Word.Application"); });
+    EXPECT_FALSE(finito);
+    ASSERT_EQ(servizi.errori.size(), 1u);
+    EXPECT_NE(servizi.errori[0].find("Word.Application"), std::string::npos);
+}
+
+TEST(TelaRegistrata, RecordsAndReplaysInOrder) {
+    tela_registrata a;
+    a.penna_colore({0, 0, 255});
+    a.sposta_a(1, 2);
+    a.linea_a(3, 4);
+    a.ellisse(0, 0, 5, 5);
+    a.scrivi(7, 8, " T");
+    tela_registrata b;
+    a.riproduci(b);
+    const std::vector<std::string> attese = {"penna 0 0 255", "sposta 1 2", "linea 3 4",
+                                             "ellisse 0 0 5 5", "testo 7 8 | T|"};
+    EXPECT_EQ(a.righe(), attese);
+    EXPECT_EQ(b.righe(), attese);
+}
+
+} // namespace
+} // namespace torre
