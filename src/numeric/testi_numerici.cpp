@@ -25,10 +25,14 @@ testo fisso(double x, int w, int d) {
     if (!std::isfinite(x))
         throw errore_aritmetico(
             latino("errore di calcolo: divisione per zero o operazione non valida"));
-    // 400 characters hold any finite double with up to 60 decimals in any field up to 300.
-    char buf[400];
-    int n = std::snprintf(buf, sizeof buf, "%*.*f", std::clamp(w, 0, 300), std::clamp(d, 0, 60), x);
-    return testo(buf, static_cast<std::size_t>(std::min<int>(n, sizeof buf - 1)));
+    // to_chars ignores the locale: the decimal separator is always ".".
+    char buf[400]; // any finite double with up to 60 decimals
+    auto [fine, esito] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed,
+                                       std::clamp(d, 0, 60));
+    testo numero(buf, esito == std::errc() ? fine : buf);
+    if (static_cast<int>(numero.size()) < w)
+        numero.insert(0, static_cast<std::size_t>(w) - numero.size(), ' ');
+    return numero;
 }
 
 testo intero(long long i, int w) {
