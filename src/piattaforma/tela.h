@@ -29,29 +29,27 @@ class tela {
 // and painted again whenever the window is exposed; tests read it as text lines.
 class tela_registrata : public tela {
   public:
-    struct sposta { int x, y; };
-    struct linea { int x, y; };
-    struct ellisse_box { int x1, y1, x2, y2; };
-    struct testo_a { int x, y; testo t; };
+    struct sposta { int x = 0, y = 0; };
+    struct linea { int x = 0, y = 0; };
+    struct ellisse_box { int x1 = 0, y1 = 0, x2 = 0, y2 = 0; };
+    struct testo_a { int x = 0, y = 0; testo t; };
     struct nome_font { testo nome; };
-    struct dimensione_font { int punti; };
+    struct dimensione_font { int punti = 0; };
     struct colore_font { colore c; };
     struct colore_penna { colore c; };
-    struct spessore_penna { int spessore; };
+    struct spessore_penna { int spessore = 0; };
     using operazione = std::variant<sposta, linea, ellisse_box, testo_a, nome_font,
                                     dimensione_font, colore_font, colore_penna, spessore_penna>;
 
-    void sposta_a(int x, int y) override { ops.push_back(sposta{x, y}); }
-    void linea_a(int x, int y) override { ops.push_back(linea{x, y}); }
-    void ellisse(int x1, int y1, int x2, int y2) override {
-        ops.push_back(ellisse_box{x1, y1, x2, y2});
-    }
-    void scrivi(int x, int y, const testo& t) override { ops.push_back(testo_a{x, y, t}); }
-    void font_nome(const testo& nome) override { ops.push_back(nome_font{nome}); }
-    void font_dimensione(int punti) override { ops.push_back(dimensione_font{punti}); }
-    void font_colore(colore c) override { ops.push_back(colore_font{c}); }
-    void penna_colore(colore c) override { ops.push_back(colore_penna{c}); }
-    void penna_spessore(int spessore) override { ops.push_back(spessore_penna{spessore}); }
+    void sposta_a(int x, int y) override;
+    void linea_a(int x, int y) override;
+    void ellisse(int x1, int y1, int x2, int y2) override;
+    void scrivi(int x, int y, const testo& t) override;
+    void font_nome(const testo& nome) override;
+    void font_dimensione(int punti) override;
+    void font_colore(colore c) override;
+    void penna_colore(colore c) override;
+    void penna_spessore(int spessore) override;
 
     void pulisci() { ops.clear(); }
     bool vuota() const { return ops.empty(); }
