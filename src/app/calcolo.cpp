@@ -1,8 +1,53 @@
 #include "app/acquisizione.h"
-#include "piattaforma/errori.h"
+#include "app/diagrammi.h"
+#include "app/finestre.h"
+#include "app/ingressi.h"
+#include "app/risultati.h"
+#include "app/stato.h"
+#include "database/torre.h"
+#include "model/merkel.h"
+#include "model/psicro.h"
+#include "numeric/aiuti.h"
 
 namespace torre {
 
-void TForm2::calcola() { throw errore_programma("non ancora disponibile"); }
+// The rating of the grid's inputs against the tower in memory.
+void TForm2::calcola() {
+    controlla_ingressi(true);
+    RichEdit1.pulisci();
+    if (torre_corrente.m == 0) leggi_torre(dati_calcolo.cartella_programma + "torre1.tor");
+    leggi_ingressi(true);
+
+    auto& d = dati_calcolo;
+    const double ur_in = ur_da_tbu_tbs(d.tbs, d.tbu);
+    d.rapporto_lg =
+        quoziente(d.portata_acqua, d.portata_aria, latino("L/G (portata massica aria nulla)"));
+    d.ntu_torre = torre_corrente.c * potenza(d.rapporto_lg, torre_corrente.m);
+    const double h_in = entalpia_satura(d.tbu);
+
+    riga_risultati("modello:" + torre_corrente.nome);
+    riga_risultati("equazione torre  NTU=C (L/G)^M");
+    riga_valore("costante C equazione torre         ", 7, 3, torre_corrente.c);
+    riga_valore("pendenza M equazione torre         ", 7, 3, torre_corrente.m);
+    riga_risultati("----------------------------------------");
+    riga_valore("entalpia aria ingresso[Kj/kg]", 7, 2, h_in);
+    riga_valore(latino("umidità relativa  aria ingresso[%]"), 7, 1, ur_in);
+    riga_risultati("--------calcolo NTU -------------------");
+
+    risolvi_range(true, d.tbu, d.thin, d.ntu_torre, d.rapporto_lg);
+
+    riga_valore("L/G                    ", 7, 3, d.rapporto_lg);
+    riga_valore("NTU                    ", 7, 3, d.ntu_torre);
+    const double h_out = h_in + 4.186 * d.rapporto_lg * d.range;
+    d.t_aria_uscita = temperatura_da_entalpia(h_out);
+    riga_valore("entalpia aria uscita[kj/kg]   ", 7, 2, h_out);
+    riga_valore(latino("temperatura aria uscita[°C]   "), 7, 1, d.t_aria_uscita);
+    riga_valore(latino("Range                  [°C]"), 7, 2, d.range);
+    riga_valore(latino("temperatura acqua uscita[°C]   "), 7, 1, d.thin - d.range);
+    d.potenzialita = d.portata_acqua * 1000 * d.range / 3600;
+    riga_valore(latino("Potenzialità torre[Kw]"), 7, 2, d.potenzialita);
+
+    mostra_entalpia();
+}
 
 } // namespace torre

@@ -12,4 +12,7 @@ struct comando {
 
 const std::vector<comando>& elenco_comandi();
 
+extern const comando comando_calcola; // cmd_calcola.cpp
+extern const comando comando_serie;   // cmd_calcola.cpp
+
 } // namespace torre::cli

@@ -11,8 +11,34 @@ namespace {
 
 const char* uso = R"(uso: torre-cli COMANDO [opzioni]
 
+Esegue i comandi delle finestre del programma torre senza display: le righe dell'area
+dei risultati vanno sullo standard output (UTF-8), i messaggi sullo standard error.
+
 Comandi:
-  --help                 questo testo
+  calcola [opzioni della griglia] [--dxf FILE]
+      Scrive nella griglia della finestra principale i valori dati (gli altri restano ai
+      valori predefiniti), carica la torre e preme "Calcola": stampa il rapporto della
+      finestra principale. --dxf FILE esporta il diagramma entalpico come il pulsante
+      "dxf" (".DXF" aggiunto a un nome senza questa estensione).
+  serie [opzioni della griglia] [--principale] [--dxf PREFISSO]
+      Preme "Grafici": stampa le tre tabelle della finestra Elaborazione (63 righe), o
+      con --principale il rapporto della finestra principale. --dxf PREFISSO scrive i tre
+      diagrammi in PREFISSO1.DXF, PREFISSO2.DXF, PREFISSO3.DXF.
+  --help
+      Questo testo.
+
+Opzioni della griglia (testi come se digitati nelle celle; "." decimale):
+  --tbu T      temperatura di bulbo umido [°C]           (predefinito 24)
+  --acqua T    portata massica acqua [kg/h]               (predefinito 7000)
+  --aria T     portata massica aria [kg/h]                (predefinito 4950)
+  --thin T     temperatura ingresso acqua [°C]            (predefinito 35)
+  --tbs T      temperatura bulbo secco aria ingresso [°C] (predefinito 29)
+  --range T    range [°C]                                 (predefinito 5.5)
+  --torre FILE file della torre, caricato come "Seleziona torre" (predefinito: il file
+               torre1.tor nella cartella del programma, letto all'avvio)
+
+Stato di uscita: 0 comando eseguito fino in fondo, 1 un errore lo ha interrotto (il
+messaggio è sullo standard error), 2 uso errato.
 )";
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The six inputs of the main window's grid, as the rating and series commands read them.
+#include "piattaforma/testo.h"
+
+namespace torre {
+
+// Rows of the input grid.
+enum riga_ingresso : int {
+    riga_tbu = 0,
+    riga_portata_acqua = 1,
+    riga_portata_aria = 2,
+    riga_thin = 3,
+    riga_tbs = 4,
+    riga_range = 5,
+};
+
+// Checks that every cell the command will read holds a number (an empty cell reads as 0).
+// A cell that does not is an errore_dati naming the row's label and the text, raised before
+// the command clears or computes anything.
+void controlla_ingressi(bool con_range);
+
+// Copies the grid into dati_calcolo in the commands' order: tbu, portata_aria, thin, tbs,
+// portata_acqua and, when asked, range.
+void leggi_ingressi(bool con_range);
+
+// a / b for a quotient the command cannot do without; a zero divisor is an errore_aritmetico
+// that says what was being divided.
+double quoziente(double a, double b, const testo& cosa);
+
+} // namespace torre
