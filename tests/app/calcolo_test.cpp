@@ -1,0 +1,157 @@
+#include "app/finestre.h"
+#include "app/stato.h"
+#include "database/torre.h"
+#include "numeric/testi_numerici.h"
+#include "supporto/supporto.h"
+
+#include <gtest/gtest.h>
+
+namespace torre {
+namespace {
+
+class Calcolo : public prova::programma_headless {
+  protected:
+    void SetUp() override {
+        programma_headless::SetUp();
+        Form2->inizia(); // no default tower in the program folder: one message
+        servizi.messaggi.clear();
+    }
+    void usa_torre(const std::string& nome, const std::string& c, const std::string& m) {
+        leggi_torre(scrivi_file("t.tor", nome + "\r\n10\r\n" + c + "\r\n" + m + "\r\n"));
+    }
+    const std::vector<testo>& rapporto() const { return Form2->RichEdit1.righe(); }
+    // The number after the "=" of a value line.
+    static double valore(const testo& riga) {
+        double v = 0;
+        EXPECT_TRUE(valore_numerico(riga.substr(31), v)) << riga;
+        return v;
+    }
+};
+
+TEST_F(Calcolo, ReportWithTheDefaultInputs) {
+    usa_torre("Torre A", "1.5", "-0.6");
+    ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));
+    const auto& r = rapporto();
+    ASSERT_EQ(r.size(), 8u + 12u + 7u);
+    EXPECT_EQ(r[0], "modello:Torre A");
+    EXPECT_EQ(r[1], "equazione torre  NTU=C (L/G)^M");
+    EXPECT_EQ(r[2], "costante C equazione torre    =  1.500");
+    EXPECT_EQ(r[3], "pendenza M equazione torre    = -0.600");
+    EXPECT_EQ(r[4], std::string(40, '-'));
+    EXPECT_EQ(r[5].substr(0, 31), "entalpia aria ingresso[Kj/kg] =");
+    EXPECT_EQ(r[6].substr(0, 31), latino("umidità relativa  aria ingress="));
+    EXPECT_EQ(r[7], "--------calcolo NTU -------------------");
+    EXPECT_EQ(r[8], "tw.....hW.....ha.....TBU....parz...tot....");
+
+    struct atteso {
+        std::size_t riga;
+        const char* etichetta;
+        double valore, tolleranza;
+    };
+    const atteso attesi[] = {
+        {5, "entalpia aria ingresso[Kj/kg] =", 71.9, 0.05},
+        {6, "umidità relativa  aria ingress=", 66.6, 0.05},
+        {20, "L/G                           =", 1.414, 0.0005},
+        {21, "NTU                           =", 1.22, 0.005},
+        {22, "entalpia aria uscita[kj/kg]   =", 122, 0.5},
+        {23, "temperatura aria uscita[°C]   =", 33.9, 0.05},
+        {24, "Range                  [°C]   =", 8.40, 0.005},
+        {25, "temperatura acqua uscita[°C]  =", 26.6, 0.05},
+        {26, "Potenzialità torre[Kw]        =", 16333, 10},
+    };
+    for (const auto& a : attesi) {
+        SCOPED_TRACE(a.etichetta);
+        EXPECT_EQ(r[a.riga].substr(0, 31), latino(a.etichetta));
+        EXPECT_NEAR(valore(r[a.riga]), a.valore, a.tolleranza);
+        // Every number right-aligned in 7 characters, except the duty that needs 8.
+        EXPECT_EQ(r[a.riga].size(), a.riga == 26 ? 39u : 38u);
+    }
+    // The last row of the step table ends at the solved range: air enthalpy = outlet's.
+    EXPECT_EQ(r[19].substr(14, 7), r[22].substr(32, 6).insert(0, " "));
+    EXPECT_EQ(dati_calcolo.n_punti_merkel, 11);
+    EXPECT_EQ(servizi.finestre_modali, (std::vector<std::string>{"Form8"}));
+}
+
+TEST_F(Calcolo, RangeCellHasNoEffectAndDryBulbChangesOnlyTheHumidity) {
+    usa_torre("Torre A", "1.5", "-0.6");
+    esegui_comando([] { Form2->calcola(); });
+    const auto primo = rapporto();
+    Form2->StringGrid1.cella(1, 5) = "12";
+    esegui_comando([] { Form2->calcola(); });
+    EXPECT_EQ(rapporto(), primo);
+    Form2->StringGrid1.cella(1, 4) = "31";
+    esegui_comando([] { Form2->calcola(); });
+    for (std::size_t i = 0; i < primo.size(); ++i)
+        if (i == 6)
+            EXPECT_NE(rapporto()[i], primo[i]);
+        else
+            EXPECT_EQ(rapporto()[i], primo[i]) << i;
+}
+
+TEST_F(Calcolo, WithoutAnyTowerTheReportIsForAZeroTarget) {
+    ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));
+    EXPECT_EQ(rapporto()[0], "modello:");
+    EXPECT_EQ(servizi.messaggi.size(), 1u); // the default tower file is missing
+    EXPECT_EQ(dati_calcolo.ntu_torre, 0);
+}
+
+TEST_F(Calcolo, TowerWithZeroSlopeIsReplacedByTheDefaultOne) {
+    copia_torre_predefinita();
+    usa_torre("Piatta", "2", "0");
+    ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));
+    EXPECT_NE(torre_corrente.nome, "Piatta");
+    EXPECT_EQ(rapporto()[0], "modello:" + torre_corrente.nome);
+}
+
+TEST_F(Calcolo, BisectionHeadersAccumulateInTheResultsWindow) {
+    usa_torre("Torre A", "1.5", "-0.6");
+    esegui_comando([] { Form2->calcola(); });
+    const auto n = Form4->RichEdit1.righe().size();
+    EXPECT_GE(n, 10u);
+    for (const auto& riga : Form4->RichEdit1.righe())
+        EXPECT_EQ(riga, "tw.....hW.....ha.....parz...tot....");
+    esegui_comando([] { Form2->calcola(); });
+    EXPECT_EQ(Form4->RichEdit1.righe().size(), 2 * n);
+}
+
+TEST_F(Calcolo, AirFlowZeroEndsWithAClearMessageAndNoNumbersShown) {
+    usa_torre("Torre A", "1.5", "-0.6");
+    Form2->StringGrid1.cella(1, 2) = "0";
+    EXPECT_FALSE(esegui_comando([] { Form2->calcola(); }));
+    ASSERT_EQ(servizi.errori.size(), 1u);
+    EXPECT_NE(servizi.errori[0].find("aria nulla"), std::string::npos);
+    for (const auto& riga : rapporto()) {
+        EXPECT_EQ(riga.find("nan"), std::string::npos);
+        EXPECT_EQ(riga.find("inf"), std::string::npos);
+    }
+}
+
+TEST_F(Calcolo, TextThatIsNotANumberEndsBeforeClearingAnything) {
+    usa_torre("Torre A", "1.5", "-0.6");
+    Form2->RichEdit1.aggiungi("rapporto precedente");
+    Form2->StringGrid1.cella(1, 0) = "24,5";
+    EXPECT_FALSE(esegui_comando([] { Form2->calcola(); }));
+    ASSERT_EQ(servizi.errori.size(), 1u);
+    EXPECT_NE(servizi.errori[0].find(latino("temperatura di bulbo umido[°C]=")), std::string::npos);
+    EXPECT_NE(servizi.errori[0].find("\"24,5\""), std::string::npos);
+    EXPECT_EQ(rapporto(), (std::vector<testo>{"rapporto precedente"}));
+    EXPECT_TRUE(servizi.finestre_modali.empty());
+}
+
+TEST_F(Calcolo, EmptyCellReadsAsZero) {
+    usa_torre("Torre A", "1.5", "-0.6");
+    Form2->StringGrid1.cella(1, 4) = "";
+    EXPECT_TRUE(esegui_comando([] { Form2->calcola(); }));
+    EXPECT_EQ(dati_calcolo.tbs, 0);
+}
+
+TEST_F(Calcolo, WetBulbBelowMinusTenIsRefused) {
+    usa_torre("Torre A", "1.5", "-0.6");
+    Form2->StringGrid1.cella(1, 0) = "-15";
+    EXPECT_FALSE(esegui_comando([] { Form2->calcola(); }));
+    ASSERT_EQ(servizi.errori.size(), 1u);
+    EXPECT_NE(servizi.errori[0].find("-10"), std::string::npos);
+}
+
+} // namespace
+} // namespace torre
