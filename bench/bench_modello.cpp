@@ -1,0 +1,50 @@
+// Cost of a rating's thermal model: the range solver with its traced table, and one silent
+// Merkel integration.
+#include "app/finestre.h"
+#include "app/stato.h"
+#include "model/merkel.h"
+#include "piattaforma/servizi_headless.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace torre;
+
+// The program started headless, as a rating finds it.
+struct programma {
+    programma() {
+        imposta_servizi(&servizi);
+        avvia_programma("/tmp/torre-bench/torre");
+        dati_calcolo.rapporto_lg = 7000.0 / 4950.0;
+    }
+    ~programma() {
+        termina_programma();
+        imposta_servizi(nullptr);
+    }
+    servizi_headless servizi;
+};
+
+// A whole rating's solve: about a dozen silent integrations, then the traced one with its
+// header and 11 rows appended to a cleared main-window report area.
+void risolvi_range_tracciato(benchmark::State& stato) {
+    programma p;
+    for (auto _ : stato) {
+        Form2->RichEdit1.pulisci();
+        risolvi_range(false, 24.0, 35.0, 1.22, dati_calcolo.rapporto_lg);
+        benchmark::DoNotOptimize(dati_calcolo.range);
+    }
+}
+BENCHMARK(risolvi_range_tracciato)->Unit(benchmark::kMicrosecond);
+
+void integra_merkel_silenzioso(benchmark::State& stato) {
+    programma p;
+    double ntu = 0;
+    for (auto _ : stato) {
+        integra_merkel(false, ntu, 35.0, 8.4, 24.0);
+        benchmark::DoNotOptimize(ntu);
+    }
+}
+BENCHMARK(integra_merkel_silenzioso)->Unit(benchmark::kMicrosecond);
+
+} // namespace
