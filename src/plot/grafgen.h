@@ -13,12 +13,16 @@ extern std::function<void()> procedura_disegno;
 class TForm8 : public finestra_base {
   public:
     TForm8();
+    ~TForm8() override;
 
     void inizia() override;
     void visualizza();    // shows the window modally when the device is the screen
     void stampagrafico(); // "STAMPA"
     void faidxf();        // "dxf"
     void termina();       // "continua"
+    // Draws the diagram on the screen again from scratch (after a resize, say); the
+    // window then shows the new drawing wherever it is exposed.
+    void ridisegna();
 
     pulsante Button1{"Button1"}, BitBtn2{"BitBtn2"}, BitBtn1{"BitBtn1"};
     dialogo_file SaveDialog1{dialogo_file::tipo::salva};
@@ -28,5 +32,9 @@ class TForm8 : public finestra_base {
 
 // Runs procedura_disegno if one is set, then leaves world mode.
 void esegui_disegno();
+
+// The name a DXF file is written under: ".DXF" appended unless it already ends in
+// ".dxf" in any mix of capitals.
+std::string nome_con_estensione_dxf(const std::string& nome);
 
 } // namespace torre

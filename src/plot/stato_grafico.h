@@ -42,13 +42,18 @@ struct stato_plot {
     double lunghezza_tacca = 0;
     double colonna_etichetta = 0;
 
-    // DXF file.
+    // DXF file. Its lines are gathered in memory between apri_dxf and chiudi_dxf and
+    // written in one go, so that a failure never leaves half a drawing on disk.
     std::string nome_file_dxf;
     bool errore_dxf = false;
+    bool dxf_aperto = false;
+    std::string contenuto_dxf;
 
     // Canvases of the screen and printer devices, set by the graph window for a run.
     tela* tela_schermo = nullptr;
     tela* tela_stampante = nullptr;
+    // Page of the print job in progress, in printer dots.
+    int larghezza_pagina = 0, altezza_pagina = 0;
 };
 
 extern stato_plot stato_grafico;

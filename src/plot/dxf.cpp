@@ -1,0 +1,161 @@
+#include "plot/dxf.h"
+
+#include "numeric/testi_numerici.h"
+#include "piattaforma/file_testo.h"
+#include "piattaforma/servizi.h"
+#include "plot/stato_grafico.h"
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace torre {
+namespace {
+
+void riga(const std::string& r) {
+    auto& s = stato_grafico;
+    if (!s.dxf_aperto || s.errore_dxf) return;
+    s.contenuto_dxf += r;
+    s.contenuto_dxf += "\r\n";
+}
+
+// True when a new file can be put at `percorso`: not a folder, not a read-only file, and
+// a file can be made in its folder (tried with a temporary one, removed at once).
+bool creabile(const std::string& percorso) {
+    if (percorso.empty()) return false;
+    struct stat st {};
+    if (::stat(percorso.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode) || ::access(percorso.c_str(), W_OK) != 0) return false;
+    }
+    std::string prova = percorso + ".tmpXXXXXX";
+    int fd = ::mkstemp(prova.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(prova.c_str());
+    return true;
+}
+
+// The lines every entity starts with: name, layer "0", colour, handle.
+void testa_entita(const char* nome, std::uint16_t handle, std::uint16_t colore) {
+    riga(nome);
+    riga("  8");
+    riga("0");
+    colore_dxf(colore);
+    riga("  5");
+    riga(std::to_string(handle));
+}
+
+void punto(const char* codice_x, const char* codice_y, const char* codice_z, double x, double y) {
+    riga(codice_x);
+    numero_dxf(x);
+    riga(codice_y);
+    numero_dxf(y);
+    riga(codice_z);
+    riga("0.0");
+}
+
+// A text value may not break the one-value-per-line structure.
+testo una_riga(testo t) {
+    for (char& c : t)
+        if (c == '\r' || c == '\n') c = ' ';
+    return t;
+}
+
+} // namespace
+
+std::string testo_numero_dxf(double v) {
+    std::string r;
+    for (char c : fisso(v, 7, 2))
+        if (c != ' ') r += c;
+    // A value that rounds to zero is written as zero, never as "-0.00".
+    if (r == "-0.00") r = "0.00";
+    return r;
+}
+
+int numero_colore_dxf(std::uint16_t indice) {
+    switch (indice) {
+    case 2:
+        return 3;
+    case 3:
+        return 5;
+    case 4:
+        return 1;
+    case 11:
+        return 4;
+    case 14:
+        return 2;
+    default:
+        return 7;
+    }
+}
+
+void numero_dxf(double v) {
+    riga(testo_numero_dxf(v));
+}
+
+void colore_dxf(std::uint16_t indice) {
+    riga(" 62");
+    riga("     " + std::to_string(numero_colore_dxf(indice)));
+}
+
+void apri_dxf() {
+    auto& s = stato_grafico;
+    s.errore_dxf = false;
+    s.contenuto_dxf.clear();
+    s.dxf_aperto = false;
+    if (!creabile(s.nome_file_dxf)) {
+        s.errore_dxf = true;
+        servizi_attivi().messaggio("ERRORE DI I/O su disco!");
+        return;
+    }
+    s.dxf_aperto = true;
+    for (const char* r : {"  0", "SECTION", "  2", "ENTITIES", "  0"}) riga(r);
+}
+
+void linea_dxf(std::uint16_t handle, std::uint16_t colore, double x1, double y1, double x2,
+               double y2) {
+    testa_entita("LINE", handle, colore);
+    punto(" 10", " 20", " 30", x1, y1);
+    punto(" 11", " 21", " 31", x2, y2);
+    riga("  0");
+}
+
+void cerchio_dxf(std::uint16_t handle, std::uint16_t colore, double x, double y, double raggio) {
+    testa_entita("CIRCLE", handle, colore);
+    punto(" 10", " 20", " 30", x, y);
+    riga(" 40");
+    numero_dxf(raggio);
+    riga("  0");
+}
+
+void testo_dxf(const testo& t, std::uint16_t handle, std::uint16_t colore, double x, double y) {
+    testa_entita("TEXT", handle, colore);
+    punto(" 10", " 20", " 30", x, y);
+    riga(" 40");
+    riga(fisso(8, 4, 1));
+    riga("  1");
+    riga(una_riga(testo_corto(t)));
+    riga("  0");
+}
+
+void chiudi_dxf() {
+    auto& s = stato_grafico;
+    if (!s.dxf_aperto) return;
+    // The last "  0" already opens the closing records.
+    riga("ENDSEC");
+    riga("  0");
+    riga("EOF");
+    std::string contenuto = std::move(s.contenuto_dxf);
+    bool scrivi = !s.errore_dxf;
+    abbandona_dxf();
+    if (scrivi) scrivi_file_sicuro(s.nome_file_dxf, contenuto);
+}
+
+void abbandona_dxf() {
+    auto& s = stato_grafico;
+    s.dxf_aperto = false;
+    s.contenuto_dxf.clear();
+    s.contenuto_dxf.shrink_to_fit();
+}
+
+} // namespace torre

@@ -1,0 +1,55 @@
+#include "plot/etichette.h"
+
+#include "numeric/testi_numerici.h"
+#include "plot/stato_grafico.h"
+
+#include <cmath>
+
+namespace torre {
+namespace {
+
+// Fewest decimals that write v without dropping a digit it has (at most 9): for the
+// labels whose step gives no rule of its own.
+int decimali_propri(double v) {
+    for (int d = 0; d < 9; ++d) {
+        double scalato = v * std::pow(10.0, d);
+        if (std::fabs(scalato - std::round(scalato)) <= 1e-6) return d;
+    }
+    return 9;
+}
+
+int decimali(double valore, double passo) {
+    if (valore == std::trunc(valore)) return 0;
+    if (passo > 1) return 0;
+    if (passo >= 0.1 && passo < 1) return 2;
+    if (passo >= 0.01 && passo < 0.1) return 3;
+    if (passo >= 0.001 && passo < 0.01) return 4;
+    return decimali_propri(valore);
+}
+
+testo senza_zeri_finali(testo t) {
+    if (t.find('.') == testo::npos) return t;
+    while (t.back() == '0') t.pop_back();
+    return t;
+}
+
+testo numero(double valore, double passo) {
+    testo t = std::fabs(valore) >= 999999 || std::fabs(valore) <= 0.0001
+                  ? fisso(valore, 7, 0)
+                  : fisso(valore, 8, decimali(valore, passo));
+    t.erase(0, t.find_first_not_of(' '));
+    if (valore != std::trunc(valore)) t = senza_zeri_finali(t);
+    return t;
+}
+
+} // namespace
+
+testo formatta_etichetta(asse quale, double valore) {
+    double passo = quale == asse::x ? stato_grafico.passo_x : stato_grafico.passo_y;
+    testo t = valore == 0 ? testo("0") : numero(valore, passo);
+    if (quale == asse::x) return t;
+    if (t.size() < 8) return testo(8 - t.size(), ' ') + t;
+    return t.substr(t.size() - 8);
+}
+
+} // namespace torre
