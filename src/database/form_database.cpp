@@ -1,8 +1,49 @@
 #include "database/form_database.h"
 
+#include "app/finestre.h"
+#include "database/torre.h"
+#include "model/caratteristica.h"
+#include "numeric/testi_numerici.h"
 #include "piattaforma/errori.h"
+#include "piattaforma/servizi.h"
+
+#include <array>
+#include <string>
 
 namespace torre {
+namespace {
+
+// Integer part of a product, as every layout figure is taken.
+int parte_intera(double v) {
+    return static_cast<int>(v);
+}
+
+carattere verdana() {
+    return carattere{"Verdana", 16, true};
+}
+
+constexpr const char* filtro_torri = "dati torre (*.tor)|*.tor";
+
+// Titles of the table's columns 0 to 4.
+constexpr std::array<const char*, 5> titoli = {"Punto", "Tin H2O[°C]", "Tusc H2O[°C]", "TBU[°C]",
+                                               "Portata acqua[kg/s]"};
+
+// Rows of the table that become points.
+constexpr int righe_elaborate = punti_torre::massimo;
+constexpr int righe_tabella = 50;
+
+// The value of a typed text that reads as 0 when empty; any other text that is not a number
+// ends the processing, naming where it was found.
+double valore_casella(const testo& t, const testo& dove) {
+    double v = 0;
+    if (!valore_o_zero(testo_corto(t), v))
+        throw errore_dati(dove + latino(" contiene \"") + testo_corto(t) +
+                          latino("\", che non è un numero (il separatore decimale è il "
+                                 "punto). Elaborazione non eseguita: C e m restano invariati"));
+    return v;
+}
+
+} // namespace
 
 TForm3::TForm3() : finestra_base("Form3") {
     registra(StringGrid1);
@@ -13,9 +54,33 @@ TForm3::TForm3() : finestra_base("Form3") {
     registra(Edit2);
     registra(Label3);
     for (pulsante* b : {&BitBtn4, &BitBtn5}) registra(*b);
-    StringGrid1.dimensiona(5, 51);
+
+    caption = "Database Torri";
+    font = carattere{"MS Sans Serif", 16, true};
+    StringGrid1.dimensiona(5, righe_tabella + 1);
     StringGrid1.colonne_fisse = 0;
     StringGrid1.righe_fisse = 1;
+    StringGrid1.linee = true;
+    StringGrid1.selezione_intervallo = true;
+    StringGrid1.modificabile = false;
+
+    struct comando {
+        pulsante* b;
+        const char* caption;
+        const char* immagine;
+    };
+    const comando comandi[5] = {
+        {&BitBtn1, "&Uscita", "uscita"},          {&BitBtn2, "E&Labora e salva i dati", "salva"},
+        {&BitBtn3, "L&eggi  i dati", "leggi"},    {&BitBtn4, "&Cancella  i dati", "cancella"},
+        {&BitBtn5, "&Elabora i dati", "elabora"},
+    };
+    for (const comando& c : comandi) {
+        c.b->caption = c.caption;
+        c.b->immagine = c.immagine;
+    }
+    Label1.caption = "DENOMINAZIONE:";
+    Label2.caption = "Portata aria[kg/s]:";
+
     BitBtn1.al_clic = [this] { Uscita(); };
     BitBtn2.al_clic = [this] { salvadati(); };
     BitBtn3.al_clic = [this] { leggiidati(); };
@@ -23,11 +88,123 @@ TForm3::TForm3() : finestra_base("Form3") {
     BitBtn5.al_clic = [this] { elabora(); };
 }
 
-void TForm3::inizia() {}
-void TForm3::Uscita() { chiudi(); }
-void TForm3::salvadati() { throw errore_programma("non ancora disponibile"); }
-void TForm3::leggiidati() { throw errore_programma("non ancora disponibile"); }
-void TForm3::cancella() { throw errore_programma("non ancora disponibile"); }
-void TForm3::elabora() { throw errore_programma("non ancora disponibile"); }
+void TForm3::inizia() {
+    const auto [W, H] = servizi_attivi().schermo();
+    g = {0, 0, W, H};
+    caption = "Database Torri";
+    font = carattere{"MS Sans Serif", 16, true};
+
+    // The row of buttons, touching one another.
+    BitBtn1.g = {2, parte_intera(0.8 * H), parte_intera(0.18 * W), parte_intera(0.08 * H)};
+    BitBtn2.g = BitBtn1.g;
+    BitBtn2.g.left = BitBtn1.g.left + BitBtn1.g.width;
+    BitBtn2.g.width = parte_intera(0.25 * W);
+    pulsante* precedente = &BitBtn2;
+    for (pulsante* b : {&BitBtn3, &BitBtn4, &BitBtn5}) {
+        b->g = BitBtn1.g;
+        b->g.left = precedente->g.left + precedente->g.width;
+        precedente = b;
+    }
+    BitBtn1.caption = "&Uscita";
+    BitBtn2.caption = "E&Labora e salva i dati";
+    BitBtn3.caption = "L&eggi  i dati";
+    BitBtn4.caption = "&Cancella  i dati";
+    BitBtn5.caption = "&Elabora i dati";
+    for (pulsante* b : {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5}) b->font = verdana();
+
+    // The table.
+    StringGrid1.dimensiona(5, righe_tabella + 1);
+    StringGrid1.colonne_fisse = 0;
+    StringGrid1.righe_fisse = 1;
+    StringGrid1.font = carattere{font.nome, W > 800 ? 14 : 12};
+    StringGrid1.larghezza(0) = parte_intera(0.07 * W);
+    for (int c = 1; c <= 3; ++c) StringGrid1.larghezza(c) = parte_intera(0.13 * W);
+    StringGrid1.larghezza(4) = parte_intera(0.2 * W);
+    StringGrid1.altezza_riga = parte_intera(0.035 * H);
+    StringGrid1.g = {0, 0, parte_intera(0.7 * W),
+                     parte_intera(StringGrid1.altezza_riga * 1.04 * 18)};
+    for (int c = 0; c < 5; ++c) StringGrid1.cella(c, 0) = latino(titoli[c]);
+    for (int r = 1; r <= righe_tabella; ++r)
+        for (int c = 1; c <= 4; ++c) StringGrid1.cella(c, r).clear();
+
+    // Name, air flow and constants under the table.
+    Label1.g = {2, StringGrid1.g.top + StringGrid1.g.height + 15, parte_intera(0.19 * W),
+                parte_intera(0.05 * H)};
+    Label1.caption = "DENOMINAZIONE:";
+    Edit1.g = {Label1.g.left + Label1.g.width + 1, Label1.g.top, parte_intera(0.33 * W),
+               parte_intera(1.2 * Label1.g.height)};
+    Edit1.text.clear();
+    Label2.g = {Edit1.g.left + Edit1.g.width + 15, Label1.g.top, parte_intera(0.12 * W),
+                Label1.g.height};
+    Label2.caption = "Portata aria[kg/s]:";
+    Edit2.g = {Label2.g.left + Label2.g.width + 1, Label2.g.top, parte_intera(0.12 * W),
+               Edit1.g.height};
+    Edit2.text.clear();
+    Label3.g = {Label1.g.left, Label1.g.top + Label1.g.height + 10, parte_intera(0.4 * W),
+                Label1.g.height};
+    Label3.caption.clear();
+    for (controllo* c :
+         std::initializer_list<controllo*>{&Label1, &Edit1, &Label2, &Edit2, &Label3})
+        c->font = verdana();
+
+    for (int r = 1; r <= righe_tabella; ++r) StringGrid1.cella(0, r) = intero(r, 2);
+}
+
+void TForm3::Uscita() {
+    chiudi();
+}
+
+void TForm3::salvadati() {
+    elabora_griglia();
+    SaveDialog1.filtro = filtro_torri;
+    SaveDialog1.estensione_predefinita = "tor";
+    if (SaveDialog1.esegui()) scrivi_torre(SaveDialog1.nome_file);
+}
+
+void TForm3::leggiidati() {
+    OpenDialog1.filtro = filtro_torri;
+    if (OpenDialog1.esegui()) leggi_torre(OpenDialog1.nome_file);
+}
+
+void TForm3::cancella() {
+    Edit1.text.clear();
+    Edit2.text.clear();
+    for (int r = 1; r <= righe_tabella; ++r)
+        for (int c = 1; c <= 4; ++c) StringGrid1.cella(c, r).clear();
+}
+
+void TForm3::elabora() {
+    elabora_griglia();
+}
+
+void elabora_griglia() {
+    Form4->RichEdit1.pulisci();
+    const TForm3& f = *Form3;
+    const double portata_aria =
+        valore_casella(f.Edit2.text, latino("La casella \"") + f.Label2.caption + "\"");
+
+    // The new points are checked whole before torre_corrente changes. A row counts when its
+    // first cell is a number; one that does not keeps its previous inlet temperature.
+    punti_torre nuovi = torre_corrente.punti;
+    int conta = 0;
+    for (int i = 1; i <= righe_elaborate; ++i) {
+        punto_torre& p = nuovi[i];
+        p.portata_aria = portata_aria;
+        double v = 0;
+        if (valore_numerico(testo_corto(f.StringGrid1.cella(1, i)), v)) {
+            p.thin = v;
+            ++conta;
+        }
+        double* campi[3] = {&p.thu, &p.tbu, &p.portata_acqua};
+        for (int c = 2; c <= 4; ++c)
+            *campi[c - 2] = valore_casella(f.StringGrid1.cella(c, i),
+                                           latino("La riga ") + std::to_string(i) +
+                                               latino(", colonna \"") + latino(titoli[c]) + "\",");
+    }
+    torre_corrente.punti = nuovi;
+
+    calcola_c_m(conta);
+    Form4->mostra_modale();
+}
 
 } // namespace torre

@@ -1,0 +1,306 @@
+#include "app/finestre.h"
+#include "database/torre.h"
+#include "piattaforma/servizi.h"
+#include "supporto/supporto.h"
+
+#include <array>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace torre {
+namespace {
+
+using riga_tabella = std::array<std::string, 4>;
+
+// The three points of the worked example: C about 0.526, m about 2.474.
+const std::vector<riga_tabella> tre_punti = {
+    {"35", "25", "20", "10"}, {"35", "26", "20", "8"}, {"35", "24", "20", "12.5"}};
+
+class FinestraDatabase : public prova::programma_headless {
+  protected:
+    // A tower file: name, air flow, C, m, then the rows given and empty cells up to row 50.
+    std::string file_torre(const std::string& nome_file, const std::string& nome,
+                           const std::string& aria, const std::vector<riga_tabella>& righe,
+                           const std::string& c = "    1.0000",
+                           const std::string& m = "    0.5000") {
+        std::string s = nome + "\r\n" + aria + "\r\n" + c + "\r\n" + m + "\r\n";
+        for (std::size_t r = 0; r < 50; ++r)
+            for (std::size_t k = 0; k < 4; ++k) s += (r < righe.size() ? righe[r][k] : "") + "\r\n";
+        return scrivi_file(nome_file, s);
+    }
+    void riempi(const std::vector<riga_tabella>& righe, const std::string& aria) {
+        for (std::size_t r = 0; r < righe.size(); ++r)
+            for (int k = 0; k < 4; ++k)
+                Form3->StringGrid1.cella(k + 1, static_cast<int>(r) + 1) = righe[r][k];
+        Form3->Edit2.text = aria;
+    }
+    bool premi(pulsante& b) { return esegui_comando(b.al_clic); }
+};
+
+TEST_F(FinestraDatabase, LayoutAt1024x768) {
+    Form3->inizia();
+    const TForm3& f = *Form3;
+    EXPECT_EQ(f.g, (geometria{0, 0, 1024, 768}));
+    EXPECT_EQ(f.caption, "Database Torri");
+    EXPECT_EQ(f.font.nome, "MS Sans Serif");
+    EXPECT_EQ(f.font.dimensione, 16);
+    EXPECT_TRUE(f.font.pixel);
+
+    const struct {
+        const pulsante& b;
+        geometria g;
+        const char* caption;
+    } pulsanti[] = {
+        {f.BitBtn1, {2, 614, 184, 61}, "&Uscita"},
+        {f.BitBtn2, {186, 614, 256, 61}, "E&Labora e salva i dati"},
+        {f.BitBtn3, {442, 614, 184, 61}, "L&eggi  i dati"},
+        {f.BitBtn4, {626, 614, 184, 61}, "&Cancella  i dati"},
+        {f.BitBtn5, {810, 614, 184, 61}, "&Elabora i dati"},
+    };
+    for (const auto& p : pulsanti) {
+        EXPECT_EQ(p.b.g, p.g) << p.b.nome;
+        EXPECT_EQ(p.b.caption, p.caption) << p.b.nome;
+        EXPECT_FALSE(p.b.immagine.empty()) << p.b.nome;
+        EXPECT_EQ(p.b.font.nome, "Verdana") << p.b.nome;
+        EXPECT_EQ(p.b.font.dimensione, 16) << p.b.nome;
+        EXPECT_TRUE(p.b.font.pixel) << p.b.nome;
+    }
+
+    const griglia& t = f.StringGrid1;
+    EXPECT_EQ(t.g, (geometria{0, 0, 716, 486}));
+    EXPECT_EQ(t.colonne(), 5);
+    EXPECT_EQ(t.righe(), 51);
+    EXPECT_EQ(t.righe_fisse, 1);
+    EXPECT_EQ(t.colonne_fisse, 0);
+    EXPECT_FALSE(t.modificabile);
+    EXPECT_TRUE(t.selezione_intervallo);
+    EXPECT_EQ(t.altezza_riga, 26);
+    const int larghezze[5] = {71, 133, 133, 133, 204};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(t.larghezza(c), larghezze[c]) << "colonna " << c;
+    EXPECT_EQ(t.font.nome, "MS Sans Serif");
+    EXPECT_EQ(t.font.dimensione, 14);
+    EXPECT_FALSE(t.font.pixel);
+    const char* titoli[5] = {"Punto", "Tin H2O[°C]", "Tusc H2O[°C]", "TBU[°C]",
+                             "Portata acqua[kg/s]"};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(utf8(t.cella(c, 0)), titoli[c]);
+    EXPECT_EQ(t.cella(0, 1), " 1");
+    EXPECT_EQ(t.cella(0, 9), " 9");
+    EXPECT_EQ(t.cella(0, 50), "50");
+
+    EXPECT_EQ(f.Label1.g, (geometria{2, 501, 194, 38}));
+    EXPECT_EQ(f.Label1.caption, "DENOMINAZIONE:");
+    EXPECT_EQ(f.Edit1.g, (geometria{197, 501, 337, 45}));
+    EXPECT_EQ(f.Label2.g, (geometria{549, 501, 122, 38}));
+    EXPECT_EQ(f.Label2.caption, "Portata aria[kg/s]:");
+    EXPECT_EQ(f.Edit2.g, (geometria{672, 501, 122, 45}));
+    EXPECT_EQ(f.Label3.g, (geometria{2, 549, 409, 38}));
+    const std::vector<const controllo*> verdana = {&f.Label1, &f.Edit1, &f.Label2, &f.Edit2,
+                                                   &f.Label3};
+    for (const controllo* c : verdana) EXPECT_EQ(c->font.nome, "Verdana") << c->nome;
+}
+
+TEST_F(FinestraDatabase, NarrowScreenUsesTheSmallerTableFont) {
+    servizi.schermo_simulato = {800, 600};
+    Form3->inizia();
+    EXPECT_EQ(Form3->StringGrid1.font.dimensione, 12);
+    EXPECT_EQ(Form3->BitBtn5.g, (geometria{2 + 144 + 200 + 144 + 144, 480, 144, 48}));
+}
+
+TEST_F(FinestraDatabase, OpeningAfterStartUpShowsItEmptyAndKeepsTheTower) {
+    file_torre("torre1.tor", "Predefinita", "10", tre_punti, "    0.7000", "    0.6000");
+    Form2->inizia();
+    ASSERT_EQ(Form3->Edit1.text, "Predefinita");
+    ASSERT_EQ(Form3->StringGrid1.cella(1, 1), "35");
+
+    bool aperta = false;
+    servizi.durante_modale = [&](finestra_base& f) {
+        if (&f != Form3) return;
+        aperta = true;
+        EXPECT_EQ(Form3->Edit1.text, "");
+        EXPECT_EQ(Form3->Edit2.text, "");
+        EXPECT_EQ(Form3->Label3.caption, "");
+        for (int r = 1; r <= 50; ++r)
+            for (int c = 1; c <= 4; ++c) EXPECT_EQ(Form3->StringGrid1.cella(c, r), "");
+        EXPECT_EQ(Form3->StringGrid1.cella(0, 3), " 3");
+    };
+    EXPECT_TRUE(premi(Form2->BitBtn2)); // "&Archivio"
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(torre_corrente.nome, "Predefinita");
+    EXPECT_EQ(torre_corrente.c, 0.7);
+    EXPECT_EQ(torre_corrente.m, 0.6);
+}
+
+TEST_F(FinestraDatabase, ReadProcessAndSaveATower) {
+    Form3->inizia();
+    const std::string ingresso = file_torre("tre.tor", "Tre punti", "10", tre_punti);
+    servizi.risposte.push_back(ingresso);
+    ASSERT_TRUE(premi(Form3->BitBtn3));
+    EXPECT_EQ(Form3->StringGrid1.cella(4, 3), "12.5");
+    EXPECT_EQ(torre_corrente.c, 1.0);
+    EXPECT_EQ(Form2->Label1.caption, "Tre punti");
+
+    // The user renames the tower before saving; the results window is closed with "&ESCI".
+    Form3->Edit1.text = "Rinominata";
+    const std::string uscita = (cartella / "nuova.tor").string();
+    servizi.risposte.push_back(uscita);
+    std::size_t righe_mostrate = 0;
+    servizi.durante_modale = [&](finestra_base& f) {
+        if (&f != Form4) return;
+        righe_mostrate = Form4->RichEdit1.righe().size();
+        EXPECT_TRUE(premi(Form4->BitBtn1));
+    };
+    ASSERT_TRUE(premi(Form3->BitBtn2));
+    EXPECT_EQ(righe_mostrate, 15u);
+    EXPECT_EQ(Form4->RichEdit1.righe().front(), "Modello torre:Rinominata");
+
+    const auto& apri = *servizi.dialoghi.at(0);
+    const auto& salva = *servizi.dialoghi.at(1);
+    EXPECT_EQ(apri.filtro, "dati torre (*.tor)|*.tor");
+    EXPECT_EQ(salva.filtro, "dati torre (*.tor)|*.tor");
+    EXPECT_EQ(salva.estensione_predefinita, "tor");
+
+    EXPECT_NEAR(torre_corrente.c, 0.52615, 1e-5);
+    EXPECT_NEAR(torre_corrente.m, 2.47359, 1e-5);
+    EXPECT_EQ(torre_corrente.nome, "Tre punti") << "processing does not rename the tower";
+    EXPECT_EQ(Form2->Label1.caption, "Tre punti");
+
+    const auto righe = prova::righe_crlf(leggi_file(uscita));
+    const auto originali = prova::righe_crlf(leggi_file(ingresso));
+    ASSERT_EQ(righe.size(), 204u);
+    EXPECT_EQ(righe[0], "Rinominata");
+    EXPECT_EQ(righe[1], "10");
+    EXPECT_EQ(righe[2], "    0.5262");
+    EXPECT_EQ(righe[3], "    2.4736");
+    EXPECT_EQ(std::vector<std::string>(righe.begin() + 4, righe.end()),
+              std::vector<std::string>(originali.begin() + 4, originali.end()));
+
+    // Closing the results window left the window as it was.
+    EXPECT_EQ(Form3->Edit1.text, "Rinominata");
+    EXPECT_EQ(Form3->StringGrid1.cella(1, 2), "35");
+    EXPECT_EQ(Form3->Label3.caption,
+              "costanti equazione NTU=C(L/G)^m         C=    1.0000 m=    0.5000");
+}
+
+TEST_F(FinestraDatabase, CancelledSaveWritesNothingButKeepsTheFit) {
+    Form3->inizia();
+    riempi(tre_punti, "10");
+    EXPECT_TRUE(premi(Form3->BitBtn2));
+    EXPECT_NEAR(torre_corrente.m, 2.47359, 1e-5);
+    std::size_t file = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(cartella)) ++file;
+    EXPECT_EQ(file, 0u);
+}
+
+TEST_F(FinestraDatabase, ValidFirstCellsCountTheLeadingPointsFitted) {
+    // Rows 1, 2 and 4 have an inlet temperature: 3 points are fitted, row 4 is left out and
+    // point 3 keeps the inlet temperature it held. Rows past 40 are not looked at.
+    Form3->inizia();
+    torre_corrente.punti[3].thin = 35;
+    riempi({{"35", "25", "20", "10"},
+            {"35", "26", "20", "8"},
+            {"", "24", "20", "12.5"},
+            {"40", "30", "20", "10"}},
+           " 1e1");
+    Form3->StringGrid1.cella(1, 41) = "35";
+    Form3->StringGrid1.cella(2, 41) = "non un numero";
+    ASSERT_TRUE(premi(Form3->BitBtn5));
+    const auto& r = Form4->RichEdit1.righe();
+    ASSERT_EQ(r.size(), 15u);
+    EXPECT_EQ(r[4], "      3  57.18  1.250   0.96 114.74  32.76  11.00 159.88  35.00  20.00");
+    EXPECT_EQ(r[8], "C=     0.526 m=     2.474");
+    EXPECT_EQ(torre_corrente.punti[4].thin, 40);
+    for (int i = 1; i <= 40; ++i) EXPECT_EQ(torre_corrente.punti[i].portata_aria, 10) << i;
+    EXPECT_EQ(servizi.finestre_modali, std::vector<std::string>{"Form4"});
+}
+
+struct caso_errato {
+    const char* nome;
+    std::vector<riga_tabella> righe;
+    const char* aria;
+    std::vector<const char*> frammenti; // all in the message
+    bool punti_cambiati;                // torre_corrente.punti took the table
+};
+
+TEST_F(FinestraDatabase, ProcessingThatCannotFitEndsWithAMessageAndKeepsCAndM) {
+    const caso_errato casi[] = {
+        {"aria_vuota", tre_punti, "", {"portata aria nulla"}, true},
+        {"aria_zero", tre_punti, "0", {"portata aria nulla"}, true},
+        {"nessun_punto",
+         {{"", "25", "20", "10"}, {"x", "26", "20", "8"}},
+         "10",
+         {"nessun punto"},
+         true},
+        {"stesso_lg",
+         {{"35", "25", "20", "10"}, {"36", "26", "21", "10"}},
+         "10",
+         {"stesso rapporto L/G"},
+         true},
+        {"virgola_in_tabella",
+         {{"35", "25", "20", "10"}, {"35", "26", "20", "8,5"}},
+         "10",
+         {"riga 2", "Portata acqua[kg/s]", "\"8,5\""},
+         false},
+        {"testo_in_tabella",
+         {{"35", "25", "20", "10"}, {"35", "ventisei", "20", "8"}},
+         "10",
+         {"riga 2", "Tusc H2O[°C]", "\"ventisei\""},
+         false},
+        {"virgola_aria", tre_punti, "8,5", {"Portata aria[kg/s]:", "\"8,5\""}, false},
+    };
+    for (const auto& c : casi) {
+        termina_programma();
+        avvia_programma((cartella / "torre").string());
+        servizi.errori.clear();
+        servizi.finestre_modali.clear();
+        torre_corrente.c = 1.5;
+        torre_corrente.m = 0.7;
+        torre_corrente.punti[1].thu = 99;
+        Form3->inizia();
+        riempi(c.righe, c.aria);
+
+        EXPECT_FALSE(premi(Form3->BitBtn5)) << c.nome;
+        ASSERT_EQ(servizi.errori.size(), 1u) << c.nome;
+        const std::string messaggio = utf8(servizi.errori[0]);
+        for (const char* f : c.frammenti)
+            EXPECT_NE(messaggio.find(f), std::string::npos) << c.nome << ": " << messaggio;
+        EXPECT_EQ(torre_corrente.c, 1.5) << c.nome;
+        EXPECT_EQ(torre_corrente.m, 0.7) << c.nome;
+        EXPECT_EQ(torre_corrente.punti[1].thu, c.punti_cambiati ? 25 : 99) << c.nome;
+        EXPECT_TRUE(servizi.finestre_modali.empty()) << c.nome;
+        for (const auto& riga : Form4->RichEdit1.righe())
+            EXPECT_EQ(riga.find("nan"), std::string::npos) << c.nome << ": " << riga;
+    }
+}
+
+TEST_F(FinestraDatabase, ClearEmptiesBoxesAndCellsOnly) {
+    servizi.risposte.push_back(
+        file_torre("tre.tor", "Tre punti", "10", tre_punti, "    0.3000", "    0.4000"));
+    Form3->inizia();
+    ASSERT_TRUE(premi(Form3->BitBtn3));
+    const testo costanti = Form3->Label3.caption;
+    ASSERT_TRUE(premi(Form3->BitBtn4));
+    EXPECT_EQ(Form3->Edit1.text, "");
+    EXPECT_EQ(Form3->Edit2.text, "");
+    for (int r = 1; r <= 50; ++r)
+        for (int c = 1; c <= 4; ++c) EXPECT_EQ(Form3->StringGrid1.cella(c, r), "");
+    EXPECT_EQ(Form3->Label3.caption, costanti);
+    EXPECT_EQ(Form3->StringGrid1.cella(0, 50), "50");
+    EXPECT_EQ(Form3->StringGrid1.cella(1, 0), latino("Tin H2O[°C]"));
+    EXPECT_EQ(torre_corrente.nome, "Tre punti");
+    EXPECT_EQ(torre_corrente.c, 0.3);
+    EXPECT_EQ(torre_corrente.m, 0.4);
+}
+
+TEST_F(FinestraDatabase, ExitClosesTheWindowAndCancelledReadChangesNothing) {
+    Form3->inizia();
+    Form3->Edit1.text = "resta";
+    EXPECT_TRUE(premi(Form3->BitBtn3)); // no answer scripted: the dialog is cancelled
+    EXPECT_EQ(Form3->Edit1.text, "resta");
+    EXPECT_TRUE(premi(Form3->BitBtn1));
+    EXPECT_EQ(servizi.finestre_chiuse, std::vector<std::string>{"Form3"});
+}
+
+} // namespace
+} // namespace torre
