@@ -1,0 +1,147 @@
+// The DXF writer: exact lines, colour numbers, handles, closing records and file safety.
+#include "banco.h"
+
+#include "piattaforma/errori.h"
+#include "piattaforma/file_testo.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace torre::prova {
+namespace {
+
+using dxf = banco_grafico;
+
+TEST_F(dxf, un_piccolo_disegno_riga_per_riga) {
+    std::string percorso = su_dxf("piccolo.dxf");
+    imposta_colore(4);
+    sposta(3, 3); // moves only: no entity
+    segmento(0, 0, 10, 5);
+    cerchio(100, 50.5, 3.25);
+    scrivi_testo(latino("#T°C"), -3, 0);
+    chiudi_dxf();
+
+    std::vector<std::string> attese = {
+        "  0", "SECTION", "  2", "ENTITIES", "  0",
+        // LINE
+        "LINE", "  8", "0", " 62", "     1", "  5", "1", " 10", "0.00", " 20", "0.00", " 30", "0.0",
+        " 11", "10.00", " 21", "5.00", " 31", "0.0", "  0",
+        // CIRCLE
+        "CIRCLE", "  8", "0", " 62", "     1", "  5", "2", " 10", "100.00", " 20", "50.50", " 30",
+        "0.0", " 40", "3.25", "  0",
+        // TEXT: the "#" dropped, one blank in front, the degree sign as one byte
+        "TEXT", "  8", "0", " 62", "     1", "  5", "3", " 10", "-3.00", " 20", "0.00", " 30",
+        "0.0", " 40", " 8.0", "  1",
+        " T\xB0"
+        "C",
+        "  0",
+        // closing records
+        "ENDSEC", "  0", "EOF"};
+    EXPECT_EQ(leggi_file(percorso), unisci_righe_crlf(attese));
+    EXPECT_FALSE(stato_grafico.dxf_aperto);
+}
+
+TEST_F(dxf, numeri_con_due_decimali_senza_spazi) {
+    struct caso {
+        const char* nome;
+        double v;
+        const char* atteso;
+    } casi[] = {
+        {"intero negativo", -3, "-3.00"},
+        {"zero", 0, "0.00"},
+        {"arrotondato", 12.3456, "12.35"},
+        {"sei cifre intere non tagliate", 123456.789, "123456.79"},
+        {"negativo che arrotonda a zero", -0.001, "0.00"},
+        {"campo pieno", -1234.5, "-1234.50"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(testo_numero_dxf(c.v), c.atteso) << c.nome;
+    EXPECT_THROW(testo_numero_dxf(std::nan("")), errore_aritmetico);
+    EXPECT_THROW(testo_numero_dxf(INFINITY), errore_aritmetico);
+}
+
+TEST_F(dxf, tabella_dei_colori) {
+    struct caso {
+        std::uint16_t indice;
+        int numero;
+    } casi[] = {{0, 7},  {1, 7},  {2, 3},  {3, 5},  {4, 1},  {5, 7},
+                {10, 7}, {11, 4}, {13, 7}, {14, 2}, {15, 7}, {16, 7}};
+    for (const auto& c : casi) EXPECT_EQ(numero_colore_dxf(c.indice), c.numero) << c.indice;
+}
+
+// A drawing of n lines into a new export, read back as lines.
+std::vector<std::string> handles(const std::vector<std::string>& righe) {
+    std::vector<std::string> h;
+    for (std::size_t i = 0; i + 1 < righe.size(); ++i)
+        if (righe[i] == "  5") h.push_back(righe[i + 1]);
+    return h;
+}
+
+TEST_F(dxf, gli_handle_continuano_da_un_disegno_all_altro) {
+    std::string primo = su_dxf("primo.dxf");
+    rettangolo(0, 0, 10, 5);
+    chiudi_dxf();
+    su_schermo(); // a screen drawing in between adds no handle
+    segmento(0, 0, 1, 1);
+    std::string secondo = su_dxf("secondo.dxf");
+    segmento(0, 0, 1, 1);
+    cerchio(5, 5, 1);
+    chiudi_dxf();
+
+    EXPECT_EQ(handles(righe_file(primo)), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(handles(righe_file(secondo)), (std::vector<std::string>{"5", "6"}));
+}
+
+TEST_F(dxf, oltre_65535_entita_e_un_errore_non_un_ritorno_a_zero) {
+    su_dxf("tante.dxf");
+    stato_grafico.contatore_entita = 65534;
+    segmento(0, 0, 1, 1);
+    EXPECT_EQ(stato_grafico.contatore_entita, 65535);
+    EXPECT_THROW(segmento(0, 0, 2, 2), errore_aritmetico);
+    EXPECT_THROW(scrivi_testo("x", 0, 0), errore_aritmetico);
+    EXPECT_EQ(stato_grafico.contatore_entita, 65535);
+}
+
+TEST_F(dxf, file_non_creabile_messaggio_e_nessuna_scrittura) {
+    std::filesystem::create_directory(cartella / "cartella.dxf");
+    for (const char* nome : {"manca/disegno.dxf", "cartella.dxf"}) {
+        servizi.messaggi.clear();
+        std::string percorso = su_dxf(nome);
+        EXPECT_TRUE(stato_grafico.errore_dxf) << nome;
+        EXPECT_EQ(servizi.messaggi, std::vector<testo>{"ERRORE DI I/O su disco!"}) << nome;
+        segmento(0, 0, 1, 1); // the run goes on, writing nothing
+        EXPECT_NO_THROW(chiudi_dxf()) << nome;
+        EXPECT_FALSE(std::filesystem::is_regular_file(percorso)) << nome;
+    }
+    // The next export starts afresh.
+    std::string buono = su_dxf("buono.dxf");
+    EXPECT_FALSE(stato_grafico.errore_dxf);
+    chiudi_dxf();
+    EXPECT_EQ(righe_file(buono).front(), "  0");
+}
+
+TEST_F(dxf, errore_di_scrittura_alla_chiusura) {
+    std::string percorso = su_dxf("sparito.dxf");
+    segmento(0, 0, 1, 1);
+    // The target became a folder after the check: the write fails as a file error.
+    std::filesystem::create_directory(percorso);
+    EXPECT_THROW(chiudi_dxf(), errore_file);
+    EXPECT_FALSE(stato_grafico.dxf_aperto);
+    EXPECT_TRUE(stato_grafico.contenuto_dxf.empty());
+}
+
+TEST_F(dxf, il_testo_resta_su_una_riga_e_al_massimo_130_caratteri) {
+    std::string percorso = su_dxf("testi.dxf");
+    scrivi_testo("a\r\nb", 0, 0);
+    scrivi_testo(std::string(200, 'x'), 0, 0);
+    chiudi_dxf();
+    auto righe = righe_file(percorso);
+    std::vector<std::string> testi;
+    for (std::size_t i = 0; i + 1 < righe.size(); ++i)
+        if (righe[i] == "  1") testi.push_back(righe[i + 1]);
+    ASSERT_EQ(testi.size(), 2u);
+    EXPECT_EQ(testi[0], " a  b");
+    EXPECT_EQ(testi[1], " " + std::string(129, 'x'));
+}
+
+} // namespace
+} // namespace torre::prova
