@@ -3,7 +3,7 @@
 namespace torre::cli {
 
 const std::vector<comando>& elenco_comandi() {
-    static const std::vector<comando> elenco = {comando_calcola, comando_serie};
+    static const std::vector<comando> elenco = {comando_calcola, comando_serie, comando_elabora};
     return elenco;
 }
 

@@ -14,5 +14,6 @@ const std::vector<comando>& elenco_comandi();
 
 extern const comando comando_calcola; // cmd_calcola.cpp
 extern const comando comando_serie;   // cmd_calcola.cpp
+extern const comando comando_elabora; // cmd_elabora.cpp
 
 } // namespace torre::cli

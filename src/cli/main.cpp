@@ -24,6 +24,14 @@ Comandi:
       Preme "Grafici": stampa le tre tabelle della finestra Elaborazione (63 righe), o
       con --principale il rapporto della finestra principale. --dxf PREFISSO scrive i tre
       diagrammi in PREFISSO1.DXF, PREFISSO2.DXF, PREFISSO3.DXF.
+  elabora FILE [--nome TESTO] [--aria TESTO] [--salva USCITA]
+      Apre la finestra "Database Torri", legge il file della torre FILE come "Leggi  i
+      dati", elabora la tabella come "Elabora i dati" e stampa il rapporto della finestra
+      Elaborazione (C e m della equazione NTU=C(L/G)^m). --nome e --aria sostituiscono il
+      testo delle caselle DENOMINAZIONE e "Portata aria[kg/s]:" prima dell'elaborazione;
+      --salva USCITA poi scrive il file della torre come "Elabora e salva i dati" (".tor"
+      aggiunto a un nome senza estensione). Un file inesistente, un valore non numerico o
+      una tabella che non si può elaborare interrompono il comando con un messaggio.
   --help
       Questo testo.
 
