@@ -215,6 +215,20 @@ TEST_F(FinestraDatabase, ValidFirstCellsCountTheLeadingPointsFitted) {
     EXPECT_EQ(servizi.finestre_modali, std::vector<std::string>{"Form4"});
 }
 
+TEST_F(FinestraDatabase, ProcessingAndSavingUseThePointUnderAnItalianLocale) {
+    prova::locale_temporaneo it("it_IT.UTF-8");
+    if (!it.attivo()) GTEST_SKIP() << "locale it_IT.UTF-8 non disponibile";
+    Form3->inizia();
+    riempi(tre_punti, "10");
+    const std::string uscita = (cartella / "it.tor").string();
+    servizi.risposte.push_back(uscita);
+    ASSERT_TRUE(premi(Form3->BitBtn2));
+    EXPECT_EQ(Form4->RichEdit1.righe().at(8), "C=     0.526 m=     2.474");
+    const auto righe = prova::righe_crlf(leggi_file(uscita));
+    ASSERT_EQ(righe.size(), 204u);
+    EXPECT_EQ(righe[2], "    0.5262");
+}
+
 struct caso_errato {
     const char* nome;
     std::vector<riga_tabella> righe;
