@@ -1,13 +1,140 @@
-#include "app/acquisizione.h"
 #include "app/diagrammi.h"
-#include "piattaforma/errori.h"
+
+#include "app/acquisizione.h"
+#include "app/finestre.h"
+#include "app/ingressi.h"
+#include "app/risultati.h"
+#include "app/stato.h"
+#include "database/torre.h"
+#include "model/merkel.h"
+#include "numeric/aiuti.h"
+#include "numeric/testi_numerici.h"
+#include "piattaforma/servizi.h"
+#include "plot/assi.h"
+#include "plot/curva.h"
+#include "plot/dispositivo.h"
+#include "plot/stato_grafico.h"
+
+#include <string>
 
 namespace torre {
+namespace {
 
-void TForm2::fai_grafico() { throw errore_programma("non ancora disponibile"); }
-void mostra_entalpia() {}
-void calcola_serie() {}
-void disegna_entalpia() {}
-void disegna_serie() {}
+constexpr int punti_serie = 20;
+
+// Sets the varied input of point j of series s and returns its abscissa. a and b are the
+// limits of the L/G series, in thousandths.
+double imposta_punto(int s, int j, double a, double b) {
+    auto& d = dati_calcolo;
+    switch (s) {
+    case 1: return d.thin = 30 + 0.5 * (j - 1);
+    case 2: return d.tbu = 10 + 0.8 * (j - 1);
+    default: {
+        const double x = a + (b - a) * j / 20;
+        d.portata_acqua = x * d.portata_aria / 1000;
+        return x;
+    }
+    }
+}
+
+// One series: its table in the results window, then its diagram and the results window.
+void serie(int s) {
+    auto& d = dati_calcolo;
+    auto& c = curve_grafico;
+    d.tipo_serie = static_cast<std::uint8_t>(s);
+    leggi_ingressi(false);
+    const testo lg_nullo = latino("L/G (portata massica aria nulla)");
+    const double a = quoziente(1000 * 0.5 * d.portata_acqua, d.portata_aria, lg_nullo);
+    const double b = quoziente(1000 * 1.5 * d.portata_acqua, d.portata_aria, lg_nullo);
+    const char* intestazioni[] = {"TINGR..W......THu", "TBU....W......THu", "L/G....W......THu"};
+    riga_elaborazione(intestazioni[s - 1]);
+    d.n_punti_serie = punti_serie;
+    for (int j = 1; j <= punti_serie; ++j) {
+        c.x1[j] = imposta_punto(s, j, a, b);
+        d.rapporto_lg = quoziente(d.portata_acqua, d.portata_aria, lg_nullo);
+        d.ntu_torre = torre_corrente.c * potenza(d.rapporto_lg, torre_corrente.m);
+        risolvi_range(false, d.tbu, d.thin, d.ntu_torre, d.rapporto_lg);
+        d.potenzialita = 4.186 * d.range * d.portata_acqua / 3.6;
+        c.y1[j] = d.potenzialita;
+        c.y2[j] = d.thin - d.range;
+        riga_elaborazione(fisso(c.x1[j], 7, 1) + fisso(c.y1[j], 7, 3) + fisso(c.y2[j], 7, 3));
+    }
+    procedura_disegno = disegna_serie;
+    Form8->visualizza();
+    Form4->mostra_modale();
+}
+
+} // namespace
+
+void TForm2::fai_grafico() {
+    if (torre_corrente.nome.empty()) {
+        servizi_attivi().messaggio("nessuna torre in memoria!");
+        return;
+    }
+    calcola_serie();
+}
+
+void mostra_entalpia() {
+    procedura_disegno = disegna_entalpia;
+    Form8->visualizza();
+}
+
+void calcola_serie() {
+    controlla_ingressi(false);
+    Form4->RichEdit1.pulisci();
+    for (int s = 1; s <= 3; ++s) serie(s);
+}
+
+void disegna_entalpia() {
+    const auto& c = curve_grafico;
+    const int n = dati_calcolo.n_punti_merkel;
+    inizia_dispositivo();
+    Form8->caption = "NTU";
+    stato_grafico.righe_extra = 0;
+    stato_grafico.colonne_etichette = 1;
+    assi("T", "h", 0, 28, 70, 35, 130);
+    curva(n, c.tw_ha, c.ha, true, true, 0, 0);
+    curva(n, c.tw_hw, c.hw, true, true, 0, 0);
+    imposta_colore(0);
+    for (int i = 1; i <= n; ++i) {
+        simbolo(1, c.tw_ha[i], c.ha[i]);
+        scrivi_testo(std::to_string(i), c.tw_ha[i], c.ha[i]);
+        if (i == 5) scrivi_testo(" HA", c.tw_ha[5] + 1, c.ha[5]);
+        simbolo(1, c.tw_hw[i], c.hw[i]);
+        scrivi_testo(std::to_string(n - i + 1), c.tw_hw[i], c.hw[i]);
+        if (i == 7) scrivi_testo(" HW", c.tw_hw[7] + 1, c.hw[7] + 2);
+        // Written at every point, always at the same place.
+        scrivi_titolo("entalpia in funzione t acqua");
+    }
+}
+
+void disegna_serie() {
+    const auto& d = dati_calcolo;
+    const auto& c = curve_grafico;
+    const int s = d.tipo_serie;
+    const std::uint16_t n = d.n_punti_serie;
+    inizia_dispositivo();
+    const testo t1 = fisso(s == 2 ? d.thin : d.tbu, 7, 1);
+    const testo t2 = fisso(s == 3 ? d.thin : d.rapporto_lg, 7, 3);
+    Form8->caption = "Tusc";
+    stato_grafico.righe_extra = 0;
+    stato_grafico.colonne_etichette = 2;
+
+    const double y1min = minimo_vettore(c.y1, n), y1max = massimo_vettore(c.y1, n);
+    const double xmin = minimo_vettore(c.x1, n), xmax = massimo_vettore(c.x1, n);
+    if (s == 1)
+        assi("THi", "W", 0, 30, y1min, 40, y1max);
+    else
+        assi(s == 2 ? "TBU" : "L/G", "W", 0, xmin, y1min, xmax, y1max);
+    curva(n, c.x1, c.y1, true, true, 0, 0);
+    secondo_asse_y(2, latino("THu[°C]"), 1, minimo_vettore(c.y2, n), massimo_vettore(c.y2, n));
+    curva(n, c.x1, c.y2, true, true, 0, 1);
+
+    switch (s) {
+    case 1: scrivi_titolo("TBU=" + t1 + latino("°C  L/G=") + t2); break;
+    case 2: scrivi_titolo("THin=" + t1 + latino("°C  L/G=") + t2); break;
+    default: scrivi_titolo("TBU=" + t1 + latino("°C  THin=") + t2); break;
+    }
+}
 
 } // namespace torre
