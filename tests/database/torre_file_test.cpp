@@ -1,4 +1,5 @@
 #include "app/finestre.h"
+#include "database/form_database.h"
 #include "database/torre.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/errori.h"
@@ -152,14 +153,18 @@ TEST_F(FileTorre, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(leggi_file(p), "VECCHIO\r\n");
 }
 
-TEST(FileTorreFornito, DefaultTowerIsComplete) {
-    const auto righe =
-        prova::righe_crlf(prova::programma_headless::leggi_file_statico(TORRE_DATI "/torre1.tor"));
+// The shipped default tower: 204 lines, and C and m that its own points give.
+TEST_F(FileTorre, ShippedDefaultTowerAgreesWithItsPoints) {
+    const auto righe = prova::righe_crlf(leggi_file(TORRE_DATI "/torre1.tor"));
     ASSERT_EQ(righe.size(), 204u);
-    double c = 0, m = 0;
-    EXPECT_TRUE(valore_numerico(righe[2], c));
-    EXPECT_TRUE(valore_numerico(righe[3], m));
+    leggi_torre(TORRE_DATI "/torre1.tor");
+    const double c = torre_corrente.c, m = torre_corrente.m;
     EXPECT_GT(c, 0);
+    EXPECT_LT(m, 0);
+    ASSERT_TRUE(esegui_comando([] { elabora_griglia(); }));
+    EXPECT_NEAR(torre_corrente.c, c, 0.00005);
+    EXPECT_NEAR(torre_corrente.m, m, 0.00005);
+    EXPECT_EQ(Form4->RichEdit1.righe().size(), 2u * 12u + 9u);
 }
 
 } // namespace
