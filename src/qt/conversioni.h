@@ -1,0 +1,30 @@
+#pragma once
+// The edge between the program's data and Qt: Windows-1252 texts to QString and back,
+// fonts and colours.
+#include "piattaforma/controlli.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace torre {
+
+inline QString testo_qt(const testo& t) {
+    return QString::fromStdString(utf8(t));
+}
+inline testo testo_da_qt(const QString& s) {
+    return latino(s.toStdString());
+}
+
+inline QColor colore_qt(colore c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// The font as Qt knows it: the family names of the windows resolve through the
+// substitutions installed by installa_sostituzioni_font.
+QFont font_qt(const carattere& c);
+
+// Maps the families the windows name to the metric-compatible free fonts.
+void installa_sostituzioni_font();
+
+} // namespace torre

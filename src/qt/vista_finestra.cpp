@@ -1,0 +1,320 @@
+#include "qt/vista_finestra.h"
+
+#include "qt/conversioni.h"
+#include "qt/icone.h"
+#include "qt/tela_qt.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QTimer>
+#include <algorithm>
+
+namespace torre {
+namespace {
+
+// The fixed cells of a grid, in the grey of the window's face.
+const QColor grigio_fisso(212, 208, 200);
+
+class griglia_qt : public QTableWidget {
+  public:
+    explicit griglia_qt(QWidget* genitore) : QTableWidget(genitore) {
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        verticalHeader()->setMinimumSectionSize(1);
+        horizontalHeader()->setMinimumSectionSize(1);
+        setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                        QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+        setSelectionBehavior(QAbstractItemView::SelectItems);
+        setTabKeyNavigation(false);
+        setWordWrap(false);
+        setTextElideMode(Qt::ElideNone);
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    }
+
+    // Ends the editing of a cell, keeping what was typed.
+    void conferma() {
+        if (state() != QAbstractItemView::EditingState) return;
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+};
+
+// Enter presses the button that has the focus, as space does.
+class pulsante_qt : public QPushButton {
+  public:
+    explicit pulsante_qt(QWidget* genitore) : QPushButton(genitore) { setAutoDefault(false); }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+            e->modifiers() == Qt::NoModifier) {
+            animateClick();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
+
+Qt::ScrollBarPolicy barre(bool si) {
+    return si ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+}
+
+bool cella_fissa(const griglia& g, int colonna, int riga) {
+    return colonna < g.colonne_fisse || riga < g.righe_fisse;
+}
+
+void colora_testo(QWidget* w, QPalette::ColorRole ruolo, colore c) {
+    QPalette p = w->palette();
+    if (p.color(ruolo) == colore_qt(c)) return;
+    p.setColor(ruolo, colore_qt(c));
+    w->setPalette(p);
+}
+
+} // namespace
+
+vista_finestra::vista_finestra(finestra_base& f, std::function<void(pulsante&)> clic,
+                               QWidget* genitore)
+    : QDialog(genitore), dati(f) {
+    if (f.bordo)
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    else
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    setObjectName(QString::fromStdString(f.nome()));
+
+    // Widgets are created in the order of the controls, which is the tab order.
+    for (controllo* c : f.controlli()) {
+        QWidget* w = nullptr;
+        if (auto* p = dynamic_cast<pulsante*>(c)) {
+            auto* b = new pulsante_qt(this);
+            connect(b, &QPushButton::clicked, this, [clic, p] { clic(*p); });
+            w = b;
+        } else if (dynamic_cast<etichetta*>(c)) {
+            auto* l = new QLabel(this);
+            l->setTextFormat(Qt::PlainText);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            w = l;
+        } else if (auto* t = dynamic_cast<casella_testo*>(c)) {
+            auto* e = new QLineEdit(this);
+            connect(e, &QLineEdit::textEdited, this, [this, t](const QString& s) {
+                if (!in_aggiornamento) t->text = testo_da_qt(s);
+            });
+            w = e;
+        } else if (auto* g = dynamic_cast<griglia*>(c)) {
+            auto* tabella = new griglia_qt(this);
+            connect(tabella, &QTableWidget::itemChanged, this, [this, g](QTableWidgetItem* i) {
+                if (in_aggiornamento) return;
+                const int colonna = i->column(), riga = i->row();
+                if (!g->modificabile || cella_fissa(*g, colonna, riga) || colonna >= g->colonne() ||
+                    riga >= g->righe())
+                    return;
+                g->cella(colonna, riga) = testo_da_qt(i->text());
+            });
+            w = tabella;
+        } else if (dynamic_cast<area_testo*>(c)) {
+            auto* e = new QPlainTextEdit(this);
+            e->setReadOnly(true);
+            e->setUndoRedoEnabled(false);
+            w = e;
+        } else {
+            continue;
+        }
+        w->setObjectName(QString::fromStdString(c->nome));
+        w->setGeometry(0, 0, 0, 0);
+        legami.push_back({c, w});
+    }
+}
+
+QWidget* vista_finestra::widget(const controllo& c) const {
+    for (const auto& l : legami)
+        if (l.dati == &c) return l.widget;
+    return nullptr;
+}
+
+void vista_finestra::aggiorna() {
+    in_aggiornamento = true;
+    setWindowTitle(testo_qt(dati.caption));
+    setFont(font_qt(dati.font));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colore_qt(dati.sfondo));
+    p.setColor(QPalette::WindowText, colore_qt(dati.font.tinta));
+    setPalette(p);
+    for (auto& l : legami) aggiorna_controllo(l);
+    if (!(dati.g == geometria_applicata)) applica_geometria();
+    if (dati.superficie()) update();
+    in_aggiornamento = false;
+}
+
+void vista_finestra::aggiorna_controllo(legame& l) {
+    const controllo& c = *l.dati;
+    QWidget* w = l.widget;
+    const QFont f = font_qt(c.font);
+    if (w->font() != f) w->setFont(f);
+    QRect r(c.g.left, c.g.top, c.g.width, c.g.height);
+
+    if (auto* p = dynamic_cast<const pulsante*>(&c)) {
+        auto* b = static_cast<QPushButton*>(w);
+        colora_testo(b, QPalette::ButtonText, c.font.tinta);
+        const QString nuovo = testo_qt(p->caption);
+        if (b->text() != nuovo) b->setText(nuovo);
+        const QString nome = QString::fromStdString(p->immagine);
+        if (b->property("immagine").toString() != nome || b->icon().isNull() != nome.isEmpty()) {
+            b->setProperty("immagine", nome);
+            b->setIcon(icona(p->immagine));
+        }
+        const int lato = std::clamp(c.g.height - 16, 16, 32);
+        b->setIconSize(QSize(lato, lato));
+    } else if (auto* e = dynamic_cast<const etichetta*>(&c)) {
+        auto* cartello = static_cast<QLabel*>(w);
+        colora_testo(cartello, QPalette::WindowText, c.font.tinta);
+        const QString nuovo = testo_qt(e->caption);
+        if (cartello->text() != nuovo) cartello->setText(nuovo);
+        // A label grows to show its whole caption, as the windows' labels size themselves.
+        if (c.g.width > 0) r.setWidth(std::max(c.g.width, cartello->sizeHint().width()));
+    } else if (auto* t = dynamic_cast<const casella_testo*>(&c)) {
+        auto* riga = static_cast<QLineEdit*>(w);
+        colora_testo(riga, QPalette::Text, c.font.tinta);
+        const QString nuovo = testo_qt(t->text);
+        if (riga->text() != nuovo) riga->setText(nuovo);
+    } else if (auto* g = dynamic_cast<const griglia*>(&c)) {
+        colora_testo(w, QPalette::Text, c.font.tinta);
+        aggiorna_griglia(*g, w);
+    } else if (auto* a = dynamic_cast<const area_testo*>(&c)) {
+        colora_testo(w, QPalette::Text, c.font.tinta);
+        aggiorna_area(l, *a);
+    }
+    if (w->geometry() != r) w->setGeometry(r);
+    if (w->isVisibleTo(this) != c.visibile) w->setVisible(c.visibile);
+}
+
+void vista_finestra::aggiorna_griglia(const griglia& g, QWidget* w) {
+    auto* t = static_cast<QTableWidget*>(w);
+    if (t->columnCount() != g.colonne()) t->setColumnCount(g.colonne());
+    if (t->rowCount() != g.righe()) t->setRowCount(g.righe());
+    for (int c = 0; c < g.colonne(); ++c)
+        if (t->columnWidth(c) != g.larghezza(c)) t->setColumnWidth(c, g.larghezza(c));
+    t->verticalHeader()->setDefaultSectionSize(std::max(1, g.altezza_riga));
+    for (int r = 0; r < g.righe(); ++r)
+        if (t->rowHeight(r) != g.altezza_riga) t->setRowHeight(r, std::max(1, g.altezza_riga));
+    t->setShowGrid(g.linee);
+    t->setHorizontalScrollBarPolicy(barre(g.barre_scorrimento));
+    t->setVerticalScrollBarPolicy(barre(g.barre_scorrimento));
+    t->setSelectionMode(g.selezione_intervallo ? QAbstractItemView::ContiguousSelection
+                                               : QAbstractItemView::SingleSelection);
+
+    for (int r = 0; r < g.righe(); ++r)
+        for (int c = 0; c < g.colonne(); ++c) {
+            QTableWidgetItem* i = t->item(r, c);
+            if (i == nullptr) {
+                i = new QTableWidgetItem;
+                t->setItem(r, c, i);
+            }
+            const bool fissa = cella_fissa(g, c, r);
+            Qt::ItemFlags segni = Qt::ItemIsEnabled;
+            if (!fissa) segni |= Qt::ItemIsSelectable;
+            if (!fissa && g.modificabile) segni |= Qt::ItemIsEditable;
+            if (i->flags() != segni) i->setFlags(segni);
+            const QBrush fondo = fissa ? QBrush(grigio_fisso) : QBrush();
+            if (i->background() != fondo) i->setBackground(fondo);
+            const QString nuovo = testo_qt(g.cella(c, r));
+            if (i->text() != nuovo) i->setText(nuovo);
+        }
+
+    // The cursor starts on the first cell the user can reach, as fixed cells take none.
+    const QModelIndex corrente = t->currentIndex();
+    if ((!corrente.isValid() || cella_fissa(g, corrente.column(), corrente.row())) &&
+        g.colonne() > g.colonne_fisse && g.righe() > g.righe_fisse)
+        t->setCurrentCell(g.righe_fisse, g.colonne_fisse);
+}
+
+void vista_finestra::aggiorna_area(legame& l, const area_testo& a) {
+    auto* e = static_cast<QPlainTextEdit*>(l.widget);
+    const auto modo = a.a_capo ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
+    if (e->lineWrapMode() != modo) e->setLineWrapMode(modo);
+    e->setHorizontalScrollBarPolicy(barre(a.barre_scorrimento));
+    e->setVerticalScrollBarPolicy(barre(a.barre_scorrimento));
+    if (l.mostrata && a.versione() == l.versione) return;
+
+    const auto& righe = a.righe();
+    // Every change counts one version: when the versions grew exactly by the lines added,
+    // nothing was cleared and only the new lines need showing.
+    const bool solo_aggiunte = l.mostrata && l.righe > 0 && righe.size() >= l.righe &&
+                               a.versione() - l.versione == righe.size() - l.righe;
+    QString nuovo;
+    for (std::size_t i = solo_aggiunte ? l.righe : 0; i < righe.size(); ++i) {
+        if (solo_aggiunte || i > 0) nuovo += QLatin1Char('\n');
+        nuovo += testo_qt(righe[i]);
+    }
+    if (solo_aggiunte) {
+        QTextCursor fine(e->document());
+        fine.movePosition(QTextCursor::End);
+        fine.insertText(nuovo);
+    } else {
+        e->setPlainText(nuovo);
+    }
+    l.mostrata = true;
+    l.versione = a.versione();
+    l.righe = righe.size();
+    e->moveCursor(QTextCursor::End);
+    e->ensureCursorVisible();
+}
+
+void vista_finestra::applica_geometria() {
+    const geometria& g = dati.g;
+    geometria_applicata = g;
+    if (g.width <= 0 || g.height <= 0) return;
+    if (!dati.bordo) {
+        setGeometry(g.left, g.top, g.width, g.height);
+        return;
+    }
+    // The data give the outer frame; Qt sizes the inside. The frame is known once the
+    // window manager has decorated the shown window.
+    const int dw = isVisible() ? frameGeometry().width() - geometry().width() : 0;
+    const int dh = isVisible() ? frameGeometry().height() - geometry().height() : 0;
+    move(g.left, g.top);
+    resize(std::max(1, g.width - dw), std::max(1, g.height - dh));
+}
+
+void vista_finestra::conferma_modifiche() {
+    for (const auto& l : legami)
+        if (dynamic_cast<const griglia*>(l.dati)) static_cast<griglia_qt*>(l.widget)->conferma();
+}
+
+void vista_finestra::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    if (const tela_registrata* s = dati.superficie()) {
+        QPainter p(this);
+        tela_qt t(p, dati.font);
+        s->riproduci(t);
+    }
+}
+
+void vista_finestra::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Once shown the window has its frame: place it again so that the frame fits the data.
+    QTimer::singleShot(0, this, [this] {
+        if (dati.bordo) applica_geometria();
+    });
+}
+
+void vista_finestra::keyPressEvent(QKeyEvent* e) {
+    // Escape does not close the program's windows: each has its own command for that.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace torre

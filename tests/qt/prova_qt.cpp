@@ -1,0 +1,96 @@
+#include "prova_qt.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace torre::prova {
+
+std::optional<std::string> servizi_copione::scegli_file(const dialogo_file& d) {
+    filtri_chiesti.push_back(d.filtro);
+    if (risposte.empty()) return std::nullopt;
+    auto r = risposte.front();
+    risposte.pop_front();
+    return r;
+}
+
+void servizi_copione::messaggio(const testo& t) {
+    aggiorna_tutte();
+    messaggi.push_back(t);
+}
+
+void servizi_copione::errore_generale(const testo& t) {
+    aggiorna_tutte();
+    errori.push_back(t);
+}
+
+cartella_temporanea::cartella_temporanea() {
+    std::string modello = (std::filesystem::temp_directory_path() / "torre-qt-XXXXXX").string();
+    if (::mkdtemp(modello.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    percorso = modello;
+}
+
+cartella_temporanea::~cartella_temporanea() {
+    std::error_code e;
+    std::filesystem::remove_all(percorso, e);
+}
+
+void programma_qt::SetUp() {
+    std::string modello = (std::filesystem::temp_directory_path() / "torre-qt-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(modello.data()), nullptr);
+    cartella = modello;
+    std::filesystem::copy_file(std::string(TORRE_DATI) + "/torre1.tor", cartella / "torre1.tor");
+    imposta_servizi(&servizi);
+    avvia_programma((cartella / "torre").string());
+    servizi.crea_viste(*Form2, {Form8, Form3, Form4});
+    esegui_comando([] { Form2->inizia(); });
+    servizi.aggiorna_tutte();
+}
+
+void programma_qt::TearDown() {
+    servizi.distruggi_viste();
+    termina_programma();
+    imposta_servizi(nullptr);
+    std::error_code e;
+    std::filesystem::remove_all(cartella, e);
+}
+
+std::string programma_qt::leggi_file(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+namespace {
+void attendi_modale(const std::function<void(QWidget*)>& azione, int tentativi) {
+    QTimer::singleShot(10, [azione, tentativi] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (m == nullptr) {
+            if (tentativi > 0)
+                attendi_modale(azione, tentativi - 1);
+            else
+                ADD_FAILURE() << "nessuna finestra modale mostrata";
+            return;
+        }
+        QPointer<QWidget> aperta(m);
+        azione(m);
+        QTimer::singleShot(3000, [aperta] {
+            if (aperta && aperta->isVisible()) {
+                ADD_FAILURE() << "la finestra modale " << aperta->objectName().toStdString()
+                              << " non si chiude";
+                aperta->close();
+            }
+        });
+    });
+}
+} // namespace
+
+void quando_modale(std::function<void(QWidget*)> azione) {
+    attendi_modale(azione, 300);
+}
+
+} // namespace torre::prova
