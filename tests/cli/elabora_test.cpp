@@ -33,11 +33,7 @@ const std::vector<std::string> report_tre_punti = {
     "Differenza media in valore assoluto % =    6.4",
 };
 
-struct esecuzione {
-    int stato;
-    std::vector<std::string> uscita; // stdout, line by line
-    std::string errori;              // stderr
-};
+using prova::esecuzione;
 
 class ComandoElabora : public prova::programma_headless {
   protected:
@@ -49,22 +45,8 @@ class ComandoElabora : public prova::programma_headless {
         return scrivi_file(nome_file, s);
     }
 
-    // Runs torre-cli with the arguments (each quoted for the shell) in the test's folder.
     esecuzione esegui(const std::vector<std::string>& argomenti) {
-        std::string comando = "cd '" + cartella.string() + "' && '" TORRE_CLI "'";
-        for (const auto& a : argomenti) comando += " '" + a + "'";
-        comando += " >stdout.txt 2>stderr.txt";
-        const int stato = std::system(comando.c_str());
-        esecuzione e{WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, {}, {}};
-        const std::string uscita = leggi_file((cartella / "stdout.txt").string());
-        std::size_t inizio = 0;
-        for (std::size_t p; (p = uscita.find('\n', inizio)) != std::string::npos; inizio = p + 1)
-            e.uscita.push_back(uscita.substr(inizio, p - inizio));
-        EXPECT_EQ(inizio, uscita.size()) << "ultima riga senza a capo";
-        e.errori = leggi_file((cartella / "stderr.txt").string());
-        std::filesystem::remove(cartella / "stdout.txt");
-        std::filesystem::remove(cartella / "stderr.txt");
-        return e;
+        return prova::esegui_cli(cartella, argomenti);
     }
 };
 

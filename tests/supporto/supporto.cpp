@@ -2,8 +2,10 @@
 
 #include "app/finestre.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace torre::prova {
@@ -30,8 +32,7 @@ void programma_headless::copia_torre_predefinita() {
                                std::filesystem::copy_options::overwrite_existing);
 }
 
-std::string programma_headless::scrivi_file(const std::string& nome,
-                                            const std::string& contenuto) {
+std::string programma_headless::scrivi_file(const std::string& nome, const std::string& contenuto) {
     auto p = cartella / nome;
     std::ofstream(p, std::ios::binary) << contenuto;
     return p.string();
@@ -49,7 +50,75 @@ locale_temporaneo::locale_temporaneo(const char* nome) {
     riuscito = std::setlocale(LC_ALL, nome) != nullptr;
 }
 
-locale_temporaneo::~locale_temporaneo() { std::setlocale(LC_ALL, precedente.c_str()); }
+locale_temporaneo::~locale_temporaneo() {
+    std::setlocale(LC_ALL, precedente.c_str());
+}
+
+esecuzione esegui_cli(const std::filesystem::path& cartella,
+                      const std::vector<std::string>& argomenti) {
+    std::string comando = "cd '" + cartella.string() + "' && '" TORRE_CLI "'";
+    for (const auto& a : argomenti) comando += " '" + a + "'";
+    comando += " >stdout.txt 2>stderr.txt";
+    const int stato = std::system(comando.c_str());
+    esecuzione e{WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, {}, {}};
+    const std::string uscita =
+        programma_headless::leggi_file_statico((cartella / "stdout.txt").string());
+    std::size_t inizio = 0;
+    for (std::size_t p; (p = uscita.find('\n', inizio)) != std::string::npos; inizio = p + 1)
+        e.uscita.push_back(uscita.substr(inizio, p - inizio));
+    EXPECT_EQ(inizio, uscita.size()) << "ultima riga senza a capo";
+    e.errori = programma_headless::leggi_file_statico((cartella / "stderr.txt").string());
+    std::filesystem::remove(cartella / "stdout.txt");
+    std::filesystem::remove(cartella / "stderr.txt");
+    return e;
+}
+
+namespace {
+// Debian's interpreter first: that is where python3-ezdxf installs the reader.
+std::string python_con_ezdxf() {
+    for (const char* p : {"/usr/bin/python3", "python3"})
+        if (std::system((std::string(p) + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0)
+            return p;
+    return "";
+}
+} // namespace
+
+bool ezdxf_disponibile() {
+    return !python_con_ezdxf().empty();
+}
+
+lettura_dxf leggi_con_ezdxf(const std::filesystem::path& dxf) {
+    const auto uscita = dxf.string() + ".letto";
+    const std::string script = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+audit = doc.audit()
+conta = {}
+testi = []
+for e in doc.modelspace():
+    conta[e.dxftype()] = conta.get(e.dxftype(), 0) + 1
+    if e.dxftype() == "TEXT":
+        testi.append(e.dxf.text)
+with open(sys.argv[2], "w", encoding="utf-8") as f:
+    f.write("%d %d %d %d\n" % (len(audit.errors), conta.get("LINE", 0),
+                               conta.get("CIRCLE", 0), conta.get("TEXT", 0)))
+    for t in testi:
+        f.write(t + "\n")
+)";
+    const auto file_script = dxf.string() + ".py";
+    std::ofstream(file_script) << script;
+    lettura_dxf l;
+    const std::string comando =
+        python_con_ezdxf() + " '" + file_script + "' '" + dxf.string() + "' '" + uscita + "'";
+    EXPECT_EQ(std::system(comando.c_str()), 0) << "ezdxf non apre " << dxf;
+    std::ifstream f(uscita);
+    f >> l.errori_audit >> l.linee >> l.cerchi >> l.testi;
+    f.ignore(1);
+    for (std::string riga; std::getline(f, riga);) l.testi_letti.push_back(riga);
+    std::filesystem::remove(file_script);
+    std::filesystem::remove(uscita);
+    return l;
+}
 
 std::vector<std::string> righe_crlf(const std::string& contenuto) {
     std::vector<std::string> righe;

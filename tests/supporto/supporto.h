@@ -26,7 +26,6 @@ class programma_headless : public ::testing::Test {
     static std::string leggi_file_statico(const std::string& percorso);
 
   protected:
-
     servizi_headless servizi;
     std::filesystem::path cartella; // the program folder, emptied after the test
 };
@@ -42,6 +41,29 @@ class locale_temporaneo {
     std::string precedente;
     bool riuscito = false;
 };
+
+// A run of torre-cli: exit status, standard output line by line, standard error.
+struct esecuzione {
+    int stato;
+    std::vector<std::string> uscita;
+    std::string errori;
+};
+
+// Runs the built torre-cli in `cartella` with the arguments (each quoted for the shell).
+esecuzione esegui_cli(const std::filesystem::path& cartella,
+                      const std::vector<std::string>& argomenti);
+
+// What a real DXF reader (python3's ezdxf) finds in a file.
+struct lettura_dxf {
+    int errori_audit = 0;
+    int linee = 0, cerchi = 0, testi = 0;
+    std::vector<std::string> testi_letti; // UTF-8
+};
+
+// True when python3 can import ezdxf.
+bool ezdxf_disponibile();
+// Reads the file with ezdxf and audits it; the reader failing to open it fails the test.
+lettura_dxf leggi_con_ezdxf(const std::filesystem::path& dxf);
 
 // The lines of a text split at CR LF.
 std::vector<std::string> righe_crlf(const std::string& contenuto);

@@ -1,0 +1,106 @@
+#include "supporto/supporto.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace torre {
+namespace {
+
+class ComandoCalcola : public prova::programma_headless {
+  protected:
+    prova::esecuzione esegui(const std::vector<std::string>& argomenti) {
+        return prova::esegui_cli(cartella, argomenti);
+    }
+    void SetUp() override {
+        programma_headless::SetUp();
+        scrivi_file("a.tor", "Torre A\r\n10\r\n1.5\r\n-0.6\r\n");
+    }
+};
+
+TEST_F(ComandoCalcola, PrintsTheRatingReportInUtf8) {
+    const auto e = esegui({"calcola", "--torre", "a.tor"});
+    EXPECT_EQ(e.stato, 0) << e.errori;
+    ASSERT_EQ(e.uscita.size(), 27u);
+    EXPECT_EQ(e.uscita[0], "modello:Torre A");
+    EXPECT_EQ(e.uscita[6].substr(0, 32), "umidità relativa  aria ingress=");
+    EXPECT_EQ(e.uscita[24], "Range                  [°C]   =   8.40");
+    EXPECT_EQ(e.uscita[25], "temperatura acqua uscita[°C]  =   26.6");
+    EXPECT_EQ(e.errori, "");
+}
+
+TEST_F(ComandoCalcola, GridOptionsAreTypedIntoTheCells) {
+    const auto base = esegui({"calcola", "--torre", "a.tor"});
+    const auto altro = esegui({"calcola", "--torre", "a.tor", "--tbs", "31", "--range", "9"});
+    ASSERT_EQ(altro.uscita.size(), base.uscita.size());
+    for (std::size_t i = 0; i < base.uscita.size(); ++i)
+        EXPECT_EQ(altro.uscita[i] == base.uscita[i], i != 6) << i;
+    const auto caldo = esegui({"calcola", "--torre", "a.tor", "--thin", "40"});
+    EXPECT_NE(caldo.uscita[25], base.uscita[25]);
+}
+
+struct caso_errore {
+    const char* nome;
+    std::vector<std::string> argomenti;
+    int stato;
+    const char* messaggio;
+};
+
+TEST_F(ComandoCalcola, ErrorsAndWrongUsage) {
+    const caso_errore casi[] = {
+        {"aria_nulla", {"calcola", "--torre", "a.tor", "--aria", "0"}, 1, "aria nulla"},
+        {"virgola", {"calcola", "--torre", "a.tor", "--tbu", "24,5"}, 1, "\"24,5\""},
+        {"torre_mancante", {"calcola", "--torre", "manca.tor"}, 1, "non esiste!"},
+        {"opzione_ignota", {"calcola", "--pippo", "1"}, 2, "--pippo"},
+        {"valore_mancante", {"calcola", "--tbu"}, 2, "--tbu"},
+        {"comando_ignoto", {"calcolare"}, 2, "calcolare"},
+        {"serie_senza_torre", {"serie", "--torre", "manca.tor"}, 1, "non esiste!"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto e = esegui(c.argomenti);
+        EXPECT_EQ(e.stato, c.stato);
+        EXPECT_NE(e.errori.find(c.messaggio), std::string::npos) << e.errori;
+        for (const auto& riga : e.uscita) EXPECT_EQ(riga.find("nan"), std::string::npos);
+    }
+    EXPECT_EQ(esegui({"--help"}).stato, 0);
+}
+
+TEST_F(ComandoCalcola, SeriesPrintResultsOrMainReport) {
+    const auto e = esegui({"serie", "--torre", "a.tor"});
+    EXPECT_EQ(e.stato, 0) << e.errori;
+    ASSERT_EQ(e.uscita.size(), 63u);
+    EXPECT_EQ(e.uscita[0], "TINGR..W......THu");
+    const auto p = esegui({"serie", "--torre", "a.tor", "--principale"});
+    EXPECT_EQ(p.stato, 0);
+    EXPECT_EQ(p.uscita.size(), 60u * 12u);
+}
+
+TEST_F(ComandoCalcola, DiagramsExportedAsTheDxfButtonDoesAndReadByARealReader) {
+    EXPECT_EQ(esegui({"calcola", "--torre", "a.tor", "--dxf", "entalpia"}).stato, 0);
+    EXPECT_EQ(esegui({"serie", "--torre", "a.tor", "--dxf", "serie"}).stato, 0);
+    const char* file[] = {"entalpia.DXF", "serie1.DXF", "serie2.DXF", "serie3.DXF"};
+    for (const char* f : file) ASSERT_TRUE(std::filesystem::exists(cartella / f)) << f;
+    if (!prova::ezdxf_disponibile()) GTEST_SKIP() << "python3 con ezdxf non disponibile";
+    for (const char* f : file) {
+        SCOPED_TRACE(f);
+        const auto l = prova::leggi_con_ezdxf(cartella / f);
+        EXPECT_EQ(l.errori_audit, 0);
+        EXPECT_GT(l.linee, 0);
+        EXPECT_GT(l.testi, 0);
+    }
+    const auto entalpia = prova::leggi_con_ezdxf(cartella / "entalpia.DXF");
+    EXPECT_EQ(entalpia.cerchi, 22); // 11 points on each line
+    const auto s1 = prova::leggi_con_ezdxf(cartella / "serie1.DXF");
+    EXPECT_NE(std::find(s1.testi_letti.begin(), s1.testi_letti.end(), " THu[°C]"),
+              s1.testi_letti.end());
+}
+
+TEST_F(ComandoCalcola, UncreatableDxfIsAnError) {
+    const auto e = esegui({"calcola", "--torre", "a.tor", "--dxf", "manca/x"});
+    EXPECT_EQ(e.stato, 1);
+    EXPECT_NE(e.errori.find("ERRORE DI I/O su disco!"), std::string::npos);
+    EXPECT_EQ(e.uscita.size(), 27u);
+}
+
+} // namespace
+} // namespace torre
