@@ -10,9 +10,13 @@ namespace torre {
 namespace {
 
 // Integer part of a product, as every layout figure is taken.
-int parte_intera(double v) { return static_cast<int>(v); }
+int parte_intera(double v) {
+    return static_cast<int>(v);
+}
 
-carattere sans(int punti) { return carattere{"MS Sans Serif", punti}; }
+carattere sans(int punti) {
+    return carattere{"MS Sans Serif", punti};
+}
 
 struct riga_ingresso {
     const char* etichetta;
@@ -33,8 +37,8 @@ constexpr riga_ingresso righe_ingresso[6] = {
 
 TForm2::TForm2() : finestra_base("Form2") {
     font = sans(8);
-    for (pulsante* b : {&BitBtn2, &BitBtn1, &BitBtn3, &BitBtn4, &BitBtn5, &BitBtn6, &BitBtn9,
-                        &BitBtn7})
+    for (pulsante* b :
+         {&BitBtn2, &BitBtn1, &BitBtn3, &BitBtn4, &BitBtn5, &BitBtn6, &BitBtn9, &BitBtn7})
         registra(*b);
     registra(StringGrid1);
     registra(RichEdit1);
@@ -121,11 +125,17 @@ void TForm2::inizia() {
     leggi_torre(dati_calcolo.cartella_programma + "torre1.tor");
 }
 
-void TForm2::vai_archivio() { Form3->mostra_modale(); }
+void TForm2::vai_archivio() {
+    Form3->mostra_modale();
+}
 
-void TForm2::uscita() { chiudi(); }
+void TForm2::uscita() {
+    chiudi();
+}
 
-void TForm2::vai_stampa() { RichEdit1.stampa(""); }
+void TForm2::vai_stampa() {
+    RichEdit1.stampa("");
+}
 
 void TForm2::seleziona_torre() {
     OpenDialog1.filtro = "dati torre (*.tor)|*.tor";
@@ -138,7 +148,9 @@ void TForm2::sufile() {
     if (SaveDialog1.esegui()) RichEdit1.salva_rtf(SaveDialog1.nome_file);
 }
 
-void TForm2::curva_domanda() { apri_pagina_web(indirizzo_autore); }
+void TForm2::curva_domanda() {
+    apri_pagina_web(indirizzo_autore);
+}
 
 void apri_pagina_web(const std::string& indirizzo) {
     auto browser = crea_oggetto_automazione("InternetExplorer.Application");

@@ -27,8 +27,10 @@ constexpr int punti_serie = 20;
 double imposta_punto(int s, int j, double a, double b) {
     auto& d = dati_calcolo;
     switch (s) {
-    case 1: return d.thin = 30 + 0.5 * (j - 1);
-    case 2: return d.tbu = 10 + 0.8 * (j - 1);
+    case 1:
+        return d.thin = 30 + 0.5 * (j - 1);
+    case 2:
+        return d.tbu = 10 + 0.8 * (j - 1);
     default: {
         const double x = a + (b - a) * j / 20;
         d.portata_acqua = x * d.portata_aria / 1000;
@@ -131,9 +133,15 @@ void disegna_serie() {
     curva(n, c.x1, c.y2, true, true, 0, 1);
 
     switch (s) {
-    case 1: scrivi_titolo("TBU=" + t1 + latino("°C  L/G=") + t2); break;
-    case 2: scrivi_titolo("THin=" + t1 + latino("°C  L/G=") + t2); break;
-    default: scrivi_titolo("TBU=" + t1 + latino("°C  THin=") + t2); break;
+    case 1:
+        scrivi_titolo("TBU=" + t1 + latino("°C  L/G=") + t2);
+        break;
+    case 2:
+        scrivi_titolo("THin=" + t1 + latino("°C  L/G=") + t2);
+        break;
+    default:
+        scrivi_titolo("TBU=" + t1 + latino("°C  THin=") + t2);
+        break;
     }
 }
 

@@ -25,8 +25,8 @@ void controlla_ingressi(bool con_range) {
         const testo& t = Form2->StringGrid1.cella(1, riga);
         double v = 0;
         if (!valore_o_zero(t, v))
-            throw errore_dati("\"" + Form2->StringGrid1.cella(0, riga) + latino("\": il valore \"") +
-                              testo_corto(t) +
+            throw errore_dati("\"" + Form2->StringGrid1.cella(0, riga) +
+                              latino("\": il valore \"") + testo_corto(t) +
                               latino("\" non è un numero (usare il punto come separatore "
                                      "decimale)"));
     }

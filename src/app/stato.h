@@ -10,18 +10,18 @@
 namespace torre {
 
 struct stato_calcolo {
-    std::string cartella_programma; // folder of the program file, ending with "/"
-    double tbu = 0;                 // wet-bulb temperature of the inlet air, °C
-    double tbs = 0;                 // dry-bulb temperature of the inlet air, °C
-    double portata_acqua = 0;       // water mass flow
-    double portata_aria = 0;        // air mass flow
-    double thin = 0;                // inlet (hot) water temperature, °C
-    double range = 0;               // cooling of the water, °C
-    double thu = 0;                 // outlet water temperature of the tower point last copied in
-    double rapporto_lg = 0;         // L/G
-    double ntu_torre = 0;           // C (L/G)^m
-    double t_aria_uscita = 0;       // outlet air temperature, °C
-    double potenzialita = 0;        // tower duty
+    std::string cartella_programma;  // folder of the program file, ending with "/"
+    double tbu = 0;                  // wet-bulb temperature of the inlet air, °C
+    double tbs = 0;                  // dry-bulb temperature of the inlet air, °C
+    double portata_acqua = 0;        // water mass flow
+    double portata_aria = 0;         // air mass flow
+    double thin = 0;                 // inlet (hot) water temperature, °C
+    double range = 0;                // cooling of the water, °C
+    double thu = 0;                  // outlet water temperature of the tower point last copied in
+    double rapporto_lg = 0;          // L/G
+    double ntu_torre = 0;            // C (L/G)^m
+    double t_aria_uscita = 0;        // outlet air temperature, °C
+    double potenzialita = 0;         // tower duty
     std::uint8_t n_punti_merkel = 0; // points of the Merkel trace curves
     std::uint8_t n_punti_serie = 0;  // points of a series in x1, y1, y2
     std::uint8_t tipo_serie = 0;     // 1 inlet water, 2 wet bulb, 3 L/G varies

@@ -5,9 +5,9 @@
 #include "cli/comandi.h"
 #include "cli/comune.h"
 #include "database/torre.h"
-#include "numeric/aiuti.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/servizi.h"
+#include "plot/grafgen.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@
 namespace torre::cli {
 namespace {
 
-const std::vector<std::string> opzioni_griglia = {"--tbu", "--acqua", "--aria",
+const std::vector<std::string> opzioni_griglia = {"--tbu",  "--acqua", "--aria",
                                                   "--thin", "--tbs",   "--range"};
 const int righe_opzioni[] = {riga_tbu,  riga_portata_acqua, riga_portata_aria,
                              riga_thin, riga_tbs,           riga_range};
@@ -60,12 +60,6 @@ int esito(const servizi_headless& s, bool riuscito, const std::vector<std::strin
     return esito_ok;
 }
 
-// Name the "dxf" button gives to a chosen file.
-std::string nome_dxf(const std::string& n) {
-    const bool estensione = n.size() >= 4 && maiuscolo(n.substr(n.size() - 4)) == ".DXF";
-    return estensione ? n : n + ".DXF";
-}
-
 int calcola(const std::vector<std::string>& argomenti) {
     const opzioni o = leggi_opzioni(argomenti, con_valore(), {});
     if (!o.posizionali.empty()) throw errore_uso{"argomento inatteso: " + o.posizionali[0]};
@@ -74,7 +68,7 @@ int calcola(const std::vector<std::string>& argomenti) {
     std::vector<std::string> attesi;
     if (auto dxf = o.valore("--dxf")) {
         esporta_dxf(s, [f = *dxf](int) { return f; });
-        attesi.push_back(nome_dxf(*dxf));
+        attesi.push_back(nome_con_estensione_dxf(*dxf));
     }
     const bool riuscito = esegui_comando([] { Form2->calcola(); });
     stampa_area(Form2->RichEdit1);

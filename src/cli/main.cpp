@@ -1,7 +1,7 @@
 // torre-cli: the program's windows driven without a display. Ratings, series and tower
 // fits run exactly as the desktop program runs them; the report areas go to stdout.
-#include "cli/comune.h"
 #include "cli/comandi.h"
+#include "cli/comune.h"
 
 #include <iostream>
 #include <string>

@@ -23,14 +23,13 @@ TEST_F(FinestraPrincipale, LayoutOn1024x768) {
     Form2->inizia();
     EXPECT_EQ(Form2->caption, "Brumaro  giugno 2011");
     EXPECT_EQ(Form2->g, (geometria{0, 0, 1024, 768}));
-    const pulsante* fila[] = {&Form2->BitBtn2, &Form2->BitBtn1, &Form2->BitBtn3,
-                              &Form2->BitBtn4, &Form2->BitBtn5, &Form2->BitBtn6,
-                              &Form2->BitBtn9, &Form2->BitBtn7};
+    const pulsante* fila[] = {&Form2->BitBtn2, &Form2->BitBtn1, &Form2->BitBtn3, &Form2->BitBtn4,
+                              &Form2->BitBtn5, &Form2->BitBtn6, &Form2->BitBtn9, &Form2->BitBtn7};
     const int larghezze[] = {102, 102, 102, 112, 173, 102, 102, 204};
     const int sinistre[] = {2, 106, 210, 314, 428, 603, 707, 811};
-    const char* captions[] = {"&Archivio", "&Calcola", "&Uscita", "&Stampa",
-                              "S&eleziona torre", "G&rafici", "&File rtf",
-                              "Al sito WEB autore programma"};
+    const char* captions[] = {
+        "&Archivio",        "&Calcola", "&Uscita",   "&Stampa",
+        "S&eleziona torre", "G&rafici", "&File rtf", "Al sito WEB autore programma"};
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(fila[i]->g, (geometria{sinistre[i], 614, larghezze[i], 61}));
@@ -84,8 +83,7 @@ TEST_F(FinestraPrincipale, StartsWithoutTowerWhenTheDefaultFileIsMissing) {
     Form2->RichEdit1.aggiungi("vecchia riga");
     Form2->inizia();
     ASSERT_EQ(servizi.messaggi.size(), 1u);
-    EXPECT_EQ(servizi.messaggi[0],
-              "il file :" + cartella.string() + "/torre1.tor non esiste!");
+    EXPECT_EQ(servizi.messaggi[0], "il file :" + cartella.string() + "/torre1.tor non esiste!");
     EXPECT_EQ(Form2->Label1.caption, "Torre selezionata:");
     EXPECT_TRUE(torre_corrente.nome.empty());
     EXPECT_TRUE(Form2->RichEdit1.righe().empty());
