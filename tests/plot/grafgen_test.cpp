@@ -270,43 +270,14 @@ TEST_F(finestra_grafico, disegno_fallito_lascia_il_file_di_prima) {
     EXPECT_FALSE(stato_grafico.dxf_aperto);
 }
 
-// The interpreter that can import ezdxf, or "" when there is none.
-std::string python_con_ezdxf() {
-    for (const char* p : {"python3", "/usr/bin/python3"}) {
-        std::string comando = std::string(p) + " -c 'import ezdxf' >/dev/null 2>&1";
-        if (std::system(comando.c_str()) == 0) return p;
-    }
-    return "";
-}
-
 TEST_F(finestra_grafico, un_lettore_dxf_reale_apre_il_file) {
-    std::string python = python_con_ezdxf();
-    if (python.empty()) GTEST_SKIP() << "python3 con ezdxf non disponibile";
+    if (!ezdxf_disponibile()) GTEST_SKIP() << "python3 con ezdxf non disponibile";
     scegli(cartella / "letto");
     ASSERT_TRUE(premi(Form8->BitBtn1));
-    std::string dxf = (cartella / "letto.DXF").string();
-
-    std::string script = scrivi_file("leggi.py", R"(import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-audit = doc.audit()
-conta = {}
-testi = []
-for e in doc.modelspace():
-    conta[e.dxftype()] = conta.get(e.dxftype(), 0) + 1
-    if e.dxftype() == "TEXT":
-        testi.append(e.dxf.text)
-with open(sys.argv[2], "w", encoding="utf-8") as f:
-    f.write("%d %d %d %d\n" % (len(audit.errors), conta.get("LINE", 0),
-                               conta.get("CIRCLE", 0), conta.get("TEXT", 0)))
-    for t in testi:
-        f.write(t + "\n")
-)");
-    std::string uscita = (cartella / "letto.txt").string();
-    std::string comando = python + " " + script + " " + dxf + " " + uscita;
-    ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
+    const auto dxf = cartella / "letto.DXF";
 
     int linee = 0, cerchi = 0, testi = 0;
-    righe r = righe_crlf(leggi_file(dxf));
+    righe r = righe_crlf(leggi_file(dxf.string()));
     for (std::size_t i = 0; i + 1 < r.size(); ++i) {
         if (r[i] != "  0") continue;
         linee += r[i + 1] == "LINE";
@@ -314,11 +285,14 @@ with open(sys.argv[2], "w", encoding="utf-8") as f:
         testi += r[i + 1] == "TEXT";
     }
     ASSERT_GT(cerchi, 0);
-    std::string letto = leggi_file(uscita);
-    std::string attesa = "0 " + std::to_string(linee) + " " + std::to_string(cerchi) + " " +
-                         std::to_string(testi) + "\n";
-    EXPECT_EQ(letto.substr(0, letto.find('\n') + 1), attesa);
-    EXPECT_NE(letto.find("\n THu[°C]\n"), std::string::npos); // the degree sign read back
+    const lettura_dxf letto = leggi_con_ezdxf(dxf);
+    EXPECT_EQ(letto.errori_audit, 0);
+    EXPECT_EQ(letto.linee, linee);
+    EXPECT_EQ(letto.cerchi, cerchi);
+    EXPECT_EQ(letto.testi, testi);
+    // The degree sign read back.
+    EXPECT_NE(std::find(letto.testi_letti.begin(), letto.testi_letti.end(), " THu[°C]"),
+              letto.testi_letti.end());
 }
 
 } // namespace
