@@ -208,6 +208,9 @@ void vista_finestra::aggiorna_griglia(const griglia& g, QWidget* w) {
     for (int r = 0; r < g.righe(); ++r)
         if (t->rowHeight(r) != g.altezza_riga) t->setRowHeight(r, std::max(1, g.altezza_riga));
     t->setShowGrid(g.linee);
+    // A grid without scroll bars is sized by the layout to its columns: a frame would take
+    // room from the last one and let the view scroll sideways.
+    t->setFrameShape(g.barre_scorrimento ? QFrame::StyledPanel : QFrame::NoFrame);
     t->setHorizontalScrollBarPolicy(barre(g.barre_scorrimento));
     t->setVerticalScrollBarPolicy(barre(g.barre_scorrimento));
     t->setSelectionMode(g.selezione_intervallo ? QAbstractItemView::ContiguousSelection
