@@ -275,3 +275,21 @@ TEST(font_qt, le_famiglie_delle_finestre_hanno_un_sostituto) {
 }
 
 } // namespace torre::prova
+
+namespace torre::prova {
+
+TEST_F(programma_qt, ogni_immagine_dei_pulsanti_ha_la_sua_icona) {
+    for (finestra_base* f : std::initializer_list<finestra_base*>{Form8, Form3, Form4})
+        EXPECT_TRUE(esegui_comando([f] { f->inizia(); })) << f->nome();
+    servizi.aggiorna_tutte();
+    for (finestra_base* f : std::initializer_list<finestra_base*>{Form2, Form8, Form3, Form4})
+        for (controllo* c : f->controlli())
+            if (auto* p = dynamic_cast<pulsante*>(c); p && !p->immagine.empty()) {
+                auto* b = widget<QPushButton>(*f, *p);
+                ASSERT_NE(b, nullptr);
+                EXPECT_FALSE(b->icon().isNull())
+                    << f->nome() << "." << p->nome << " \"" << p->immagine << "\"";
+            }
+}
+
+} // namespace torre::prova
