@@ -1,0 +1,55 @@
+#pragma once
+// What the fuzz targets share: the program started headless once, in a temporary program
+// folder that is removed when the fuzzer ends, and a check that aborts with a message (so
+// libFuzzer keeps the input that broke it).
+#include "app/finestre.h"
+#include "piattaforma/servizi_headless.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace torre::fuzz {
+
+[[noreturn]] inline void fallito(const char* cosa, const std::string& dettaglio = {}) {
+    std::fprintf(stderr, "fuzz: violato: %s %s\n", cosa, dettaglio.c_str());
+    std::abort();
+}
+
+inline void verifica(bool condizione, const char* cosa, const std::string& dettaglio = {}) {
+    if (!condizione) fallito(cosa, dettaglio);
+}
+
+// The program folder of the headless program, created on first use and removed at exit.
+inline const std::filesystem::path& cartella_programma() {
+    // Never destroyed, so the exit handler can still use it.
+    static const std::filesystem::path* cartella = [] {
+        // Memory-backed when available: the tower writer syncs every file it writes.
+        std::filesystem::path base = std::filesystem::temp_directory_path();
+        std::error_code e;
+        if (std::filesystem::is_directory("/dev/shm", e)) base = "/dev/shm";
+        std::string modello = (base / "torre-fuzz-XXXXXX").string();
+        if (::mkdtemp(modello.data()) == nullptr) fallito("cartella temporanea non creata");
+        auto* p = new std::filesystem::path(modello);
+        std::atexit([] {
+            std::error_code err;
+            std::filesystem::remove_all(cartella_programma(), err);
+        });
+        return p;
+    }();
+    return *cartella;
+}
+
+// (Re)starts the program headless with fresh services, so that every input starts from the
+// same state; the services live until the process ends.
+inline servizi_headless& avvia_headless() {
+    static servizi_headless servizi;
+    servizi = servizi_headless{};
+    imposta_servizi(&servizi);
+    avvia_programma((cartella_programma() / "torre").string());
+    return servizi;
+}
+
+} // namespace torre::fuzz
