@@ -2,21 +2,35 @@
 
 #include "piattaforma/errori.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 
 namespace torre {
 namespace {
 
-bool cifra(char c) { return c >= '0' && c <= '9'; }
+bool cifra(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the run of digits starting at i.
 std::size_t cifre(const testo& t, std::size_t i) {
     std::size_t n = 0;
     while (i + n < t.size() && cifra(t[i + n])) ++n;
     return n;
+}
+
+// Power of ten of the first significant digit of a number whose digits start at `inizio`
+// (`intere` before the point, `decimali` after it) with exponent `esponente10`.
+long long ordine_grandezza(const testo& t, std::size_t inizio, std::size_t intere,
+                           std::size_t decimali, long long esponente10) {
+    std::size_t zeri = 0;
+    while (zeri < intere && t[inizio + zeri] == '0') ++zeri;
+    if (zeri < intere) return static_cast<long long>(intere - zeri - 1) + esponente10;
+    zeri = 0;
+    while (zeri < decimali && t[inizio + intere + 1 + zeri] == '0') ++zeri;
+    return esponente10 - static_cast<long long>(zeri + 1);
 }
 
 } // namespace
@@ -27,8 +41,8 @@ testo fisso(double x, int w, int d) {
             latino("errore di calcolo: divisione per zero o operazione non valida"));
     // to_chars ignores the locale: the decimal separator is always ".".
     char buf[400]; // any finite double with up to 60 decimals
-    auto [fine, esito] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed,
-                                       std::clamp(d, 0, 60));
+    auto [fine, esito] =
+        std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, std::clamp(d, 0, 60));
     testo numero(buf, esito == std::errc() ? fine : buf);
     if (static_cast<int>(numero.size()) < w)
         numero.insert(0, static_cast<std::size_t>(w) - numero.size(), ' ');
@@ -58,11 +72,16 @@ bool valore_numerico(const testo& t, double& valore) {
         i += 1 + decimali;
     }
     if (intere + decimali == 0) return false;
+    long long esponente10 = 0; // saturated: only its sign and rough size matter
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         std::size_t j = i + 1;
+        const bool meno = j < t.size() && t[j] == '-';
         if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
         std::size_t esponente = cifre(t, j);
         if (esponente == 0) return false;
+        for (std::size_t k = j; k < j + esponente; ++k)
+            esponente10 = std::min(esponente10 * 10 + (t[k] - '0'), 1'000'000'000LL);
+        if (meno) esponente10 = -esponente10;
         i = j + esponente;
     }
     if (i != t.size()) return false;
@@ -70,7 +89,14 @@ bool valore_numerico(const testo& t, double& valore) {
     double v = 0;
     // from_chars takes no "+" and is independent of the locale.
     auto [fine, esito] = std::from_chars(t.data() + numero, t.data() + t.size(), v);
-    if (esito != std::errc() || fine != t.data() + t.size() || !std::isfinite(v)) return false;
+    if (esito == std::errc::result_out_of_range &&
+        ordine_grandezza(t, numero, intere, decimali, esponente10) < 0) {
+        // Too small for a double: it rounds to 0, like any other rounding. Too large stays
+        // invalid, as no value may become infinite.
+        v = 0;
+    } else if (esito != std::errc() || fine != t.data() + t.size() || !std::isfinite(v)) {
+        return false;
+    }
     valore = negativo ? -v : v;
     return true;
 }

@@ -72,6 +72,24 @@ TEST(TestoInNumero, Grammar) {
     }
 }
 
+// A value too small for a double rounds to 0 (or to the nearest subnormal) like any other
+// rounding; one too large has no value and is invalid.
+TEST(TestoInNumero, BeyondTheRangeOfADouble) {
+    const caso_numero casi[] = {
+        {"1e-400", true, 0},
+        {"-0.00001e-320", true, 0},
+        {"1e-320", true, 1e-320},
+        {"1e-99999999999999999999", true, 0},
+        {"1e99999999999999999999", false, 0},
+        {"100000e304", false, 0},
+    };
+    for (const auto& c : casi) {
+        double v = -777;
+        EXPECT_EQ(valore_numerico(c.testo, v), c.valido) << '"' << c.testo << '"';
+        EXPECT_EQ(v, c.valido ? c.valore : -777) << '"' << c.testo << '"';
+    }
+}
+
 TEST(TestoInNumero, EmptyTypedTextReadsAsZero) {
     double v = 9;
     EXPECT_TRUE(valore_o_zero("", v));
