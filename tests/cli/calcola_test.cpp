@@ -104,3 +104,25 @@ TEST_F(ComandoCalcola, UncreatableDxfIsAnError) {
 
 } // namespace
 } // namespace torre
+
+namespace torre {
+namespace {
+
+// An installed copy finds the default tower in its own folder, as the build tree does.
+TEST_F(ComandoCalcola, InstalledCopyFindsTheDefaultTower) {
+    const auto prefisso = cartella / "installato";
+    const std::string comando =
+        "cmake --install '" TORRE_BUILD "' --prefix '" + prefisso.string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(comando.c_str()), 0);
+    ASSERT_TRUE(std::filesystem::exists(prefisso / "bin" / "torre1.tor"));
+    const std::string cli = (prefisso / "bin" / "torre-cli").string();
+    const std::string esegui = "'" + cli + "' calcola > '" + (cartella / "out.txt").string() +
+                               "' 2> '" + (cartella / "err.txt").string() + "'";
+    EXPECT_EQ(std::system(esegui.c_str()), 0);
+    EXPECT_EQ(leggi_file((cartella / "err.txt").string()), "");
+    EXPECT_EQ(leggi_file((cartella / "out.txt").string()).rfind("modello:Torre controcorrente", 0),
+              0u);
+}
+
+} // namespace
+} // namespace torre
