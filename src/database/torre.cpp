@@ -70,6 +70,13 @@ void scrivi_torre(const std::string& percorso) {
     righe.push_back(fisso(torre_corrente.m, 10, 4));
     for (int r = 1; r <= 50; ++r)
         for (int c = 1; c <= 4; ++c) righe.push_back(Form3->StringGrid1.cella(c, r));
+    // Reading keeps 130 characters of lines 3 and 4: a longer number would come back as
+    // another value.
+    for (std::size_t i = 2; i <= 3; ++i)
+        if (righe[i].size() > lunghezza_testo_corto)
+            throw errore_dati(latino("impossibile salvare: il valore di ") + (i == 2 ? "C" : "m") +
+                              latino(" è troppo grande per la sua riga del file (più di 130 "
+                                     "caratteri). Nessun file scritto"));
     // A line break inside a text would shift every later line of the file.
     for (const testo& t : righe)
         if (t.find_first_of("\r\n") != testo::npos)

@@ -153,6 +153,26 @@ TEST_F(FileTorre, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(leggi_file(p), "VECCHIO\r\n");
 }
 
+// Lines 3 and 4 are read back as at most 130 characters: a C or m whose text would be longer
+// cannot be saved, since it would come back as another number.
+TEST_F(FileTorre, ConstantTooLongForItsLineIsRefused) {
+    const auto p = scrivi_file("vecchio.tor", "VECCHIO\r\n");
+    torre_corrente.c = 2e125; // 126 digits, 4 decimals: 131 characters
+    EXPECT_THROW(scrivi_torre(p), errore_dati);
+    torre_corrente.c = 1;
+    torre_corrente.m = -5e124; // sign, 125 digits, 4 decimals: 131 characters
+    EXPECT_THROW(scrivi_torre(p), errore_dati);
+    EXPECT_EQ(leggi_file(p), "VECCHIO\r\n");
+
+    torre_corrente.c = 5e124; // 130 characters: the longest that reads back
+    torre_corrente.m = -5e123;
+    scrivi_torre(p);
+    torre_corrente.c = torre_corrente.m = 0;
+    leggi_torre(p);
+    EXPECT_EQ(torre_corrente.c, 5e124);
+    EXPECT_EQ(torre_corrente.m, -5e123);
+}
+
 // The shipped default tower: 204 lines, and C and m that its own points give.
 TEST_F(FileTorre, ShippedDefaultTowerAgreesWithItsPoints) {
     const auto righe = prova::righe_crlf(leggi_file(TORRE_DATI "/torre1.tor"));
