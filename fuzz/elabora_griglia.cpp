@@ -45,16 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     for (int r = 1; r <= 50; ++r)
         for (int k = 1; k <= 4; ++k) Form3->StringGrid1.cella(k, r) = prossimo();
 
-    const bool riuscito = esegui_comando([] { elabora_griglia(); });
+    const bool riuscito = fuzz::esegui(servizi, [] { elabora_griglia(); });
 
     verifica(std::isfinite(torre_corrente.c) && std::isfinite(torre_corrente.m),
              "C o m non finito");
     if (!riuscito) {
-        verifica(servizi.errori.size() == 1, "errore senza il suo messaggio");
         verifica(torre_corrente.c == 1.5 && torre_corrente.m == -0.6,
                  "C e m cambiati da un'elaborazione fallita", servizi.errori.back());
     } else {
-        verifica(servizi.errori.empty(), "messaggio di errore da un'elaborazione riuscita");
         verifica(!servizi.finestre_modali.empty() && servizi.finestre_modali.back() == "Form4",
                  "finestra dei risultati non mostrata");
         // The report shows the constants that the rating will use.

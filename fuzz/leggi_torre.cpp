@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     torre_corrente.m = -0.987654321;
 
     const std::string file = scrivi("ingresso.tor", contenuto);
-    verifica(esegui_comando([&] { leggi_torre(file); }), "lettura di un file leggibile fallita",
+    verifica(fuzz::esegui(servizi, [&] { leggi_torre(file); }),
+             "lettura di un file leggibile fallita",
              servizi.errori.empty() ? "" : servizi.errori.back());
 
     const std::vector<std::string> righe = righe_attese(contenuto);
@@ -91,19 +92,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         verifica(letta.celle[i] == righe[4 + i], "cella diversa dalla sua riga",
                  std::to_string(5 + i));
 
-    // A carriage return left inside a text cannot be written back; the writer refuses it.
-    bool con_a_capo = letta.nome.find('\r') != testo::npos || letta.aria.find('\r') != testo::npos;
-    for (const testo& cella : letta.celle)
-        con_a_capo = con_a_capo || cella.find('\r') != testo::npos;
+    // The writer refuses a carriage return left inside a text, and a C or m too large for the
+    // 130 characters that reading keeps of its line.
+    bool rifiutato = fisso(letta.c, 10, 4).size() > lunghezza_testo_corto ||
+                     fisso(letta.m, 10, 4).size() > lunghezza_testo_corto ||
+                     letta.nome.find('\r') != testo::npos || letta.aria.find('\r') != testo::npos;
+    for (const testo& cella : letta.celle) rifiutato = rifiutato || cella.find('\r') != testo::npos;
     const std::string copia = (fuzz::cartella_programma() / "copia.tor").string();
-    const bool scritto = esegui_comando([&] { scrivi_torre(copia); });
-    verifica(scritto != con_a_capo, "scrittura riuscita o rifiutata a torto",
+    const bool scritto = fuzz::esegui(servizi, [&] { scrivi_torre(copia); });
+    verifica(scritto != rifiutato, "scrittura riuscita o rifiutata a torto",
              servizi.errori.empty() ? "" : servizi.errori.back());
     if (!scritto) return 0;
 
     torre_corrente.c = 0;
     torre_corrente.m = 0;
-    verifica(esegui_comando([&] { leggi_torre(copia); }), "rilettura fallita");
+    verifica(fuzz::esegui(servizi, [&] { leggi_torre(copia); }), "rilettura fallita");
     const fotografia riletta = fotografa();
     verifica(riletta.nome == letta.nome, "nome cambiato dalla rilettura");
     verifica(riletta.aria == letta.aria, "portata aria cambiata dalla rilettura");

@@ -1,15 +1,17 @@
 #pragma once
-// What the fuzz targets share: the program started headless once, in a temporary program
-// folder that is removed when the fuzzer ends, and a check that aborts with a message (so
-// libFuzzer keeps the input that broke it).
+// What the fuzz targets share: the program started headless in a temporary program folder
+// (removed when the fuzzer ends), commands run as its buttons run them, and a check that
+// aborts with a message, so that libFuzzer keeps the input that broke it.
 #include "app/finestre.h"
 #include "piattaforma/servizi_headless.h"
+#include "piattaforma/testo.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace torre::fuzz {
 
@@ -40,6 +42,18 @@ inline const std::filesystem::path& cartella_programma() {
         return p;
     }();
     return *cartella;
+}
+
+// Runs a command as a button does. An error that ends it must be one of the program's own,
+// with its message: anything else is a defect that reached the user as "errore imprevisto".
+template <class F> bool esegui(servizi_headless& servizi, F&& comando) {
+    const std::size_t prima = servizi.errori.size();
+    const bool riuscito = esegui_comando(std::forward<F>(comando));
+    verifica(riuscito == (servizi.errori.size() == prima), "esito e messaggi d'errore discordi");
+    if (!riuscito)
+        verifica(servizi.errori.back().rfind(latino("errore imprevisto"), 0) != 0,
+                 "errore non previsto dal programma:", servizi.errori.back());
+    return riuscito;
 }
 
 // (Re)starts the program headless with fresh services, so that every input starts from the

@@ -7,6 +7,7 @@
 #include "numeric/testi_numerici.h"
 #include "programma_fuzz.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -72,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         const long double riferimento = std::strtold(t.c_str() + inizio, nullptr);
         const double vicino = static_cast<double>(riferimento);
         // One rounding through long double may differ from the direct one by one unit.
-        verifica(v == vicino || std::fabs(v - vicino) <= std::fabs(vicino) * DBL_EPSILON,
+        verifica(v == vicino || std::fabs(v - vicino) <=
+                                    std::max(std::fabs(vicino) * DBL_EPSILON, DBL_TRUE_MIN),
                  "valore diverso dal riferimento", t);
 
         // The shortest text of the value reads back exactly.
