@@ -8,7 +8,7 @@ pacchetti=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth x11-utils xdotool imagemagick
+  xvfb xauth x11-utils xdotool imagemagick poppler-utils
   python3 python3-ezdxf unrtf
   clang libclang-rt-14-dev
   locales

@@ -1,0 +1,1022 @@
+#!/usr/bin/python3
+"""End-to-end test of the desktop program torre in a real X server.
+
+The built program runs in an Xvfb of its own (1024x768x24) and is driven as a user drives it:
+clicks at the laid-out button positions, file names typed into the dialogs, message boxes
+dismissed. What the windows then hold is checked through the files the program writes (DXF,
+PDF, RTF, tower file), compared with what torre-cli writes for the same commands, and through
+screenshots checked for simple properties (size, not blank, ink where a diagram or a table
+must be). No pixel baselines.
+
+Standard library only; the tools are Xvfb, xdotool, ImageMagick (import, convert, compare),
+unrtf, pdfinfo and pdftotext, and the system Python with ezdxf. The screenshots stay in the
+folder named by --catture when a check fails (and with --conserva also when all pass).
+"""
+
+import argparse
+import ctypes
+import json
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+LARGHEZZA, ALTEZZA = 1024, 768
+# ezdxf is a package of the system's Python: a python3 found first on PATH may lack it.
+PYTHON_SISTEMA = "/usr/bin/python3"
+STRUMENTI = ["Xvfb", "xdotool", "import", "convert", "compare", "identify", "unrtf", "pdfinfo",
+             "pdftotext"]
+
+NOME_NUOVA_TORRE = "Torre prova E2E"
+INDIRIZZO_AUTORE = "https://www.brumaro.it/"
+# The header of a Merkel step table, once per rating in the main window's report.
+TESTATA_MERKEL = "tw.....hW.....ha.....TBU....parz...tot...."
+
+
+class Fallito(Exception):
+    pass
+
+
+def verifica(condizione, messaggio):
+    if not condizione:
+        raise Fallito(messaggio)
+
+
+def parte_intera(x):
+    return int(x)  # the windows lay out with the integer part of each product
+
+
+# --- Where the windows put their controls on a W x H screen (the windows' own formulas) ---
+
+def rettangolo(left, top, width, height):
+    return (left, top, width, height)
+
+
+def centro(r):
+    return (r[0] + r[2] // 2, r[1] + r[3] // 2)
+
+
+def pulsanti_principale(W, H):
+    """Main window: eight buttons in a row, 2 pixels apart."""
+    w = parte_intera(0.1 * W)
+    larghezze = [w, w, w, parte_intera(1.1 * w), parte_intera(1.7 * w), w, w, 2 * w]
+    nomi = ["archivio", "calcola", "uscita", "stampa", "seleziona", "grafici", "file_rtf", "web"]
+    top, altezza = parte_intera(0.8 * H), parte_intera(0.08 * H)
+    pulsanti, left = {}, 2
+    for nome, larghezza in zip(nomi, larghezze):
+        pulsanti[nome] = rettangolo(left, top, larghezza, altezza)
+        left += larghezza + 2
+    return pulsanti
+
+
+def regioni_principale(W, H):
+    altezza_riga = parte_intera(0.045 * H)
+    altezza_griglia = parte_intera(altezza_riga * 1.04 * 6)
+    top_area = altezza_griglia + 5
+    altezza_area = parte_intera(0.4 * H)
+    larghezza_area = parte_intera(0.95 * W)
+    area = rettangolo(0, top_area, larghezza_area, altezza_area)
+    # The tower label: below the report area, as high as the buttons; it grows to its text.
+    etichetta = rettangolo(0, top_area + altezza_area + 5, larghezza_area, parte_intera(0.08 * H))
+    return area, etichetta
+
+
+def pulsanti_grafico(W, H):
+    """Graph window: its buttons keep their design lefts and widths, 53 pixels from the bottom."""
+    top = H - 53
+    return {"dxf": rettangolo(96, top, 81, 25), "continua": rettangolo(208, top, 145, 25),
+            "stampa": rettangolo(392, top, 129, 25)}
+
+
+def regione_diagramma(W, H):
+    # Inside the axes: right of the value axes and above the x axis (the drawing ends 80
+    # pixels above the bottom, the x axis and its labels take the rows above that).
+    left = parte_intera(0.12 * W)
+    return rettangolo(left, 20, W - 24 - left, H - 140)
+
+
+def pulsanti_risultati(W, H):
+    top, altezza, w = parte_intera(0.8 * H), parte_intera(0.08 * H), parte_intera(0.2 * W)
+    return {"esci": rettangolo(2, top, w, altezza),
+            "stampa": rettangolo(2 + w + 5, top, w, altezza),
+            "su_file": rettangolo(2 + 2 * (w + 5), top, w, altezza)}
+
+
+def disposizione_archivio(W, H):
+    top, altezza = parte_intera(0.8 * H), parte_intera(0.08 * H)
+    w1, w2 = parte_intera(0.18 * W), parte_intera(0.25 * W)
+    pulsanti, left = {}, 2
+    for nome, larghezza in [("uscita", w1), ("elabora_salva", w2), ("leggi", w1),
+                            ("cancella", w1), ("elabora", w1)]:
+        pulsanti[nome] = rettangolo(left, top, larghezza, altezza)
+        left += larghezza
+    altezza_riga = parte_intera(0.035 * H)
+    altezza_tabella = parte_intera(altezza_riga * 1.04 * 18)
+    colonna0 = parte_intera(0.07 * W)
+    larghezza_dati = 3 * parte_intera(0.13 * W) + parte_intera(0.2 * W)
+    # The data cells of the visible rows, columns 1 to 4, inside their grid lines.
+    dati = rettangolo(colonna0 + 2, altezza_riga + 2, larghezza_dati - 4,
+                      altezza_tabella - altezza_riga - 4)
+    top_etichetta, altezza_etichetta = altezza_tabella + 15, parte_intera(0.05 * H)
+    # The name box, inside its frame.
+    nome = rettangolo(2 + parte_intera(0.19 * W) + 1 + 4, top_etichetta + 4,
+                      parte_intera(0.33 * W) - 8, parte_intera(1.2 * altezza_etichetta) - 8)
+    return pulsanti, dati, nome
+
+
+# --- Processes ---------------------------------------------------------------------------
+
+def _muori_con_il_padre():
+    # If the driver is killed (a ctest timeout sends SIGKILL), Xvfb and torre go with it.
+    try:
+        ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+    except OSError:
+        pass
+
+
+def termina(processo, attesa=5):
+    if processo is None or processo.poll() is not None:
+        return
+    processo.terminate()
+    try:
+        processo.wait(attesa)
+    except subprocess.TimeoutExpired:
+        processo.kill()
+        processo.wait(attesa)
+
+
+def avvia_xvfb(registro):
+    lettura, scrittura = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(scrittura), "-screen", "0", f"{LARGHEZZA}x{ALTEZZA}x24",
+         "-nolisten", "tcp", "-noreset"],
+        pass_fds=(scrittura,), stdout=registro, stderr=subprocess.STDOUT,
+        preexec_fn=_muori_con_il_padre)
+    os.close(scrittura)
+    testo, scadenza = b"", time.monotonic() + 30
+    try:
+        while not testo.endswith(b"\n"):
+            resto = scadenza - time.monotonic()
+            verifica(resto > 0 and xvfb.poll() is None, "Xvfb non si e' avviato")
+            pronti, _, _ = select.select([lettura], [], [], resto)
+            if pronti:
+                pezzo = os.read(lettura, 64)
+                verifica(pezzo, "Xvfb non ha comunicato il numero del display")
+                testo += pezzo
+    except BaseException:
+        termina(xvfb)
+        raise
+    finally:
+        os.close(lettura)
+    return xvfb, ":" + testo.decode().strip()
+
+
+class Programma:
+    """One run of the desktop program, its output kept in a log file."""
+
+    def __init__(self, eseguibile, ambiente, registro, nome):
+        self.nome = nome
+        self.registro = registro
+        with open(registro, "wb") as r:
+            self.processo = subprocess.Popen([eseguibile], env=ambiente, stdout=r,
+                                             stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                             cwd=os.path.dirname(eseguibile),
+                                             preexec_fn=_muori_con_il_padre)
+
+    def vivo(self):
+        return self.processo.poll() is None
+
+    def verifica_vivo(self):
+        verifica(self.vivo(), f"{self.nome}: il programma e' terminato inatteso con stato "
+                              f"{self.processo.returncode}")
+
+    def aspetta_fine(self, timeout):
+        try:
+            return self.processo.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Fallito(f"{self.nome}: il programma non e' terminato entro {timeout} s")
+
+    def chiudi(self):
+        termina(self.processo)
+
+    def uscita(self):
+        try:
+            with open(self.registro, encoding="utf-8", errors="replace") as r:
+                return r.read()
+        except OSError:
+            return ""
+
+
+# --- The X server: windows, mouse, keyboard, pictures --------------------------------------
+
+class Schermo:
+    def __init__(self, display, cartella_catture, scadenza):
+        self.display = display
+        self.catture = cartella_catture
+        self.scadenza = scadenza  # monotonic time by which the whole test must be over
+        self.ambiente = dict(os.environ, DISPLAY=display)
+        self.programma = None  # the run that the waits watch
+
+    def resta(self, timeout):
+        resto = self.scadenza - time.monotonic()
+        verifica(resto > 0, "tempo massimo della prova superato")
+        return min(timeout, resto)
+
+    def esegui(self, comando, timeout=10):
+        try:
+            return subprocess.run(comando, env=self.ambiente, capture_output=True,
+                                  timeout=self.resta(timeout))
+        except subprocess.TimeoutExpired:
+            raise Fallito(f"comando bloccato: {' '.join(comando)}")
+
+    def xdotool(self, *argomenti, timeout=10):
+        esito = self.esegui(["xdotool", *argomenti], timeout)
+        if esito.returncode != 0:
+            self._controlla_programma()  # a window gone with its program: say so
+        verifica(esito.returncode == 0,
+                 f"xdotool {' '.join(argomenti)}: {esito.stderr.decode(errors='replace')}")
+        return esito.stdout.decode()
+
+    def cerca(self, nome):
+        """The visible windows whose title is exactly `nome`."""
+        esito = self.esegui(["xdotool", "search", "--onlyvisible", "--name", f"^{nome}$"])
+        return esito.stdout.decode().split()
+
+    def finestre(self):
+        esito = self.esegui(["xdotool", "search", "--onlyvisible", "--name", ""])
+        elenco = []
+        for w in esito.stdout.decode().split():
+            nome = self.esegui(["xdotool", "getwindowname", w]).stdout.decode().strip()
+            elenco.append(f"{w} {nome!r}")
+        return elenco
+
+    def _controlla_programma(self):
+        if self.programma is not None:
+            self.programma.verifica_vivo()
+
+    def aspetta(self, nome, timeout=20):
+        """Waits for a visible window titled `nome` and returns its id."""
+        fine = time.monotonic() + timeout
+        while True:
+            self._controlla_programma()
+            resto = fine - time.monotonic()
+            verifica(resto > 0, f"la finestra {nome!r} non compare entro {timeout} s "
+                                f"(finestre visibili: {self.finestre()})")
+            # --sync waits inside xdotool; the short slices let a dead program end the wait.
+            try:
+                esito = subprocess.run(
+                    ["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{nome}$"],
+                    env=self.ambiente, capture_output=True, timeout=self.resta(min(1.0, resto)))
+            except subprocess.TimeoutExpired:
+                continue
+            trovate = esito.stdout.decode().split()
+            if trovate:
+                return trovate[0]
+
+    def aspetta_chiusura(self, nome, timeout=20):
+        fine = time.monotonic() + timeout
+        while self.cerca(nome):
+            self._controlla_programma()
+            verifica(time.monotonic() < fine,
+                     f"la finestra {nome!r} non si chiude entro {timeout} s")
+            time.sleep(0.1)
+
+    def assente(self, nome, durata):
+        """Checks that no window titled `nome` shows up during `durata` seconds."""
+        fine = time.monotonic() + durata
+        while time.monotonic() < fine:
+            verifica(not self.cerca(nome), f"e' comparsa la finestra inattesa {nome!r}")
+            time.sleep(0.1)
+
+    def larghezza_finestra(self, finestra):
+        testo = self.xdotool("getwindowgeometry", "--shell", finestra)
+        return int(re.search(r"WIDTH=(\d+)", testo).group(1))
+
+    def cattura(self, nome):
+        percorso = os.path.join(self.catture, nome + ".png")
+        esito = self.esegui(["import", "-window", "root", percorso], timeout=20)
+        verifica(esito.returncode == 0 and os.path.exists(percorso),
+                 f"cattura dello schermo non riuscita: {esito.stderr.decode(errors='replace')}")
+        return percorso
+
+    def aspetta_immagine(self, nome, condizione, timeout=15):
+        """Captures the screen until `condizione`(png) gives None (fine) or the time is over;
+        then the last failing reason is the failure."""
+        fine = time.monotonic() + timeout
+        while True:
+            self._controlla_programma()
+            png = self.cattura(nome)
+            motivo = condizione(png)
+            if motivo is None:
+                return png
+            verifica(time.monotonic() < fine, f"{nome}.png: {motivo}")
+            time.sleep(0.2)
+
+    def clic(self, pulsante, nome_finestra=None):
+        """Clicks at the centre of a button once it is drawn there."""
+        if nome_finestra is not None:
+            self.aspetta(nome_finestra)
+        self.aspetta_immagine("_pulsante", lambda png: disegnato(png, pulsante), timeout=10)
+        x, y = centro(pulsante)
+        self.xdotool("mousemove", "--sync", str(x), str(y))
+        self.xdotool("click", "1")
+
+    def focalizza(self, finestra):
+        self.xdotool("windowfocus", "--sync", finestra, timeout=5)
+
+    def scrivi_nel_dialogo(self, titolo, testo):
+        """Types a file name into the dialog titled `titolo` and confirms it with Return."""
+        finestra = self.aspetta(titolo)
+        time.sleep(0.2)  # the dialog gives its name box the focus once it is shown
+        self.focalizza(finestra)
+        self.xdotool("key", "ctrl+a")
+        self.xdotool("type", "--delay", "15", testo)
+        # Return may first close the name box's completion list: then it takes another.
+        verifica(self.invio_finche_chiusa(finestra, titolo),
+                 f"il dialogo {titolo!r} non accetta il nome {testo!r}")
+
+    def invio_finche_chiusa(self, finestra, titolo, tentativi=3):
+        """Presses Return in a dialog until it closes; False if it stays open."""
+        for _ in range(tentativi):
+            if not self.cerca(titolo):
+                return True
+            try:
+                self.focalizza(finestra)
+            except Fallito:
+                # Gone between the search and the focusing: closed by the last Return.
+                self._controlla_programma()
+                return not self.cerca(titolo)
+            self.xdotool("key", "Return")
+            fine = time.monotonic() + 5
+            while time.monotonic() < fine:
+                if not self.cerca(titolo):
+                    return True
+                time.sleep(0.1)
+        return not self.cerca(titolo)
+
+    def conferma_messaggio(self, nome_cattura):
+        """Captures the message box shown now (title "torre"), presses OK with Return and
+        returns the width of the box."""
+        finestra = self.aspetta("torre")
+        larghezza = self.larghezza_finestra(finestra)
+        self.aspetta_immagine(nome_cattura, non_vuota)
+        verifica(self.invio_finche_chiusa(finestra, "torre"), "il messaggio non si chiude con OK")
+        return larghezza
+
+
+# --- Picture properties (ImageMagick) ------------------------------------------------------
+
+def _im(comando):
+    esito = subprocess.run(comando, capture_output=True, timeout=30)
+    verifica(esito.returncode == 0,
+             f"{' '.join(comando)}: {esito.stderr.decode(errors='replace')}")
+    return esito.stdout.decode()
+
+
+def _ritaglio(r):
+    return ["-crop", f"{r[2]}x{r[3]}+{r[0]}+{r[1]}", "+repage"] if r else []
+
+
+def dimensioni(png):
+    w, h = _im(["identify", "-format", "%w %h", png]).split()
+    return int(w), int(h)
+
+
+def grigio(png, regione=None):
+    """Mean and standard deviation of the grey levels (0 black .. 1 white)."""
+    testo = _im(["convert", png, *_ritaglio(regione), "-colorspace", "gray", "-format",
+                 "%[fx:mean] %[fx:standard_deviation]", "info:"])
+    media, deviazione = testo.split()
+    return float(media), float(deviazione)
+
+
+def inchiostro(png, regione):
+    """The fraction of dark pixels (darker than 60 % grey) in a region."""
+    testo = _im(["convert", png, *_ritaglio(regione), "-colorspace", "gray", "-threshold", "60%",
+                 "-format", "%[fx:1-mean]", "info:"])
+    return float(testo)
+
+
+def estensione_inchiostro(png, regione):
+    """Width and left offset of what stands out from the background in a region (0 when the
+    region is uniform)."""
+    _, deviazione = grigio(png, regione)
+    if deviazione < 0.01:
+        return 0, 0
+    testo = _im(["convert", png, *_ritaglio(regione), "-fuzz", "10%", "-trim", "-format",
+                 "%w %X", "info:"])
+    larghezza, scostamento = testo.split()
+    return int(larghezza), int(scostamento)
+
+
+def pixel_diversi(png_a, png_b, regione):
+    """How many pixels of a region differ between two pictures (10 % tolerance)."""
+    with tempfile.TemporaryDirectory() as t:
+        a, b = os.path.join(t, "a.png"), os.path.join(t, "b.png")
+        _im(["convert", png_a, *_ritaglio(regione), a])
+        _im(["convert", png_b, *_ritaglio(regione), b])
+        esito = subprocess.run(["compare", "-metric", "AE", "-fuzz", "10%", a, b, "null:"],
+                               capture_output=True, timeout=30)
+        verifica(esito.returncode in (0, 1), f"compare: {esito.stderr.decode(errors='replace')}")
+        return int(float(esito.stderr.decode().split()[0]))
+
+
+def non_vuota(png):
+    if dimensioni(png) != (LARGHEZZA, ALTEZZA):
+        return f"dimensioni {dimensioni(png)} invece di {LARGHEZZA}x{ALTEZZA}"
+    _, deviazione = grigio(png)
+    if deviazione < 0.05:
+        return f"schermo quasi uniforme (deviazione {deviazione:.3f})"
+    return None
+
+
+def disegnato(png, pulsante):
+    _, deviazione = grigio(png, pulsante)
+    return None if deviazione > 0.05 else "il pulsante non e' ancora disegnato"
+
+
+def con_diagramma(png):
+    motivo = non_vuota(png)
+    if motivo:
+        return motivo
+    regione = regione_diagramma(LARGHEZZA, ALTEZZA)
+    media, _ = grigio(png, regione)
+    scuro = inchiostro(png, regione)
+    # A white window with the curves, markers and numbers of a diagram in its plot area.
+    if not (0.9 < media < 0.995 and scuro > 0.005):
+        return f"nessun diagramma nell'area del grafico (media {media:.4f}, inchiostro {scuro:.4f})"
+    return None
+
+
+# --- Files ------------------------------------------------------------------------------
+
+def aspetta_file(percorso, timeout=20, programma=None):
+    """Waits for a file to appear and stop growing."""
+    fine, dimensione = time.monotonic() + timeout, -1
+    while True:
+        if programma is not None:
+            programma.verifica_vivo()
+        if os.path.exists(percorso):
+            attuale = os.path.getsize(percorso)
+            if attuale > 0 and attuale == dimensione:
+                return
+            dimensione = attuale
+        verifica(time.monotonic() < fine, f"il file {percorso} non e' stato scritto")
+        time.sleep(0.25)
+
+
+def righe_ripiegate(righe):
+    """Lines with runs of blanks folded to one, and no empty lines: unrtf folds blanks."""
+    return [" ".join(r.split()) for r in righe if r.strip()]
+
+
+def righe_rtf(percorso):
+    esito = subprocess.run(["unrtf", "--text", percorso], capture_output=True, timeout=30)
+    verifica(esito.returncode == 0, f"unrtf {percorso}: {esito.stderr.decode(errors='replace')}")
+    righe = esito.stdout.decode("latin-1").splitlines()  # unrtf writes Latin-1
+    righe = [r for r in righe if not r.startswith("###")]
+    # unrtf puts a line of 17 dashes before the text.
+    for i, r in enumerate(righe[:5]):
+        if r.strip() == "-" * 17:
+            righe = righe[i + 1:]
+            break
+    return righe_ripiegate(righe)
+
+
+def pagine_pdf(percorso):
+    esito = subprocess.run(["pdfinfo", percorso], capture_output=True, timeout=30)
+    verifica(esito.returncode == 0, f"pdfinfo {percorso}: {esito.stderr.decode(errors='replace')}")
+    return int(re.search(r"^Pages:\s+(\d+)", esito.stdout.decode(), re.M).group(1))
+
+
+def testo_pdf(percorso):
+    esito = subprocess.run(["pdftotext", "-layout", percorso, "-"], capture_output=True,
+                           timeout=30)
+    verifica(esito.returncode == 0, f"pdftotext {percorso}: {esito.stderr.decode()}")
+    return esito.stdout.decode("utf-8", errors="replace")
+
+
+CONTROLLO_DXF = r"""
+import json, sys
+import ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+verifica = doc.audit()
+msp = doc.modelspace()
+tipi = {}
+for e in msp:
+    tipi[e.dxftype()] = tipi.get(e.dxftype(), 0) + 1
+punti = []
+for e in msp.query("LINE"):
+    punti += [(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)]
+print(json.dumps({"errori": [str(x.message) for x in verifica.errors], "tipi": tipi,
+                  "testi": [e.dxf.text for e in msp.query("TEXT")], "punti": punti}))
+"""
+
+
+def leggi_dxf(percorso):
+    esito = subprocess.run([PYTHON_SISTEMA, "-c", CONTROLLO_DXF, percorso], capture_output=True,
+                           timeout=60)
+    verifica(esito.returncode == 0,
+             f"ezdxf non legge {percorso}: {esito.stderr.decode(errors='replace')}")
+    return json.loads(esito.stdout)
+
+
+def cli(eseguibile, *argomenti):
+    esito = subprocess.run([eseguibile, *argomenti], capture_output=True, timeout=120,
+                           env=dict(os.environ, LC_ALL="C.UTF-8"))
+    verifica(esito.returncode == 0,
+             f"torre-cli {' '.join(argomenti)}: {esito.stderr.decode(errors='replace')}")
+    return esito.stdout.decode("utf-8").splitlines()
+
+
+# --- The flows ----------------------------------------------------------------------------
+
+class Prova:
+    def __init__(self, argomenti, lavoro, schermo):
+        self.a = argomenti
+        self.lavoro = lavoro
+        self.s = schermo
+        self.uscite = os.path.join(lavoro, "uscite")
+        os.makedirs(os.path.join(self.uscite, "archivio"))
+        self.pdf = os.path.join(lavoro, "stampa.pdf")
+        self.registro_web = os.path.join(lavoro, "xdg-open.txt")
+        self.principale = pulsanti_principale(LARGHEZZA, ALTEZZA)
+        self.area, self.etichetta = regioni_principale(LARGHEZZA, ALTEZZA)
+        self.grafico = pulsanti_grafico(LARGHEZZA, ALTEZZA)
+        self.risultati = pulsanti_risultati(LARGHEZZA, ALTEZZA)
+        self.pulsanti_archivio, self.dati_archivio, self.casella_nome = disposizione_archivio(
+            LARGHEZZA, ALTEZZA)
+        self.etichetta_vuota = None  # picture of the label "Torre selezionata:" alone
+        self.larghezza_vuota = 0
+
+        # A fake xdg-open first on PATH: the web command's browser only records its address.
+        cartella_bin = os.path.join(lavoro, "bin")
+        os.makedirs(cartella_bin)
+        finto = os.path.join(cartella_bin, "xdg-open")
+        with open(finto, "w") as f:
+            f.write(f"#!/bin/sh\nprintf '%s\\n' \"$@\" >> '{self.registro_web}'\n")
+        os.chmod(finto, 0o755)
+        casa = os.path.join(lavoro, "home")
+        runtime = os.path.join(lavoro, "runtime")
+        os.makedirs(casa)
+        os.makedirs(runtime, mode=0o700)
+        self.ambiente = {
+            "PATH": cartella_bin + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": casa, "XDG_RUNTIME_DIR": runtime, "DISPLAY": schermo.display,
+            "QT_QPA_PLATFORM": "xcb", "TORRE_STAMPA_PDF": self.pdf,
+            # An Italian user: numbers must keep "." in the files all the same.
+            "LANG": argomenti.locale, "LC_ALL": argomenti.locale,
+        }
+
+    def avvia(self, eseguibile, nome):
+        p = Programma(eseguibile, self.ambiente, os.path.join(self.s.catture, nome + ".log"),
+                      nome)
+        self.s.programma = p
+        return p
+
+    def stampa_attesa(self, descrizione):
+        """Waits for the PDF that the print just started writes; returns its page count."""
+        aspetta_file(self.pdf, programma=self.s.programma)
+        fine = time.monotonic() + 10
+        while True:  # the file may be complete only once the printing ends
+            esito = subprocess.run(["pdfinfo", self.pdf], capture_output=True, timeout=30)
+            if esito.returncode == 0:
+                break
+            verifica(time.monotonic() < fine, f"{descrizione}: PDF non valido")
+            time.sleep(0.25)
+        return pagine_pdf(self.pdf)
+
+    def togli_pdf(self):
+        if os.path.exists(self.pdf):
+            os.remove(self.pdf)
+
+    # 1. Start-up without the default tower file.
+    def avvio_senza_torre(self):
+        cartella = os.path.join(self.lavoro, "programma_senza_file_della_torre")
+        os.makedirs(cartella)
+        eseguibile = os.path.join(cartella, "torre")
+        shutil.copy2(self.a.torre, eseguibile)
+        p = self.avvia(eseguibile, "senza_torre")
+
+        # "il file :<folder>/torre1.tor non esiste!" over the main window.
+        larghezza_avviso = self.s.conferma_messaggio("senza_torre_messaggio")
+        self.s.aspetta("Brumaro  giugno 2011")
+        png = self.s.aspetta_immagine("senza_torre_principale", non_vuota)
+        self.larghezza_vuota, scostamento = estensione_inchiostro(png, self.etichetta)
+        verifica(self.larghezza_vuota > 50 and scostamento < 5,
+                 "senza torre l'etichetta non mostra \"Torre selezionata:\"")
+        self.etichetta_vuota = png
+
+        # "G&rafici" without a tower: "nessuna torre in memoria!", and no diagram.
+        self.s.clic(self.principale["grafici"], "Brumaro  giugno 2011")
+        larghezza_nessuna = self.s.conferma_messaggio("senza_torre_grafici")
+        verifica(larghezza_nessuna < larghezza_avviso,
+                 f"il messaggio di G&rafici ({larghezza_nessuna} px) non e' piu' corto di quello "
+                 f"del file mancante ({larghezza_avviso} px) che ne nomina il percorso")
+        self.s.assente("Tusc", 1.0)
+        self.s.assente("Elaborazione", 0.1)
+
+        self.s.clic(self.principale["uscita"], "Brumaro  giugno 2011")
+        verifica(p.aspetta_fine(20) == 0, "senza torre: stato di uscita diverso da 0")
+
+    # 1. Start-up with "torre1.tor" in the program's folder.
+    def avvio_con_torre(self):
+        self.avvia(self.a.torre, "torre")
+        self.s.aspetta("Brumaro  giugno 2011")
+        self.s.assente("torre", 1.5)  # no message: the default tower was read
+
+        def con_nome(png):
+            motivo = non_vuota(png)
+            if motivo:
+                return motivo
+            larghezza, _ = estensione_inchiostro(png, self.etichetta)
+            return None if larghezza > 50 else "l'etichetta della torre e' vuota"
+
+        png = self.s.aspetta_immagine("principale_avvio", con_nome)
+        # The label shows the tower's name alone, not "Torre selezionata:".
+        larghezza = self.larghezza_vuota
+        diversi = pixel_diversi(png, self.etichetta_vuota,
+                                rettangolo(0, self.etichetta[1], larghezza, self.etichetta[3]))
+        verifica(diversi > 50, "all'avvio con torre1.tor l'etichetta dice \"Torre selezionata:\"")
+        _, deviazione = grigio(png, self.area)
+        verifica(deviazione < 0.05, "l'area dei risultati non e' vuota all'avvio")
+
+    # 2. "&Calcola": the enthalpy diagram, its DXF and print; then "&File rtf".
+    def calcola(self):
+        self.s.clic(self.principale["calcola"], "Brumaro  giugno 2011")
+        self.s.aspetta("NTU")
+        self.s.aspetta_immagine("grafico_ntu", con_diagramma)
+
+        # "dxf": a name without extension gets ".DXF".
+        self.s.clic(self.grafico["dxf"], "NTU")
+        base = os.path.join(self.uscite, "entalpia")
+        self.s.scrivi_nel_dialogo("salva come dxf", base)
+        aspetta_file(base + ".DXF", programma=self.s.programma)
+        verifica(not os.path.exists(base), "scritto un DXF senza estensione")
+        dxf = leggi_dxf(base + ".DXF")
+        verifica(not dxf["errori"], f"ezdxf trova errori nel DXF: {dxf['errori']}")
+        verifica(dxf["tipi"].get("LINE", 0) > 20 and dxf["tipi"].get("CIRCLE", 0) >= 22,
+                 f"il DXF non ha gli assi e i 22 punti del diagramma: {dxf['tipi']}")
+        testi = [t.strip() for t in dxf["testi"]]
+        for atteso in ["entalpia in funzione t acqua", "HA", "HW", "T", "h"]:
+            verifica(atteso in testi, f"manca il testo {atteso!r} nel DXF")
+        fuori = [p for p in dxf["punti"] if not (0 <= p[0] <= 500 and 0 <= p[1] <= 300)]
+        verifica(not fuori, f"linee fuori dall'area 500 x 300 del DXF: {fuori[:5]}")
+        cli_dxf = os.path.join(self.lavoro, "cli_entalpia")
+        cli(self.a.cli, "calcola", "--dxf", cli_dxf)
+        with open(base + ".DXF", "rb") as a, open(cli_dxf + ".DXF", "rb") as b:
+            verifica(a.read() == b.read(), "il DXF del programma differisce da quello di torre-cli")
+
+        # "STAMPA": one page.
+        self.togli_pdf()
+        self.s.clic(self.grafico["stampa"], "NTU")
+        pagine = self.stampa_attesa("stampa del diagramma")
+        verifica(pagine == 1, f"il diagramma stampato ha {pagine} pagine invece di 1")
+        # The screen keeps its drawing after printing and exporting.
+        self.s.aspetta_immagine("grafico_ntu_dopo_stampa", con_diagramma)
+
+        self.s.clic(self.grafico["continua"], "NTU")
+        self.s.aspetta_chiusura("NTU")
+        self.s.aspetta("Brumaro  giugno 2011")
+
+        def con_rapporto(png):
+            motivo = non_vuota(png)
+            if motivo:
+                return motivo
+            scuro = inchiostro(png, self.area)
+            return None if scuro > 0.02 else "il rapporto non e' nell'area dei risultati"
+
+        self.s.aspetta_immagine("principale_calcolo", con_rapporto)
+
+        # "&File rtf": the report, as torre-cli gives it for the same inputs.
+        self.s.clic(self.principale["file_rtf"], "Brumaro  giugno 2011")
+        rtf = os.path.join(self.uscite, "relazione.rtf")
+        self.s.scrivi_nel_dialogo("Salva con nome", rtf)
+        aspetta_file(rtf, programma=self.s.programma)
+        righe = righe_rtf(rtf)
+        attese = righe_ripiegate(cli(self.a.cli, "calcola"))
+        verifica(righe and righe[0] == "modello:Torre controcorrente TC-12",
+                 f"il rapporto RTF non inizia con il modello della torre: {righe[:1]}")
+        for inizio in ["L/G =", "NTU =", "Potenzialità torre[Kw] ="]:
+            verifica(any(r.startswith(inizio) for r in righe), f"manca {inizio!r} nel rapporto")
+        verifica(righe == attese, "il rapporto RTF differisce da quello di torre-cli calcola:\n"
+                 + "\n".join(righe) + "\n--- atteso ---\n" + "\n".join(attese))
+
+    # 3. "G&rafici": three series, each a diagram and then the results window.
+    def grafici(self):
+        self.s.clic(self.principale["grafici"], "Brumaro  giugno 2011")
+        for serie in (1, 2, 3):
+            self.s.aspetta("Tusc")
+            self.s.aspetta_immagine(f"grafico_serie_{serie}", con_diagramma)
+            self.s.clic(self.grafico["continua"], "Tusc")
+            self.s.aspetta_chiusura("Tusc")
+            self.s.aspetta("Elaborazione")
+
+            def con_tabella(png):
+                motivo = non_vuota(png)
+                if motivo:
+                    return motivo
+                scuro = inchiostro(png, rettangolo(0, 5, 400, 380))
+                return None if scuro > 0.02 else "la tabella della serie non si vede"
+
+            self.s.aspetta_immagine(f"elaborazione_serie_{serie}", con_tabella)
+            if serie == 3:
+                self.tabelle_serie()
+            self.s.clic(self.risultati["esci"], "Elaborazione")
+            self.s.aspetta_chiusura("Elaborazione")
+        self.s.aspetta("Brumaro  giugno 2011")
+        self.s.assente("Tusc", 0.5)
+
+    def tabelle_serie(self):
+        # "SU FILE": the three tables, 63 lines, as torre-cli serie lists them.
+        self.s.clic(self.risultati["su_file"], "Elaborazione")
+        rtf = os.path.join(self.uscite, "serie.rtf")
+        self.s.scrivi_nel_dialogo("Salva con nome", rtf)
+        aspetta_file(rtf, programma=self.s.programma)
+        righe = righe_rtf(rtf)
+        attese = righe_ripiegate(cli(self.a.cli, "serie"))
+        verifica(len(righe) == 63, f"le tabelle delle serie hanno {len(righe)} righe invece di 63")
+        verifica(righe == attese, "le tabelle delle serie differiscono da torre-cli serie")
+        # "&Stampa" of the results window.
+        self.togli_pdf()
+        self.s.clic(self.risultati["stampa"], "Elaborazione")
+        verifica(self.stampa_attesa("stampa delle serie") >= 1, "stampa delle serie vuota")
+        testo = testo_pdf(self.pdf)
+        for testata in ["TINGR..W......THu", "TBU....W......THu", "L/G....W......THu"]:
+            verifica(testata in testo, f"manca {testata!r} nella stampa delle serie")
+
+    # 4. "&Archivio": read, process, process and save, clear, exit.
+    def archivio(self):
+        # A copy of the shipped tower file whose C and m are not those of its points, so
+        # that the saved file shows that processing fitted them again.
+        with open(self.a.dati, "rb") as f:
+            righe = f.read().split(b"\r\n")
+        verifica(len(righe) >= 204, "torre1.tor non ha 204 righe CR LF")
+        righe[2], righe[3] = b"    2.0000", b"   -0.1000"
+        copia = os.path.join(self.lavoro, "dati", "torre1.tor")
+        os.makedirs(os.path.dirname(copia))
+        with open(copia, "wb") as f:
+            f.write(b"\r\n".join(righe))
+
+        self.s.clic(self.principale["archivio"], "Brumaro  giugno 2011")
+        self.s.aspetta("Database Torri")
+        png = self.s.aspetta_immagine("archivio_aperto", non_vuota)
+        vuota = inchiostro(png, self.dati_archivio)
+
+        self.s.clic(self.pulsanti_archivio["leggi"], "Database Torri")
+        self.s.scrivi_nel_dialogo("Apri", copia)
+
+        def letta(png):
+            motivo = non_vuota(png)
+            if motivo:
+                return motivo
+            if inchiostro(png, self.dati_archivio) < vuota + 0.005:
+                return "la tabella non mostra i punti letti"
+            if estensione_inchiostro(png, self.casella_nome)[0] < 50:
+                return "la casella DENOMINAZIONE e' vuota"
+            return None
+
+        png = self.s.aspetta_immagine("archivio_letto", letta)
+        piena = inchiostro(png, self.dati_archivio)
+
+        # "&Elabora i dati": the fit's report in the results window.
+        self.s.clic(self.pulsanti_archivio["elabora"], "Database Torri")
+        self.s.aspetta("Elaborazione")
+        self.s.aspetta_immagine(
+            "archivio_elaborazione",
+            lambda png: non_vuota(png) or (None if inchiostro(png, self.area) > 0.02
+                                           else "il rapporto dell'elaborazione non si vede"))
+        self.s.clic(self.risultati["esci"], "Elaborazione")
+        self.s.aspetta_chiusura("Elaborazione")
+
+        # A new name in the name box, then "E&Labora e salva i dati".
+        finestra = self.s.aspetta("Database Torri")
+        self.s.focalizza(finestra)
+        x, y = centro(self.casella_nome)
+        self.s.xdotool("mousemove", "--sync", str(x), str(y))
+        self.s.xdotool("click", "1")
+        self.s.xdotool("key", "ctrl+a")
+        self.s.xdotool("type", "--delay", "15", NOME_NUOVA_TORRE)
+        self.s.clic(self.pulsanti_archivio["elabora_salva"], "Database Torri")
+        self.s.aspetta("Elaborazione")
+        self.s.clic(self.risultati["esci"], "Elaborazione")
+        self.s.aspetta_chiusura("Elaborazione")
+        base = os.path.join(self.uscite, "archivio", "nuova")
+        self.s.scrivi_nel_dialogo("Salva con nome", base)  # ".tor" added by the dialog
+        self.nuova = base + ".tor"
+        aspetta_file(self.nuova, programma=self.s.programma)
+        self.controlla_file_torre(copia)
+
+        # "&Cancella  i dati": the table and the boxes are empty again.
+        self.s.clic(self.pulsanti_archivio["cancella"], "Database Torri")
+
+        def cancellata(png):
+            motivo = non_vuota(png)
+            if motivo:
+                return motivo
+            scuro = inchiostro(png, self.dati_archivio)
+            if scuro > vuota + 0.002 or scuro > piena - 0.005:
+                return f"la tabella non e' stata svuotata (inchiostro {scuro:.4f})"
+            if estensione_inchiostro(png, self.casella_nome)[0] > 5:
+                return "la casella DENOMINAZIONE non e' stata svuotata"
+            return None
+
+        self.s.aspetta_immagine("archivio_cancellato", cancellata)
+
+        self.s.clic(self.pulsanti_archivio["uscita"], "Database Torri")
+        self.s.aspetta_chiusura("Database Torri")
+        self.s.aspetta("Brumaro  giugno 2011")
+
+    def controlla_file_torre(self, copia):
+        with open(self.nuova, "rb") as f:
+            contenuto = f.read()
+        verifica(contenuto.endswith(b"\r\n"), "il file della torre non termina con CR LF")
+        righe = contenuto[:-2].split(b"\r\n")
+        verifica(len(righe) == 204, f"il file della torre ha {len(righe)} righe invece di 204")
+        verifica(b"\n" not in b"".join(righe) and b"\r" not in b"".join(righe),
+                 "righe del file della torre non terminate da CR LF")
+        verifica(righe[0].decode("latin-1") == NOME_NUOVA_TORRE,
+                 f"nome salvato {righe[0]!r} invece di {NOME_NUOVA_TORRE!r}")
+        verifica(righe[1].strip() == b"10", f"portata aria salvata {righe[1]!r}")
+        numero = re.compile(rb"^ *-?\d+\.\d{4}$")
+        verifica(numero.match(righe[2]) and numero.match(righe[3]),
+                 f"righe di C e m non numeriche: {righe[2]!r} {righe[3]!r}")
+        c, m = float(righe[2]), float(righe[3])
+        verifica((c, m) != (2.0, -0.1), "C e m salvati sono quelli letti: nessuna elaborazione")
+        verifica(0 < c < 10 and -2 < m < 0, f"C = {c} e m = {m} fuori misura")
+        # The table as it was read, and the whole file as torre-cli elabora writes it.
+        with open(copia, "rb") as f:
+            letti = f.read().split(b"\r\n")
+        verifica(righe[4:] == letti[4:204], "la tabella salvata differisce da quella letta")
+        uscita_cli = os.path.join(self.lavoro, "cli_nuova")
+        cli(self.a.cli, "elabora", copia, "--nome", NOME_NUOVA_TORRE, "--salva", uscita_cli)
+        with open(uscita_cli + ".tor", "rb") as f:
+            verifica(f.read() == contenuto, "il file salvato differisce da torre-cli elabora")
+
+    # 5. "S&eleziona torre" with the saved file.
+    def seleziona(self):
+        self.s.clic(self.principale["seleziona"], "Brumaro  giugno 2011")
+        self.s.scrivi_nel_dialogo("Apri", self.nuova)
+        larghezza = self.larghezza_vuota
+        prefisso = rettangolo(0, self.etichetta[1], larghezza, self.etichetta[3])
+
+        def selezionata(png):
+            motivo = non_vuota(png)
+            if motivo:
+                return motivo
+            # "Torre selezionata:" followed by the new name.
+            if pixel_diversi(png, self.etichetta_vuota, prefisso) > 20:
+                return "l'etichetta non inizia con \"Torre selezionata:\""
+            if estensione_inchiostro(png, self.etichetta)[0] < larghezza + 60:
+                return "l'etichetta non mostra il nome della torre dopo \"Torre selezionata:\""
+            return None
+
+        self.s.aspetta_immagine("principale_selezione", selezionata)
+
+    # 6. "&Stampa" of the report, the web page, "&Uscita".
+    def stampa_web_uscita(self):
+        programma = self.s.programma
+        self.togli_pdf()
+        self.s.clic(self.principale["stampa"], "Brumaro  giugno 2011")
+        pagine = self.stampa_attesa("stampa del rapporto")
+        testo = testo_pdf(self.pdf)
+        verifica("modello:Torre controcorrente TC-12" in testo,
+                 "la stampa del rapporto non ha il modello della torre")
+        # One step table for the rating and one for each of the 60 ratings of the series.
+        tabelle = testo.count(TESTATA_MERKEL)
+        verifica(tabelle == 61, f"la stampa ha {tabelle} tabelle di Merkel invece di 61")
+        verifica(pagine >= 2, f"la stampa del rapporto ha {pagine} pagine")
+
+        self.s.clic(self.principale["web"], "Brumaro  giugno 2011")
+        fine = time.monotonic() + 15
+        while True:  # the fake xdg-open writes one line per argument
+            registrato = ""
+            if os.path.exists(self.registro_web):
+                with open(self.registro_web) as f:
+                    registrato = f.read()
+            if registrato.endswith("\n"):
+                break
+            programma.verifica_vivo()
+            verifica(time.monotonic() < fine, "il browser (xdg-open) non e' stato chiamato")
+            time.sleep(0.1)
+        indirizzi = registrato.split()
+        verifica(indirizzi == [INDIRIZZO_AUTORE], f"xdg-open ha ricevuto {indirizzi}")
+
+        self.s.cattura("principale_fine")
+        self.s.clic(self.principale["uscita"], "Brumaro  giugno 2011")
+        stato = programma.aspetta_fine(20)
+        verifica(stato == 0, f"stato di uscita {stato} invece di 0")
+        self.s.programma = None
+        self.s.assente("Brumaro  giugno 2011", 0.2)
+
+
+def locale_italiano():
+    try:
+        elenco = subprocess.run(["locale", "-a"], capture_output=True, timeout=10).stdout.decode()
+    except (OSError, subprocess.TimeoutExpired):
+        return "C.UTF-8"
+    for riga in elenco.split():
+        if re.fullmatch(r"it_IT\.utf-?8", riga, re.I):
+            return riga
+    return "C.UTF-8"
+
+
+def principale():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--torre", required=True, help="the built desktop program")
+    parser.add_argument("--cli", required=True, help="the built torre-cli")
+    parser.add_argument("--dati", required=True, help="the shipped torre1.tor")
+    parser.add_argument("--catture", default="e2e-catture",
+                        help="folder of the screenshots and logs (kept on failure)")
+    parser.add_argument("--conserva", action="store_true", help="keep them also on success")
+    parser.add_argument("--tempo-massimo", type=float, default=240, help="seconds")
+    a = parser.parse_args()
+    a.locale = locale_italiano()
+    a.torre, a.cli, a.dati = (os.path.abspath(p) for p in (a.torre, a.cli, a.dati))
+
+    mancanti = [s for s in STRUMENTI if shutil.which(s) is None]
+    if not os.access(PYTHON_SISTEMA, os.X_OK):
+        mancanti.append(PYTHON_SISTEMA)
+    if mancanti:
+        print(f"e2e: mancano {', '.join(mancanti)} (scripts/prepara.sh li installa)")
+        return 1
+    cartella_programma = os.path.dirname(a.torre)
+    if not os.path.exists(os.path.join(cartella_programma, "torre1.tor")):
+        print(f"e2e: manca torre1.tor accanto a {a.torre}")
+        return 1
+
+    catture = os.path.abspath(a.catture)
+    shutil.rmtree(catture, ignore_errors=True)
+    os.makedirs(catture)
+    inizio = time.monotonic()
+    scadenza = inizio + a.tempo_massimo
+    # A SIGTERM (a test runner's timeout) ends the test as a failure, cleaning up.
+    def interrotta(*_):
+        raise Fallito("prova interrotta da SIGTERM")
+
+    signal.signal(signal.SIGTERM, interrotta)
+
+    xvfb = schermo = None
+    esito, fase = 1, "avvio di Xvfb"
+    lavoro = tempfile.mkdtemp(prefix="torre_e2e_")
+    try:
+        with open(os.path.join(catture, "xvfb.log"), "wb") as registro:
+            xvfb, display = avvia_xvfb(registro)
+        schermo = Schermo(display, catture, scadenza)
+        prova = Prova(a, lavoro, schermo)
+        print(f"e2e: display {display}, locale {a.locale}", flush=True)
+
+        fasi = [
+            ("1. avvio senza torre1.tor", prova.avvio_senza_torre),
+            # From here on one run of the program, from its build folder.
+            ("1. avvio con torre1.tor", prova.avvio_con_torre),
+            ("2. Calcola, dxf, STAMPA, continua, File rtf", prova.calcola),
+            ("3. Grafici: tre serie", prova.grafici),
+            ("4. Archivio", prova.archivio),
+            ("5. Seleziona torre", prova.seleziona),
+            ("6. Stampa, sito web, Uscita", prova.stampa_web_uscita),
+        ]
+        for fase, azione in fasi:
+            t = time.monotonic()
+            azione()
+            print(f"e2e: ok  {fase} ({time.monotonic() - t:.1f} s)", flush=True)
+        esito = 0
+    except Exception as e:  # noqa: BLE001 - every failure gets the diagnosis
+        if not isinstance(e, Fallito):
+            traceback.print_exc()
+        print(f"e2e: FALLITA in \"{fase}\": {e}", flush=True)
+        if schermo is not None:
+            schermo.scadenza = time.monotonic() + 30  # time for the diagnosis
+            try:
+                print(f"e2e: finestre visibili: {schermo.finestre()}")
+                schermo.cattura("fallimento")
+            except (Fallito, subprocess.SubprocessError, OSError):
+                pass  # the diagnosis must not hide the failure
+            if schermo.programma is not None:
+                print(f"e2e: uscita del programma:\n{schermo.programma.uscita()}")
+    finally:
+        signal.signal(signal.SIGTERM, signal.SIG_DFL)
+        if schermo is not None and schermo.programma is not None:
+            schermo.programma.chiudi()
+        termina(xvfb)
+        shutil.rmtree(lavoro, ignore_errors=True)
+
+    durata = time.monotonic() - inizio
+    if esito == 0:
+        if not a.conserva:
+            shutil.rmtree(catture, ignore_errors=True)
+        print(f"e2e: superata in {durata:.1f} s")
+    else:
+        print(f"e2e: catture e registri in {catture}")
+        print(f"e2e: fallita dopo {durata:.1f} s")
+    return esito
+
+
+if __name__ == "__main__":
+    sys.exit(principale())
