@@ -553,6 +553,8 @@ class Prova:
         self.pulsanti_archivio, self.dati_archivio, self.casella_nome = disposizione_archivio(
             LARGHEZZA, ALTEZZA)
         self.etichetta_vuota = None  # picture of the label "Torre selezionata:" alone
+        with open(argomenti.dati, "rb") as f:  # the default tower's name: its first line
+            self.nome_torre = f.readline().rstrip(b"\r\n").decode("latin-1")
         self.larghezza_vuota = 0
 
         # A fake xdg-open first on PATH: the web command's browser only records its address.
@@ -701,7 +703,7 @@ class Prova:
         aspetta_file(rtf, programma=self.s.programma)
         righe = righe_rtf(rtf)
         attese = righe_ripiegate(cli(self.a.cli, "calcola"))
-        verifica(righe and righe[0] == "modello:Torre controcorrente TC-12",
+        verifica(righe and righe[0] == "modello:" + self.nome_torre,
                  f"il rapporto RTF non inizia con il modello della torre: {righe[:1]}")
         for inizio in ["L/G =", "NTU =", "Potenzialità torre[Kw] ="]:
             verifica(any(r.startswith(inizio) for r in righe), f"manca {inizio!r} nel rapporto")
@@ -886,7 +888,7 @@ class Prova:
         self.s.clic(self.principale["stampa"], "Brumaro  giugno 2011")
         pagine = self.stampa_attesa("stampa del rapporto")
         testo = testo_pdf(self.pdf)
-        verifica("modello:Torre controcorrente TC-12" in testo,
+        verifica("modello:" + self.nome_torre in testo,
                  "la stampa del rapporto non ha il modello della torre")
         # One step table for the rating and one for each of the 60 ratings of the series.
         tabelle = testo.count(TESTATA_MERKEL)
