@@ -9,14 +9,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sanitizer/common_interface_defs.h>
 #include <string>
 #include <unistd.h>
 #include <utility>
 
 namespace torre::fuzz {
 
+// The temporary program folder, once created; never destroyed, so that the exit and
+// death handlers can still use it.
+inline std::filesystem::path*& cartella_creata() {
+    static std::filesystem::path* cartella = nullptr;
+    return cartella;
+}
+
+inline void rimuovi_cartella() {
+    std::error_code e;
+    if (cartella_creata() != nullptr) std::filesystem::remove_all(*cartella_creata(), e);
+}
+
 [[noreturn]] inline void fallito(const char* cosa, const std::string& dettaglio = {}) {
     std::fprintf(stderr, "fuzz: violato: %s %s\n", cosa, dettaglio.c_str());
+    rimuovi_cartella();
     std::abort();
 }
 
@@ -24,24 +38,21 @@ inline void verifica(bool condizione, const char* cosa, const std::string& detta
     if (!condizione) fallito(cosa, dettaglio);
 }
 
-// The program folder of the headless program, created on first use and removed at exit.
+// The program folder of the headless program, created on first use and removed at exit or
+// when a sanitizer ends the run.
 inline const std::filesystem::path& cartella_programma() {
-    // Never destroyed, so the exit handler can still use it.
-    static const std::filesystem::path* cartella = [] {
+    if (cartella_creata() == nullptr) {
         // Memory-backed when available: the tower writer syncs every file it writes.
         std::filesystem::path base = std::filesystem::temp_directory_path();
         std::error_code e;
         if (std::filesystem::is_directory("/dev/shm", e)) base = "/dev/shm";
         std::string modello = (base / "torre-fuzz-XXXXXX").string();
         if (::mkdtemp(modello.data()) == nullptr) fallito("cartella temporanea non creata");
-        auto* p = new std::filesystem::path(modello);
-        std::atexit([] {
-            std::error_code err;
-            std::filesystem::remove_all(cartella_programma(), err);
-        });
-        return p;
-    }();
-    return *cartella;
+        cartella_creata() = new std::filesystem::path(modello);
+        std::atexit(rimuovi_cartella);
+        __sanitizer_set_death_callback(rimuovi_cartella);
+    }
+    return *cartella_creata();
 }
 
 // Runs a command as a button does. An error that ends it must be one of the program's own,
