@@ -4,7 +4,7 @@
 set -euo pipefail
 
 pacchetti=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-dejavu-core

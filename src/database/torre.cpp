@@ -28,8 +28,12 @@ std::size_t indice_cella(int colonna, int riga) {
 
 } // namespace
 
-punto_torre& punti_torre::operator[](int i) { return elenco[posizione_punto(i)]; }
-const punto_torre& punti_torre::operator[](int i) const { return elenco[posizione_punto(i)]; }
+punto_torre& punti_torre::operator[](int i) {
+    return elenco[posizione_punto(i)];
+}
+const punto_torre& punti_torre::operator[](int i) const {
+    return elenco[posizione_punto(i)];
+}
 
 testo testo_costanti(const testo& riga_c, const testo& riga_m) {
     return "costanti equazione NTU=C(L/G)^m         C=" + riga_c + " m=" + riga_m;

@@ -34,8 +34,8 @@ double potenza(double base, double esponente) {
     if (esponente == 0) return 1;
     if (base == 0) return 0;
     if (base < 0)
-        throw errore_aritmetico(latino("potenza di una base negativa: ") + fisso(base, 0, 4) +
-                                "^" + fisso(esponente, 0, 4));
+        throw errore_aritmetico(latino("potenza di una base negativa: ") + fisso(base, 0, 4) + "^" +
+                                fisso(esponente, 0, 4));
     long double r = std::exp(static_cast<long double>(esponente) * std::log((long double)base));
     return static_cast<double>(r);
 }
@@ -49,7 +49,8 @@ testo maiuscolo(const testo& s) {
 
 testo tronca_testo(const testo& s, int n) {
     testo r = testo_corto(s);
-    if (static_cast<long long>(r.size()) > n) return n <= 0 ? testo() : r.substr(0, static_cast<std::size_t>(n));
+    if (static_cast<long long>(r.size()) > n)
+        return n <= 0 ? testo() : r.substr(0, static_cast<std::size_t>(n));
     return r;
 }
 

@@ -30,8 +30,8 @@ class browser : public oggetto_automazione {
 
 std::unique_ptr<oggetto_automazione> crea_oggetto_automazione(const std::string& nome) {
     if (nome == "InternetExplorer.Application") return std::make_unique<browser>();
-    throw errore_programma(latino("impossibile creare l'oggetto di automazione \"") +
-                           latino(nome) + "\"");
+    throw errore_programma(latino("impossibile creare l'oggetto di automazione \"") + latino(nome) +
+                           "\"");
 }
 
 } // namespace torre

@@ -8,8 +8,8 @@ namespace torre {
 namespace {
 void controlla(int i, int n, const char* cosa) {
     if (i < 0 || i >= n)
-        throw errore_indice(std::string("indice di ") + cosa + " fuori dai limiti: " +
-                            std::to_string(i));
+        throw errore_indice(std::string("indice di ") + cosa +
+                            " fuori dai limiti: " + std::to_string(i));
 }
 } // namespace
 

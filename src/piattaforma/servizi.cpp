@@ -16,7 +16,9 @@ servizi& servizi_attivi() {
     return *attivi;
 }
 
-void imposta_servizi(servizi* s) { attivi = s; }
+void imposta_servizi(servizi* s) {
+    attivi = s;
+}
 
 bool esegui_comando(const std::function<void()>& comando) {
     try {
@@ -37,7 +39,9 @@ void finestra_base::mostra_modale() {
     servizi_attivi().esegui_modale(*this);
 }
 
-void finestra_base::chiudi() { servizi_attivi().chiudi(*this); }
+void finestra_base::chiudi() {
+    servizi_attivi().chiudi(*this);
+}
 
 bool dialogo_file::esegui() {
     auto scelto = servizi_attivi().scegli_file(*this);
@@ -50,6 +54,8 @@ void area_testo::stampa(const testo& titolo) const {
     servizi_attivi().stampa_righe(linee, titolo, font);
 }
 
-void area_testo::salva_rtf(const std::string& percorso) const { scrivi_rtf(percorso, linee); }
+void area_testo::salva_rtf(const std::string& percorso) const {
+    scrivi_rtf(percorso, linee);
+}
 
 } // namespace torre

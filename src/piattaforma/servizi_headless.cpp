@@ -8,7 +8,9 @@
 namespace torre {
 namespace {
 
-testo nessuna_stampante() { return latino("nessuna stampante predefinita: impossibile stampare"); }
+testo nessuna_stampante() {
+    return latino("nessuna stampante predefinita: impossibile stampare");
+}
 
 class lavoro_registrato : public lavoro_stampa {
   public:
@@ -53,7 +55,9 @@ void servizi_headless::esegui_modale(finestra_base& f) {
     if (durante_modale) durante_modale(f);
 }
 
-void servizi_headless::chiudi(finestra_base& f) { finestre_chiuse.push_back(f.nome()); }
+void servizi_headless::chiudi(finestra_base& f) {
+    finestre_chiuse.push_back(f.nome());
+}
 
 void servizi_headless::stampa_righe(const std::vector<testo>& righe, const testo& titolo,
                                     const carattere&) {

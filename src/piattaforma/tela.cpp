@@ -14,16 +14,30 @@ std::string rgb(colore c) {
 
 } // namespace
 
-void tela_registrata::sposta_a(int x, int y) { ops.emplace_back(sposta{x, y}); }
-void tela_registrata::linea_a(int x, int y) { ops.emplace_back(linea{x, y}); }
+void tela_registrata::sposta_a(int x, int y) {
+    ops.emplace_back(sposta{x, y});
+}
+void tela_registrata::linea_a(int x, int y) {
+    ops.emplace_back(linea{x, y});
+}
 void tela_registrata::ellisse(int x1, int y1, int x2, int y2) {
     ops.emplace_back(ellisse_box{x1, y1, x2, y2});
 }
-void tela_registrata::scrivi(int x, int y, const testo& t) { ops.emplace_back(testo_a{x, y, t}); }
-void tela_registrata::font_nome(const testo& nome) { ops.emplace_back(nome_font{nome}); }
-void tela_registrata::font_dimensione(int punti) { ops.emplace_back(dimensione_font{punti}); }
-void tela_registrata::font_colore(colore c) { ops.emplace_back(colore_font{c}); }
-void tela_registrata::penna_colore(colore c) { ops.emplace_back(colore_penna{c}); }
+void tela_registrata::scrivi(int x, int y, const testo& t) {
+    ops.emplace_back(testo_a{x, y, t});
+}
+void tela_registrata::font_nome(const testo& nome) {
+    ops.emplace_back(nome_font{nome});
+}
+void tela_registrata::font_dimensione(int punti) {
+    ops.emplace_back(dimensione_font{punti});
+}
+void tela_registrata::font_colore(colore c) {
+    ops.emplace_back(colore_font{c});
+}
+void tela_registrata::penna_colore(colore c) {
+    ops.emplace_back(colore_penna{c});
+}
 void tela_registrata::penna_spessore(int spessore) {
     ops.emplace_back(spessore_penna{spessore});
 }

@@ -29,17 +29,36 @@ class tela {
 // and painted again whenever the window is exposed; tests read it as text lines.
 class tela_registrata : public tela {
   public:
-    struct sposta { int x = 0, y = 0; };
-    struct linea { int x = 0, y = 0; };
-    struct ellisse_box { int x1 = 0, y1 = 0, x2 = 0, y2 = 0; };
-    struct testo_a { int x = 0, y = 0; testo t; };
-    struct nome_font { testo nome; };
-    struct dimensione_font { int punti = 0; };
-    struct colore_font { colore c; };
-    struct colore_penna { colore c; };
-    struct spessore_penna { int spessore = 0; };
-    using operazione = std::variant<sposta, linea, ellisse_box, testo_a, nome_font,
-                                    dimensione_font, colore_font, colore_penna, spessore_penna>;
+    struct sposta {
+        int x = 0, y = 0;
+    };
+    struct linea {
+        int x = 0, y = 0;
+    };
+    struct ellisse_box {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    struct testo_a {
+        int x = 0, y = 0;
+        testo t;
+    };
+    struct nome_font {
+        testo nome;
+    };
+    struct dimensione_font {
+        int punti = 0;
+    };
+    struct colore_font {
+        colore c;
+    };
+    struct colore_penna {
+        colore c;
+    };
+    struct spessore_penna {
+        int spessore = 0;
+    };
+    using operazione = std::variant<sposta, linea, ellisse_box, testo_a, nome_font, dimensione_font,
+                                    colore_font, colore_penna, spessore_penna>;
 
     void sposta_a(int x, int y) override;
     void linea_a(int x, int y) override;

@@ -55,13 +55,11 @@ struct caso_numero {
 };
 
 const caso_numero casi_numero[] = {
-    {"24", true, 24},         {"  -1.25", true, -1.25}, {"+3", true, 3},
-    {"1.5e2", true, 150},     {"2E-1", true, 0.2},      {".5", true, 0.5},
-    {"5.", true, 5},          {"1,25", false, 0},       {"24 ", false, 0},
-    {"", false, 0},           {" ", false, 0},          {"-", false, 0},
-    {"1e", false, 0},         {"abc", false, 0},        {"inf", false, 0},
-    {"nan", false, 0},        {"0x10", false, 0},       {"1e999", false, 0},
-    {"3.4.5", false, 0},      {"+-3", false, 0},
+    {"24", true, 24},    {"  -1.25", true, -1.25}, {"+3", true, 3},     {"1.5e2", true, 150},
+    {"2E-1", true, 0.2}, {".5", true, 0.5},        {"5.", true, 5},     {"1,25", false, 0},
+    {"24 ", false, 0},   {"", false, 0},           {" ", false, 0},     {"-", false, 0},
+    {"1e", false, 0},    {"abc", false, 0},        {"inf", false, 0},   {"nan", false, 0},
+    {"0x10", false, 0},  {"1e999", false, 0},      {"3.4.5", false, 0}, {"+-3", false, 0},
 };
 
 TEST(TestoInNumero, Grammar) {

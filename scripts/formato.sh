@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Checks (or with --correggi rewrites) the C++ sources against the checked-in .clang-format.
+set -euo pipefail
+radice=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$radice"
+mapfile -t sorgenti < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' \
+  'bench/*.cpp' 'fuzz/*.cpp' 'fuzz/*.h' 2>/dev/null || find src tests bench fuzz -name '*.cpp' -o -name '*.h')
+if [[ "${1:-}" == "--correggi" ]]; then
+  clang-format -i "${sorgenti[@]}"
+else
+  clang-format --dry-run --Werror "${sorgenti[@]}"
+  echo "formato: ${#sorgenti[@]} file conformi a .clang-format"
+fi
