@@ -3,7 +3,7 @@
 // ratings ("G&rafici", three diagrams and the six modal windows returning at once).
 #include "app/finestre.h"
 #include "database/torre.h"
-#include "piattaforma/servizi_headless.h"
+#include "programma_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,20 +11,14 @@ namespace {
 
 using namespace torre;
 
-struct programma_con_torre {
+// With the main window laid out and a tower in memory.
+struct programma_con_torre : banco::programma {
     programma_con_torre() {
-        imposta_servizi(&servizi);
-        avvia_programma("/tmp/torre-bench/torre");
         Form2->inizia();
         torre_corrente.nome = "Torre A";
         torre_corrente.c = 1.5;
         torre_corrente.m = -0.6;
     }
-    ~programma_con_torre() {
-        termina_programma();
-        imposta_servizi(nullptr);
-    }
-    servizi_headless servizi;
 };
 
 void comando_calcola(benchmark::State& stato) {

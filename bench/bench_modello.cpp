@@ -3,7 +3,7 @@
 #include "app/finestre.h"
 #include "app/stato.h"
 #include "model/merkel.h"
-#include "piattaforma/servizi_headless.h"
+#include "programma_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,18 +11,9 @@ namespace {
 
 using namespace torre;
 
-// The program started headless, as a rating finds it.
-struct programma {
-    programma() {
-        imposta_servizi(&servizi);
-        avvia_programma("/tmp/torre-bench/torre");
-        dati_calcolo.rapporto_lg = 7000.0 / 4950.0;
-    }
-    ~programma() {
-        termina_programma();
-        imposta_servizi(nullptr);
-    }
-    servizi_headless servizi;
+// The program started headless, with the L/G of the default grid.
+struct programma : banco::programma {
+    programma() { dati_calcolo.rapporto_lg = 7000.0 / 4950.0; }
 };
 
 // A whole rating's solve: about a dozen silent integrations, then the traced one with its
