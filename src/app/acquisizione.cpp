@@ -9,11 +9,6 @@
 namespace torre {
 namespace {
 
-// Integer part of a product, as every layout figure is taken.
-int parte_intera(double v) {
-    return static_cast<int>(v);
-}
-
 carattere sans(int punti) {
     return carattere{"MS Sans Serif", punti};
 }

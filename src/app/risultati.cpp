@@ -6,14 +6,6 @@
 #include "piattaforma/servizi.h"
 
 namespace torre {
-namespace {
-
-// Integer part of a product, as every layout figure is taken.
-int parte_intera(double v) {
-    return static_cast<int>(v);
-}
-
-} // namespace
 
 TForm4::TForm4() : finestra_base("Form4") {
     for (pulsante* b : {&BitBtn1, &BitBtn2, &BitBtn3}) registra(*b);

@@ -13,11 +13,6 @@
 namespace torre {
 namespace {
 
-// Integer part of a product, as every layout figure is taken.
-int parte_intera(double v) {
-    return static_cast<int>(v);
-}
-
 carattere verdana() {
     return carattere{"Verdana", 16, true};
 }

@@ -9,6 +9,12 @@
 
 namespace torre {
 
+// Integer part (truncation toward zero) of a layout product: every size the windows take
+// as a fraction of the screen is cut this way.
+inline int parte_intera(double v) {
+    return static_cast<int>(v);
+}
+
 class finestra_base {
   public:
     explicit finestra_base(std::string nome) : nome_finestra(std::move(nome)) {}
