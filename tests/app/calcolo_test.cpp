@@ -153,5 +153,19 @@ TEST_F(Calcolo, WetBulbBelowMinusTenIsRefused) {
     EXPECT_NE(servizi.errori[0].find("-10"), std::string::npos);
 }
 
+TEST_F(Calcolo, RatingUsesTheConstantsOfTheLastProcessing) {
+    usa_torre("Torre A", "1.5", "-0.6");
+    const char* punti[3][4] = {
+        {"35", "25", "20", "10"}, {"35", "26", "20", "8"}, {"35", "24", "20", "12.5"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) Form3->StringGrid1.cella(c + 1, r + 1) = punti[r][c];
+    Form3->Edit2.text = "10";
+    ASSERT_TRUE(esegui_comando([] { Form3->elabora(); }));
+    ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));
+    EXPECT_EQ(rapporto()[0], "modello:Torre A"); // processing keeps the tower's name
+    EXPECT_EQ(rapporto()[2], "costante C equazione torre    =  0.526");
+    EXPECT_EQ(rapporto()[3], "pendenza M equazione torre    =  2.474");
+}
+
 } // namespace
 } // namespace torre
