@@ -3,6 +3,7 @@
 #include "database/torre.h"
 #include "numeric/testi_numerici.h"
 #include "supporto/supporto.h"
+#include "supporto/tre_punti.h"
 
 #include <gtest/gtest.h>
 
@@ -155,10 +156,8 @@ TEST_F(Calcolo, WetBulbBelowMinusTenIsRefused) {
 
 TEST_F(Calcolo, RatingUsesTheConstantsOfTheLastProcessing) {
     usa_torre("Torre A", "1.5", "-0.6");
-    const char* punti[3][4] = {
-        {"35", "25", "20", "10"}, {"35", "26", "20", "8"}, {"35", "24", "20", "12.5"}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) Form3->StringGrid1.cella(c + 1, r + 1) = punti[r][c];
+        for (int c = 0; c < 4; ++c) Form3->StringGrid1.cella(c + 1, r + 1) = prova::tre_punti[r][c];
     Form3->Edit2.text = "10";
     ASSERT_TRUE(esegui_comando([] { Form3->elabora(); }));
     ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));

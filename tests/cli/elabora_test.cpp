@@ -1,4 +1,5 @@
 #include "supporto/supporto.h"
+#include "supporto/tre_punti.h"
 
 #include <array>
 #include <filesystem>
@@ -10,28 +11,9 @@
 namespace torre {
 namespace {
 
-using riga_tabella = std::array<std::string, 4>;
-
-const std::vector<riga_tabella> tre_punti = {
-    {"35", "25", "20", "10"}, {"35", "26", "20", "8"}, {"35", "24", "20", "12.5"}};
-
-const std::vector<std::string> report_tre_punti = {
-    "Modello torre:Tre punti",
-    "Punto..Hingr..L/G....NTU.... Husc...Tusc...Range..Pot....THin...TBU",
-    "      1  57.18  1.000   0.48  99.04  29.92  10.00 116.28  35.00  20.00",
-    "      2  57.18  0.800   0.32  87.32  27.56   9.00  83.72  35.00  20.00",
-    "      3  57.18  1.250   0.96 114.74  32.76  11.00 159.88  35.00  20.00",
-    "Hingr,Husc[kj/kg] Tusc,Range,THin,TBU[°C] potenza [kw]",
-    "-------------------------------------------------------------",
-    "Calcolo valori C e m della equazione NTU=C(L/G)^m",
-    "C=     0.526 m=     2.474",
-    "punto..L/G....NTU.........NTU         ERRORE",
-    "              teorico     interpolato %",
-    "  1       1.000       0.479     0.526    9.9",
-    "  2       0.800       0.318     0.303   -4.6",
-    "  3       1.250       0.958     0.914   -4.6",
-    "Differenza media in valore assoluto % =    6.4",
-};
+using prova::riga_tabella;
+using prova::tre_punti;
+const std::vector<std::string> report_tre_punti = prova::report_tre_punti("Tre punti");
 
 using prova::esecuzione;
 
@@ -39,10 +21,7 @@ class ComandoElabora : public prova::programma_headless {
   protected:
     std::string torre(const std::string& nome_file, const std::string& aria,
                       const std::vector<riga_tabella>& righe) {
-        std::string s = "Tre punti\r\n" + aria + "\r\n    1.0000\r\n    0.5000\r\n";
-        for (std::size_t r = 0; r < 50; ++r)
-            for (std::size_t k = 0; k < 4; ++k) s += (r < righe.size() ? righe[r][k] : "") + "\r\n";
-        return scrivi_file(nome_file, s);
+        return scrivi_file(nome_file, prova::testo_file_torre("Tre punti", aria, righe));
     }
 
     esecuzione esegui(const std::vector<std::string>& argomenti) {

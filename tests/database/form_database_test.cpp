@@ -2,6 +2,7 @@
 #include "database/torre.h"
 #include "piattaforma/servizi.h"
 #include "supporto/supporto.h"
+#include "supporto/tre_punti.h"
 
 #include <array>
 #include <filesystem>
@@ -12,11 +13,8 @@
 namespace torre {
 namespace {
 
-using riga_tabella = std::array<std::string, 4>;
-
-// The three points of the worked example: C about 0.526, m about 2.474.
-const std::vector<riga_tabella> tre_punti = {
-    {"35", "25", "20", "10"}, {"35", "26", "20", "8"}, {"35", "24", "20", "12.5"}};
+using prova::riga_tabella;
+using prova::tre_punti;
 
 class FinestraDatabase : public prova::programma_headless {
   protected:
@@ -25,10 +23,7 @@ class FinestraDatabase : public prova::programma_headless {
                            const std::string& aria, const std::vector<riga_tabella>& righe,
                            const std::string& c = "    1.0000",
                            const std::string& m = "    0.5000") {
-        std::string s = nome + "\r\n" + aria + "\r\n" + c + "\r\n" + m + "\r\n";
-        for (std::size_t r = 0; r < 50; ++r)
-            for (std::size_t k = 0; k < 4; ++k) s += (r < righe.size() ? righe[r][k] : "") + "\r\n";
-        return scrivi_file(nome_file, s);
+        return scrivi_file(nome_file, prova::testo_file_torre(nome, aria, righe, c, m));
     }
     void riempi(const std::vector<riga_tabella>& righe, const std::string& aria) {
         for (std::size_t r = 0; r < righe.size(); ++r)

@@ -4,6 +4,7 @@
 #include "model/caratteristica.h"
 #include "piattaforma/errori.h"
 #include "supporto/supporto.h"
+#include "supporto/tre_punti.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -37,23 +38,7 @@ TEST_F(CaratteristicaTorre, ThreePointsGiveTheReportAndFullPrecisionConstants) {
     torre_corrente.nome = "altro nome";
     calcola_c_m(3);
 
-    const std::vector<std::string> atteso = {
-        "Modello torre:Torre di prova",
-        "Punto..Hingr..L/G....NTU.... Husc...Tusc...Range..Pot....THin...TBU",
-        "      1  57.18  1.000   0.48  99.04  29.92  10.00 116.28  35.00  20.00",
-        "      2  57.18  0.800   0.32  87.32  27.56   9.00  83.72  35.00  20.00",
-        "      3  57.18  1.250   0.96 114.74  32.76  11.00 159.88  35.00  20.00",
-        "Hingr,Husc[kj/kg] Tusc,Range,THin,TBU[°C] potenza [kw]",
-        "-------------------------------------------------------------",
-        "Calcolo valori C e m della equazione NTU=C(L/G)^m",
-        "C=     0.526 m=     2.474",
-        "punto..L/G....NTU.........NTU         ERRORE",
-        "              teorico     interpolato %",
-        "  1       1.000       0.479     0.526    9.9",
-        "  2       0.800       0.318     0.303   -4.6",
-        "  3       1.250       0.958     0.914   -4.6",
-        "Differenza media in valore assoluto % =    6.4",
-    };
+    const std::vector<std::string> atteso = prova::report_tre_punti("Torre di prova");
     EXPECT_EQ(report(), atteso);
     EXPECT_EQ(Form4->RichEdit1.righe()[5].size(), 54u) << "il grado è un solo carattere";
 

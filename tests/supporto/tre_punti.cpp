@@ -1,0 +1,34 @@
+#include "supporto/tre_punti.h"
+
+namespace torre::prova {
+
+std::string testo_file_torre(const std::string& nome, const std::string& aria,
+                             const std::vector<riga_tabella>& righe, const std::string& c,
+                             const std::string& m) {
+    std::string s = nome + "\r\n" + aria + "\r\n" + c + "\r\n" + m + "\r\n";
+    for (std::size_t r = 0; r < 50; ++r)
+        for (std::size_t k = 0; k < 4; ++k) s += (r < righe.size() ? righe[r][k] : "") + "\r\n";
+    return s;
+}
+
+std::vector<std::string> report_tre_punti(const std::string& nome) {
+    return {
+        "Modello torre:" + nome,
+        "Punto..Hingr..L/G....NTU.... Husc...Tusc...Range..Pot....THin...TBU",
+        "      1  57.18  1.000   0.48  99.04  29.92  10.00 116.28  35.00  20.00",
+        "      2  57.18  0.800   0.32  87.32  27.56   9.00  83.72  35.00  20.00",
+        "      3  57.18  1.250   0.96 114.74  32.76  11.00 159.88  35.00  20.00",
+        "Hingr,Husc[kj/kg] Tusc,Range,THin,TBU[°C] potenza [kw]",
+        "-------------------------------------------------------------",
+        "Calcolo valori C e m della equazione NTU=C(L/G)^m",
+        "C=     0.526 m=     2.474",
+        "punto..L/G....NTU.........NTU         ERRORE",
+        "              teorico     interpolato %",
+        "  1       1.000       0.479     0.526    9.9",
+        "  2       0.800       0.318     0.303   -4.6",
+        "  3       1.250       0.958     0.914   -4.6",
+        "Differenza media in valore assoluto % =    6.4",
+    };
+}
+
+} // namespace torre::prova
