@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Rewrites the last accepted outputs in tests/accettati from the built torre-cli (build
+# folder $1, default build). Run it after a deliberate change; git diff shows what moved.
+set -euo pipefail
+radice=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cli="$radice/${1:-build}/torre-cli"
+accettati="$radice/tests/accettati"
+lavoro=$(mktemp -d)
+trap 'rm -rf "$lavoro"' EXIT
+
+find "$accettati" -maxdepth 1 -type f ! -name casi -delete
+while read -r nome argomenti; do
+  [[ -z "$nome" || "$nome" == \#* ]] && continue
+  rm -rf "${lavoro:?}"/*
+  cp "$radice/dati/torre1.tor" "$accettati"/ingressi/* "$lavoro"/
+  ingressi=$(ls "$lavoro")
+  # shellcheck disable=SC2086
+  (cd "$lavoro" && "$cli" $argomenti >"$accettati/$nome.txt" 2>/dev/null) || true
+  for f in "$lavoro"/*; do
+    b=$(basename "$f")
+    grep -qxF "$b" <<<"$ingressi" && cmp -s "$f" "$radice/dati/$b" 2>/dev/null && continue
+    grep -qxF "$b" <<<"$ingressi" && cmp -s "$f" "$accettati/ingressi/$b" 2>/dev/null && continue
+    cp "$f" "$accettati/$nome.$b"
+  done
+done <"$accettati/casi"
+echo "accettati: $(find "$accettati" -maxdepth 1 -type f ! -name casi | wc -l) file riscritti"
