@@ -5,6 +5,7 @@
 #include "app/risultati.h"
 #include "app/stato.h"
 #include "database/torre.h"
+#include "model/costanti.h"
 #include "model/merkel.h"
 #include "model/psicro.h"
 #include "numeric/aiuti.h"
@@ -38,14 +39,15 @@ void TForm2::calcola() {
 
     riga_valore("L/G                    ", 7, 3, d.rapporto_lg);
     riga_valore("NTU                    ", 7, 3, d.ntu_torre);
-    const double h_out = h_in + 4.186 * d.rapporto_lg * d.range;
+    const double h_out = h_in + calore_specifico_acqua * d.rapporto_lg * d.range;
     d.t_aria_uscita = temperatura_da_entalpia(h_out);
     riga_valore("entalpia aria uscita[kj/kg]   ", 7, 2, h_out);
     riga_valore(latino("temperatura aria uscita[°C]   "), 7, 1, d.t_aria_uscita);
     riga_valore(latino("Range                  [°C]"), 7, 2, d.range);
     riga_valore(latino("temperatura acqua uscita[°C]   "), 7, 1, d.thin - d.range);
-    d.potenzialita = d.portata_acqua * 1000 * d.range / 3600;
-    riga_valore(latino("Potenzialità torre[Kw]"), 7, 2, d.potenzialita);
+    d.potenzialita = potenzialita_kw(d.portata_acqua / 3600, d.range); // water in kg/h
+    riga_valore(latino("Potenzialità torre[kW]"), 7, 2, d.potenzialita);
+    if (d.range_limitato) riga_risultati("attenzione: range limitato dalla saturazione dell'aria");
 
     mostra_entalpia();
 }

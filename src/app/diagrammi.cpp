@@ -6,6 +6,7 @@
 #include "app/risultati.h"
 #include "app/stato.h"
 #include "database/torre.h"
+#include "model/costanti.h"
 #include "model/merkel.h"
 #include "numeric/aiuti.h"
 #include "numeric/testi_numerici.h"
@@ -48,7 +49,8 @@ void serie(int s) {
     const testo lg_nullo = latino("L/G (portata massica aria nulla)");
     const double a = quoziente(1000 * 0.5 * d.portata_acqua, d.portata_aria, lg_nullo);
     const double b = quoziente(1000 * 1.5 * d.portata_acqua, d.portata_aria, lg_nullo);
-    const char* intestazioni[] = {"TINGR..W......THu", "TBU....W......THu", "L/G....W......THu"};
+    const char* intestazioni[] = {"TINGR..W[kW].....THu", "TBU....W[kW].....THu",
+                                  "L/G....W[kW].....THu"};
     riga_elaborazione(intestazioni[s - 1]);
     d.n_punti_serie = punti_serie;
     for (int j = 1; j <= punti_serie; ++j) {
@@ -56,10 +58,10 @@ void serie(int s) {
         d.rapporto_lg = quoziente(d.portata_acqua, d.portata_aria, lg_nullo);
         d.ntu_torre = torre_corrente.c * potenza(d.rapporto_lg, torre_corrente.m);
         risolvi_range(false, d.tbu, d.thin, d.ntu_torre, d.rapporto_lg);
-        d.potenzialita = 4.186 * d.range * d.portata_acqua / 3.6;
+        d.potenzialita = potenzialita_kw(d.portata_acqua / 3600, d.range); // water in kg/h
         c.y1[j] = d.potenzialita;
         c.y2[j] = d.thin - d.range;
-        riga_elaborazione(fisso(c.x1[j], 7, 1) + fisso(c.y1[j], 7, 3) + fisso(c.y2[j], 7, 3));
+        riga_elaborazione(fisso(c.x1[j], 7, 1) + fisso(c.y1[j], 10, 2) + fisso(c.y2[j], 8, 3));
     }
     procedura_disegno = disegna_serie;
     Form8->visualizza();
@@ -125,9 +127,9 @@ void disegna_serie() {
     const double y1min = minimo_vettore(c.y1, n), y1max = massimo_vettore(c.y1, n);
     const double xmin = minimo_vettore(c.x1, n), xmax = massimo_vettore(c.x1, n);
     if (s == 1)
-        assi("THi", "W", 0, 30, y1min, 40, y1max);
+        assi("THi", "W[kW]", 0, 30, y1min, 40, y1max);
     else
-        assi(s == 2 ? "TBU" : "L/G", "W", 0, xmin, y1min, xmax, y1max);
+        assi(s == 2 ? "TBU" : "L/G", "W[kW]", 0, xmin, y1min, xmax, y1max);
     curva(n, c.x1, c.y1, true, true, 0, 0);
     secondo_asse_y(2, latino("THu[°C]"), 1, minimo_vettore(c.y2, n), massimo_vettore(c.y2, n));
     curva(n, c.x1, c.y2, true, true, 0, 1);

@@ -4,6 +4,7 @@
 #include "app/risultati.h"
 #include "app/stato.h"
 #include "database/torre.h"
+#include "model/costanti.h"
 #include "model/psicro.h"
 #include "numeric/aiuti.h"
 #include "numeric/matem2.h"
@@ -17,8 +18,7 @@
 namespace torre {
 namespace {
 
-constexpr int passi = 20;                  // steps of the point's Merkel sum (21 terms)
-constexpr double calore_specifico = 4.186; // of water, kJ/(kg K)
+constexpr int passi = 20; // steps of the point's Merkel sum (21 terms)
 
 testo numero(int w, int d, double x) {
     testo t;
@@ -62,20 +62,20 @@ void valuta_punto(int i) {
     double ha = h_in; // air enthalpy at the current step
     for (int passo = 1; passo <= passi + 1; ++passo) {
         const double hw = entalpia_satura(tw);
-        if (passo > 1) ha = ha + calore_specifico * dt * d.rapporto_lg;
+        if (passo > 1) ha = ha + calore_specifico_acqua * dt * d.rapporto_lg;
         const double parz = hw - ha != 0 ? dt / (hw - ha) : 0;
         ntu = ntu + parz;
         d.ntu_torre = ntu;
         tw = tw + dt;
     }
 
-    const double h_out = h_in + calore_specifico * d.rapporto_lg * d.range;
+    const double h_out = h_in + calore_specifico_acqua * d.rapporto_lg * d.range;
     d.t_aria_uscita = temperatura_da_entalpia(h_out);
-    d.potenzialita = calore_specifico * d.range * d.portata_acqua / 3.6;
+    d.potenzialita = potenzialita_kw(d.portata_acqua, d.range); // flows in kg/s
 
     const testo riga = intero(i, 7) + numero(7, 2, h_in) + numero(7, 3, d.rapporto_lg) +
                        numero(7, 2, ntu) + numero(7, 2, h_out) + numero(7, 2, d.t_aria_uscita) +
-                       numero(7, 2, d.range) + numero(7, 2, d.potenzialita) + numero(7, 2, d.thin) +
+                       numero(7, 2, d.range) + numero(9, 1, d.potenzialita) + numero(7, 2, d.thin) +
                        numero(7, 2, d.tbu);
     riga_elaborazione(testo_corto(riga));
 }
@@ -89,7 +89,7 @@ void calcola_c_m(int numero_punti) {
         throw errore_dati(latino("nessun punto da elaborare: nessuna delle righe da 1 a 40 "
                                  "ha un numero in \"Tin H2O[°C]\". C e m restano invariati"));
     riga_elaborazione("Modello torre:" + Form3->Edit1.text);
-    riga_elaborazione("Punto..Hingr..L/G....NTU.... Husc...Tusc...Range..Pot....THin...TBU");
+    riga_elaborazione("Punto..Hingr..L/G....NTU.... Husc...Tusc...Range..Pot[kW]..THin...TBU");
 
     vettore_curva x; // ln(L/G) of each point, 0 when L/G is not positive
     vettore_curva y; // ln(NTU) of each point, 0 when the NTU is not positive
@@ -100,7 +100,7 @@ void calcola_c_m(int numero_punti) {
         if (dati_calcolo.ntu_torre > 0) y[i] = std::log(dati_calcolo.ntu_torre);
     }
 
-    riga_elaborazione(latino("Hingr,Husc[kj/kg] Tusc,Range,THin,TBU[°C] potenza [kw]"));
+    riga_elaborazione(latino("Hingr,Husc[kj/kg] Tusc,Range,THin,TBU[°C] potenza [kW]"));
     riga_elaborazione(testo(61, '-'));
     riga_elaborazione("Calcolo valori C e m della equazione NTU=C(L/G)^m");
 

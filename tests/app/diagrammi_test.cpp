@@ -1,5 +1,6 @@
 #include "app/diagrammi.h"
 #include "app/finestre.h"
+#include "app/ingressi.h"
 #include "app/stato.h"
 #include "database/torre.h"
 #include "numeric/testi_numerici.h"
@@ -58,9 +59,9 @@ TEST_F(Serie, ThreeTablesSixModalWindowsAndSixtyStepTables) {
 
     const auto& r = Form4->RichEdit1.righe();
     ASSERT_EQ(r.size(), 63u);
-    EXPECT_EQ(r[0], "TINGR..W......THu");
-    EXPECT_EQ(r[21], "TBU....W......THu");
-    EXPECT_EQ(r[42], "L/G....W......THu");
+    EXPECT_EQ(r[0], "TINGR..W[kW].....THu");
+    EXPECT_EQ(r[21], "TBU....W[kW].....THu");
+    EXPECT_EQ(r[42], "L/G....W[kW].....THu");
     EXPECT_EQ(r[1].substr(0, 7), "   30.0");
     EXPECT_EQ(r[20].substr(0, 7), "   39.5");
     EXPECT_EQ(r[22].substr(0, 7), "   10.0");
@@ -115,6 +116,41 @@ TEST_F(Serie, EnthalpyDiagramNumbersElevenPointsOnEachLine) {
     EXPECT_EQ(std::count(t.begin(), t.end(), "  HW"), 1);
     EXPECT_EQ(std::count(t.begin(), t.end(), " entalpia in funzione t acqua"), 11);
     EXPECT_EQ(Form8->caption, "NTU");
+}
+
+// Along each series the outlet water never gets colder as the inlet water, the wet bulb or
+// L/G rises, whatever the tower and the grid, also where the air line reaches saturation
+// (down to the bisection's resolution of 0.005 °C).
+TEST_F(Serie, OutletWaterNeverFallsAlongASeries) {
+    struct caso {
+        const char* nome;
+        const char* c;
+        const char* m;
+        std::vector<std::pair<int, const char*>> celle;
+    };
+    const caso casi[] = {
+        {"torre predefinita, griglia predefinita", "1.1991", "-0.6470", {}},
+        {"torre A", "1.5", "-0.6", {}},
+        {"acqua abbondante", "1.1991", "-0.6470", {{riga_portata_acqua, "8000"}}},
+        {"torre grande, aria scarsa", "2.5", "-0.4", {{riga_portata_aria, "3500"}}},
+        {"acqua calda", "0.9", "-0.7", {{riga_thin, "42"}, {riga_tbu, "26"}}},
+        {"torre piccola", "0.5", "-0.8", {{riga_thin, "30"}, {riga_tbu, "18"}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Form2->inizia();
+        for (const auto& [riga, valore] : c.celle) Form2->StringGrid1.cella(1, riga) = valore;
+        leggi_torre(scrivi_file("t.tor", std::string("T\r\n10\r\n") + c.c + "\r\n" + c.m + "\r\n"));
+        ASSERT_TRUE(esegui_comando([] { Form2->fai_grafico(); }));
+        const auto& r = Form4->RichEdit1.righe();
+        ASSERT_EQ(r.size(), 63u);
+        for (std::size_t s = 0; s < 3; ++s)
+            for (std::size_t j = 2; j <= 20; ++j) {
+                const double prima = numero(r[21 * s + j - 1].substr(17));
+                const double dopo = numero(r[21 * s + j].substr(17));
+                EXPECT_GE(dopo, prima - 0.005) << "serie " << s + 1 << ", punto " << j;
+            }
+    }
 }
 
 } // namespace

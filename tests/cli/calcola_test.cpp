@@ -69,7 +69,7 @@ TEST_F(ComandoCalcola, SeriesPrintResultsOrMainReport) {
     const auto e = esegui({"serie", "--torre", "a.tor"});
     EXPECT_EQ(e.stato, 0) << e.errori;
     ASSERT_EQ(e.uscita.size(), 63u);
-    EXPECT_EQ(e.uscita[0], "TINGR..W......THu");
+    EXPECT_EQ(e.uscita[0], "TINGR..W[kW].....THu");
     const auto p = esegui({"serie", "--torre", "a.tor", "--principale"});
     EXPECT_EQ(p.stato, 0);
     EXPECT_EQ(p.uscita.size(), 60u * 12u);

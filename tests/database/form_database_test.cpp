@@ -203,7 +203,7 @@ TEST_F(FinestraDatabase, ValidFirstCellsCountTheLeadingPointsFitted) {
     ASSERT_TRUE(premi(Form3->BitBtn5));
     const auto& r = Form4->RichEdit1.righe();
     ASSERT_EQ(r.size(), 15u);
-    EXPECT_EQ(r[4], "      3  57.18  1.250   0.96 114.74  32.76  11.00 159.88  35.00  20.00");
+    EXPECT_EQ(r[4], "      3  57.18  1.250   0.96 114.74  32.76  11.00    575.6  35.00  20.00");
     EXPECT_EQ(r[8], "C=     0.526 m=     2.474");
     EXPECT_EQ(torre_corrente.punti[4].thin, 40);
     for (int i = 1; i <= 40; ++i) EXPECT_EQ(torre_corrente.punti[i].portata_aria, 10) << i;

@@ -705,7 +705,7 @@ class Prova:
         attese = righe_ripiegate(cli(self.a.cli, "calcola"))
         verifica(righe and righe[0] == "modello:" + self.nome_torre,
                  f"il rapporto RTF non inizia con il modello della torre: {righe[:1]}")
-        for inizio in ["L/G =", "NTU =", "Potenzialità torre[Kw] ="]:
+        for inizio in ["L/G =", "NTU =", "Potenzialità torre[kW] ="]:
             verifica(any(r.startswith(inizio) for r in righe), f"manca {inizio!r} nel rapporto")
         verifica(righe == attese, "il rapporto RTF differisce da quello di torre-cli calcola:\n"
                  + "\n".join(righe) + "\n--- atteso ---\n" + "\n".join(attese))

@@ -61,7 +61,7 @@ TEST_F(CaratteristicaTorre, WorkingStateHoldsTheLastPoint) {
     EXPECT_DOUBLE_EQ(d.rapporto_lg, 1.25);
     EXPECT_DOUBLE_EQ(d.range, 11);
     EXPECT_NEAR(d.ntu_torre, 0.958, 5e-4);
-    EXPECT_DOUBLE_EQ(d.potenzialita, 4.186 * 11 * 12.5 / 3.6);
+    EXPECT_DOUBLE_EQ(d.potenzialita, 4.186 * 11 * 12.5); // kW, flows in kg/s
     EXPECT_NEAR(d.t_aria_uscita, 32.76, 5e-3);
 }
 
@@ -92,7 +92,7 @@ TEST_F(CaratteristicaTorre, PointWithoutRangeEntersAsNtuOne) {
     const auto r = report();
     ASSERT_EQ(r.size(), 15u);
     EXPECT_EQ(r[3].substr(0, 35), "      2  57.18  0.800   0.00  57.18");
-    EXPECT_EQ(r[3].substr(42), "   0.00   0.00  30.00  20.00");
+    EXPECT_EQ(r[3].substr(42), "   0.00      0.0  30.00  20.00");
     EXPECT_EQ(r[12].substr(0, 27), "  2       0.800       1.000");
 }
 
