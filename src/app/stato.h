@@ -21,6 +21,7 @@ struct stato_calcolo {
     double rapporto_lg = 0;          // L/G
     double ntu_torre = 0;            // C (L/G)^m
     double t_aria_uscita = 0;        // outlet air temperature, °C
+    bool range_limitato = false;     // the solved range was bounded by the air's saturation
     double potenzialita = 0;         // tower duty
     std::uint8_t n_punti_merkel = 0; // points of the Merkel trace curves
     std::uint8_t n_punti_serie = 0;  // points of a series in x1, y1, y2

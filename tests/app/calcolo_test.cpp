@@ -58,19 +58,34 @@ TEST_F(Calcolo, ReportWithTheDefaultInputs) {
         {23, "temperatura aria uscita[°C]   =", 33.9, 0.05},
         {24, "Range                  [°C]   =", 8.40, 0.005},
         {25, "temperatura acqua uscita[°C]  =", 26.6, 0.05},
-        {26, "Potenzialità torre[Kw]        =", 16333, 10},
+        {26, "Potenzialità torre[kW]        =", 68.35, 0.05},
     };
     for (const auto& a : attesi) {
         SCOPED_TRACE(a.etichetta);
         EXPECT_EQ(r[a.riga].substr(0, 31), latino(a.etichetta));
         EXPECT_NEAR(valore(r[a.riga]), a.valore, a.tolleranza);
-        // Every number right-aligned in 7 characters, except the duty that needs 8.
-        EXPECT_EQ(r[a.riga].size(), a.riga == 26 ? 39u : 38u);
+        // Every number right-aligned in 7 characters.
+        EXPECT_EQ(r[a.riga].size(), 38u);
     }
+    // The duty in kW: specific heat × water flow in kg/s × range.
+    EXPECT_NEAR(valore(r[26]), 4.186 * 7000 / 3600 * valore(r[24]), 0.05);
     // The last row of the step table ends at the solved range: air enthalpy = outlet's.
     EXPECT_EQ(r[19].substr(14, 7), r[22].substr(32, 6).insert(0, " "));
     EXPECT_EQ(dati_calcolo.n_punti_merkel, 11);
     EXPECT_EQ(servizi.finestre_modali, (std::vector<std::string>{"Form8"}));
+}
+
+// A tower larger than the duty allows: the range stops where the air line reaches saturation,
+// and the report says so after the duty line.
+TEST_F(Calcolo, RangeBoundedBySaturationIsSaid) {
+    usa_torre("Enorme", "1000000", "-0.1");
+    ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));
+    const auto& r = rapporto();
+    ASSERT_EQ(r.size(), 8u + 12u + 8u);
+    EXPECT_EQ(r[26].substr(0, 22), latino("Potenzialità torre[kW]"));
+    EXPECT_EQ(r[27], "attenzione: range limitato dalla saturazione dell'aria");
+    // The step table is that of the largest range within reach: no negative term.
+    for (std::size_t i = 9; i <= 19; ++i) EXPECT_EQ(r[i].find('-'), std::string::npos) << r[i];
 }
 
 TEST_F(Calcolo, RangeCellHasNoEffectAndDryBulbChangesOnlyTheHumidity) {

@@ -153,27 +153,58 @@ TEST_F(Merkel, RisolviRangeSilenziosoScriveSoloLaTabella) {
 }
 
 // A target out of reach drives the bisection to the nearer end of [1, thin - tbu]; an
-// inverted bracket (thin - tbu below 1) still converges between its two values.
+// inverted bracket (thin - tbu below 1) still converges between its two values; its water
+// would leave below the wet bulb, which no range reaches: the saturation bounds it.
 TEST_F(Merkel, RisolviRangeAiBordi) {
     struct caso {
         const char* nome;
-        double tbu, thin, ntu_obiettivo;
+        double tbu, thin, ntu_obiettivo, lg;
         double minimo, massimo;
         std::size_t iterazioni;
+        bool limitato;
     };
     const caso casi[] = {
-        {"NTU irraggiungibile: estremo alto", 20, 35, 100.0, 15.0 - 0.005, 15.0, 12},
-        {"NTU nulla: estremo basso", 20, 35, 0.0, 1.0, 1.005, 12},
-        {"intervallo rovesciato", 20, 20.5, 100.0, 0.5, 1.0, 7},
+        {"NTU irraggiungibile: estremo alto", 20, 35, 100.0, 0.5, 15.0 - 0.005, 15.0, 12, false},
+        {"NTU nulla: estremo basso", 20, 35, 0.0, 1.2, 1.0, 1.005, 12, false},
+        {"intervallo rovesciato", 20, 20.5, 100.0, 1.2, 0.5, 1.0, 7, true},
     };
     for (const auto& c : casi) {
         Form4->RichEdit1.pulisci();
-        dati_calcolo.rapporto_lg = 1.2;
-        risolvi_range(true, c.tbu, c.thin, c.ntu_obiettivo, 1.2);
+        dati_calcolo.rapporto_lg = c.lg;
+        risolvi_range(true, c.tbu, c.thin, c.ntu_obiettivo, c.lg);
         EXPECT_GE(dati_calcolo.range, c.minimo) << c.nome;
         EXPECT_LE(dati_calcolo.range, c.massimo) << c.nome;
         EXPECT_EQ(elaborazione().size(), c.iterazioni) << c.nome;
+        EXPECT_EQ(dati_calcolo.range_limitato, c.limitato) << c.nome;
     }
+}
+
+// Where the air line reaches the saturation line, no tower gives the duty: the bisection
+// treats such a range as too large and returns the largest range found within reach.
+TEST_F(Merkel, RangeLimitatoDallaSaturazione) {
+    double ntu = 0;
+    dati_calcolo.rapporto_lg = 1.2;
+    EXPECT_TRUE(integra_merkel(false, ntu, 35, 10, 20));
+    EXPECT_FALSE(integra_merkel(false, ntu, 35, 14.9, 20)); // air above saturation
+    EXPECT_FALSE(integra_merkel(false, ntu, 30, 10, 20));   // cold water at the wet bulb
+
+    // NTU grows without bound as the air line nears saturation: a target this large is met
+    // only where the next range out of reach stops the bisection.
+    risolvi_range(true, 20, 35, 1e6, 1.2);
+    const double r = dati_calcolo.range;
+    EXPECT_TRUE(dati_calcolo.range_limitato);
+    EXPECT_TRUE(integra_merkel(false, ntu, 35, r, 20));
+    EXPECT_FALSE(integra_merkel(false, ntu, 35, r + 0.01, 20));
+    // The trace and the outlet air follow the returned range, with no negative term.
+    EXPECT_NEAR(curve_grafico.tw_ha[1], 35 - r, 1e-12);
+    for (std::size_t i = 1; i < principale().size(); ++i)
+        EXPECT_EQ(principale()[i].find('-'), std::string::npos) << principale()[i];
+    EXPECT_EQ(dati_calcolo.t_aria_uscita,
+              temperatura_da_entalpia(entalpia_satura(20) + 4.186 * 1.2 * r));
+
+    // A target within reach is not flagged.
+    risolvi_range(false, 20, 35, 0.5, 1.2);
+    EXPECT_FALSE(dati_calcolo.range_limitato);
 }
 
 // A wet-bulb or water temperature under -10 °C ends the command with the message that names
