@@ -1,8 +1,8 @@
 // Cost of a rating's thermal model: the range solver with its traced table, and one silent
 // Merkel integration.
 #include "app/finestre.h"
+#include "app/integrazione.h"
 #include "app/stato.h"
-#include "model/merkel.h"
 #include "programma_bench.h"
 
 #include <benchmark/benchmark.h>

@@ -2,11 +2,11 @@
 #include "app/diagrammi.h"
 #include "app/finestre.h"
 #include "app/ingressi.h"
+#include "app/integrazione.h"
 #include "app/risultati.h"
 #include "app/stato.h"
 #include "database/torre.h"
 #include "model/costanti.h"
-#include "model/merkel.h"
 #include "model/psicro.h"
 #include "numeric/aiuti.h"
 

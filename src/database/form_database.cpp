@@ -1,8 +1,8 @@
 #include "database/form_database.h"
 
+#include "app/caratteristica.h"
 #include "app/finestre.h"
 #include "database/torre.h"
-#include "model/caratteristica.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/errori.h"
 #include "piattaforma/servizi.h"

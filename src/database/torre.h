@@ -1,20 +1,13 @@
 #pragma once
 // The tower in memory and the tower data file (".tor"): exactly 204 lines of name, air
 // flow, C, m and the 50 × 4 cells of the database window's table, ended by CR LF.
+#include "model/adattamento.h"
 #include "piattaforma/testo.h"
 
 #include <array>
 #include <string>
 
 namespace torre {
-
-struct punto_torre {
-    double thin = 0;          // inlet water temperature, °C
-    double thu = 0;           // outlet water temperature, °C
-    double tbu = 0;           // wet-bulb temperature of the inlet air, °C
-    double portata_acqua = 0; // water mass flow
-    double portata_aria = 0;  // air mass flow, the same in every point
-};
 
 // Points 1 to 40; any other index is an errore_indice.
 class punti_torre {

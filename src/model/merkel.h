@@ -1,18 +1,47 @@
 #pragma once
-// The Merkel integral of a cooling duty and the range at which it meets the tower's NTU.
+// The Merkel sum of a cooling duty and the range at which it meets a tower's NTU, as plain
+// functions over plain values: no shared state, safe to call from several threads at once.
+// The NTU is the sum of dT / (hw - ha) in K per kJ/kg, with no specific heat in it.
 
 namespace torre {
 
-// NTU demanded by cooling water from thin to thin - range against air entering saturated at
-// tbu, with L/G from dati_calcolo.rapporto_lg. Tracing writes the step table to the main
-// window's report area and fills the Merkel curves. False when some step has no positive
-// driving force (the air line reaches saturation): no tower gives that duty.
-bool integra_merkel(bool traccia, double& ntu, double thin, double range, double tbu);
+// One row of a traced sum: water temperature, enthalpy of saturated air at it, air
+// enthalpy, air temperature (tbu at the cold end), the step's term and the running total.
+struct passo_merkel {
+    double tw, hw, ha, t_aria, parz, ntu;
+};
 
-// Bisects the range until the Merkel NTU meets ntu_obiettivo; sets dati_calcolo.range and
-// t_aria_uscita, traces the final integration. A range that saturates the air counts as
-// demanding more than any tower: the solution is then the largest range found within reach,
-// and dati_calcolo.range_limitato tells whether saturation bounded it.
-void risolvi_range(bool traccia, double tbu, double thin, double ntu_obiettivo, double lg);
+// Where traced work reports what it does; the default ignores it.
+class traccia_merkel {
+  public:
+    virtual ~traccia_merkel() = default;
+    virtual void iterazione() {}               // one bisection step of the range solver
+    virtual void inizio() {}                   // a traced sum begins
+    virtual void passo(const passo_merkel&) {} // one row of a traced sum, cold end first
+};
+
+struct esito_merkel {
+    double ntu;         // the sum over 11 points, both ends included, terms as they come
+    bool raggiungibile; // every driving force hw - ha positive: the air stays unsaturated
+};
+
+// NTU demanded by cooling water from thin to thin - range with L/G = lg against air that
+// enters saturated at tbu, in ten equal steps. A zero driving force adds 0.
+esito_merkel somma_merkel(double thin, double range, double tbu, double lg,
+                          traccia_merkel* traccia = nullptr);
+
+struct soluzione_range {
+    double range;         // cooling of the water, °C
+    double t_aria_uscita; // outlet air temperature, taken as saturated, °C
+    bool limitato;        // the bracket's upper end was last moved by a range out of reach
+    int iterazioni;       // bisection steps
+};
+
+// Bisects the range over [1, thin - tbu] until the Merkel NTU meets ntu_obiettivo (within
+// 0.005 °C or 60 steps). A range that saturates the air demands more than any tower: the
+// solution is then the largest range found within reach. With a sink, each bisection step is
+// reported and the sum at the solution is traced.
+soluzione_range cerca_range(double tbu, double thin, double ntu_obiettivo, double lg,
+                            traccia_merkel* traccia = nullptr);
 
 } // namespace torre

@@ -1,7 +1,7 @@
+#include "app/caratteristica.h"
 #include "app/finestre.h"
 #include "app/stato.h"
 #include "database/torre.h"
-#include "model/caratteristica.h"
 #include "piattaforma/errori.h"
 #include "supporto/supporto.h"
 #include "supporto/tre_punti.h"

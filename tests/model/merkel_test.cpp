@@ -1,6 +1,6 @@
 #include "app/finestre.h"
+#include "app/integrazione.h"
 #include "app/stato.h"
-#include "model/merkel.h"
 #include "model/psicro.h"
 #include "piattaforma/errori.h"
 #include "supporto/supporto.h"

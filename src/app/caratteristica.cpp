@@ -1,0 +1,83 @@
+#include "app/caratteristica.h"
+
+#include "app/finestre.h"
+#include "app/risultati.h"
+#include "app/stato.h"
+#include "database/torre.h"
+#include "model/adattamento.h"
+#include "numeric/testi_numerici.h"
+#include "piattaforma/errori.h"
+
+#include <string>
+#include <vector>
+
+namespace torre {
+
+void carica_punto(int i) {
+    const punto_torre& p = torre_corrente.punti[i];
+    dati_calcolo.portata_acqua = p.portata_acqua;
+    dati_calcolo.portata_aria = p.portata_aria;
+    dati_calcolo.thin = p.thin;
+    dati_calcolo.thu = p.thu;
+    dati_calcolo.tbu = p.tbu;
+}
+
+void valuta_punto(int i) {
+    stato_calcolo& d = dati_calcolo;
+    if (d.portata_aria == 0)
+        throw errore_dati(latino("portata aria nulla: il rapporto L/G del punto ") +
+                          std::to_string(i) +
+                          latino(" non si può calcolare. Scrivere la portata d'aria in "
+                                 "\"Portata aria[kg/s]:\""));
+    const valutazione_punto v =
+        valuta_punto_misurato({d.thin, d.thu, d.tbu, d.portata_acqua, d.portata_aria});
+    d.rapporto_lg = v.lg;
+    d.range = v.range;
+    d.ntu_torre = v.ntu;
+    d.t_aria_uscita = v.t_aria_uscita;
+    d.potenzialita = v.potenzialita;
+
+    const testo riga = intero(i, 7) + fisso(v.h_in, 7, 2) + fisso(v.lg, 7, 3) + fisso(v.ntu, 7, 2) +
+                       fisso(v.h_out, 7, 2) + fisso(v.t_aria_uscita, 7, 2) + fisso(v.range, 7, 2) +
+                       fisso(v.potenzialita, 9, 1) + fisso(d.thin, 7, 2) + fisso(d.tbu, 7, 2);
+    riga_elaborazione(testo_corto(riga));
+}
+
+void calcola_c_m(int numero_punti) {
+    const int n = numero_punti;
+    if (n < 0 || n > punti_torre::massimo)
+        throw errore_indice("numero di punti della torre fuori dai limiti 0..40: " +
+                            std::to_string(n));
+    if (n == 0)
+        throw errore_dati(latino("nessun punto da elaborare: nessuna delle righe da 1 a 40 "
+                                 "ha un numero in \"Tin H2O[°C]\". C e m restano invariati"));
+    riga_elaborazione("Modello torre:" + Form3->Edit1.text);
+    riga_elaborazione("Punto..Hingr..L/G....NTU.... Husc...Tusc...Range..Pot[kW]..THin...TBU");
+
+    std::vector<double> lg, ntu; // of each point, as evaluated
+    for (int i = 1; i <= n; ++i) {
+        carica_punto(i);
+        valuta_punto(i);
+        lg.push_back(dati_calcolo.rapporto_lg);
+        ntu.push_back(dati_calcolo.ntu_torre);
+    }
+
+    riga_elaborazione(latino("Hingr,Husc[kj/kg] Tusc,Range,THin,TBU[°C] potenza [kW]"));
+    riga_elaborazione(testo(61, '-'));
+    riga_elaborazione("Calcolo valori C e m della equazione NTU=C(L/G)^m");
+
+    // C and m change only once the whole fit has succeeded.
+    const caratteristica_adattata f = adatta_caratteristica(lg, ntu);
+    torre_corrente.c = f.c;
+    torre_corrente.m = f.m;
+    riga_elaborazione("C=" + fisso(f.c, 10, 3) + " m=" + fisso(f.m, 10, 3));
+    riga_elaborazione("punto..L/G....NTU.........NTU         ERRORE");
+    riga_elaborazione("              teorico     interpolato %");
+    int i = 0;
+    for (const confronto_punto& p : f.confronto)
+        riga_elaborazione(intero(++i, 3) + fisso(p.lg, 12, 3) + fisso(p.ntu, 12, 3) +
+                          fisso(p.ntu_fit, 10, 3) + fisso(p.errore, 7, 1));
+    riga_elaborazione("Differenza media in valore assoluto % =" + fisso(f.media, 7, 1));
+}
+
+} // namespace torre

@@ -1,0 +1,102 @@
+#include "model/adattamento.h"
+
+#include "model/costanti.h"
+#include "model/psicro.h"
+#include "numeric/aiuti.h"
+#include "numeric/matem2.h"
+#include "piattaforma/errori.h"
+#include "piattaforma/testo.h"
+
+#include <cmath>
+
+namespace torre {
+namespace {
+
+constexpr int passi = 20; // steps of the point's Merkel sum (21 terms)
+
+// True when the abscissae 1..n hold at least two different values.
+bool ascisse_diverse(const vettore_curva& x, int n) {
+    for (int i = 2; i <= n; ++i)
+        if (x[i] != x[1]) return true;
+    return false;
+}
+
+// The natural logarithm of a positive value; 0 (the logarithm of 1) otherwise.
+double logaritmo_o_zero(double v) {
+    return v > 0 ? std::log(v) : 0.0;
+}
+
+} // namespace
+
+valutazione_punto valuta_punto_misurato(const punto_torre& p) {
+    if (p.portata_aria == 0)
+        throw errore_dati(latino("portata aria nulla: il rapporto L/G non si può calcolare"));
+    valutazione_punto v{};
+    v.lg = p.portata_acqua / p.portata_aria;
+    v.range = p.thin - p.thu;
+    const double dt = v.range / passi;
+    // The inlet air is taken as saturated at its wet-bulb temperature.
+    v.h_in = entalpia_satura(p.tbu);
+
+    double tw = p.thu; // water temperature of the current step
+    double ha = v.h_in; // air enthalpy at the current step
+    v.ntu = 0;
+    for (int passo = 1; passo <= passi + 1; ++passo) {
+        const double hw = entalpia_satura(tw);
+        if (passo > 1) ha = ha + calore_specifico_acqua * dt * v.lg;
+        v.ntu = v.ntu + (hw - ha != 0 ? dt / (hw - ha) : 0);
+        tw = tw + dt;
+    }
+    v.h_out = v.h_in + calore_specifico_acqua * v.lg * v.range;
+    v.t_aria_uscita = temperatura_da_entalpia(v.h_out);
+    v.potenzialita = potenzialita_kw(p.portata_acqua, v.range);
+    return v;
+}
+
+caratteristica_adattata adatta_caratteristica(const std::vector<double>& lg,
+                                              const std::vector<double>& ntu) {
+    const int n = static_cast<int>(lg.size());
+    if (n < 1 || n > vettore_curva::ultimo || ntu.size() != lg.size())
+        throw errore_indice(latino("numero di punti da adattare fuori dai limiti 1..900: ") +
+                            std::to_string(n));
+    vettore_curva x; // ln(L/G) of each point
+    vettore_curva y; // ln(NTU) of each point
+    for (int i = 1; i <= n; ++i) {
+        x[i] = logaritmo_o_zero(lg[static_cast<std::size_t>(i - 1)]);
+        y[i] = logaritmo_o_zero(ntu[static_cast<std::size_t>(i - 1)]);
+    }
+
+    // A straight line needs two different abscissae; one alone makes the system singular.
+    if (!ascisse_diverse(x, n))
+        throw errore_dati(
+            latino(n == 1 ? "impossibile calcolare C e m: c'è un solo punto, servono almeno "
+                            "due valori diversi di L/G. C e m restano invariati"
+                          : "impossibile calcolare C e m: tutti i punti hanno lo stesso "
+                            "rapporto L/G, servono almeno due valori diversi di L/G. C e m "
+                            "restano invariati"));
+
+    double a[2] = {0, 0}; // ln NTU = a[0] + a[1] ln(L/G)
+    try {
+        minimi_quadrati_polinomio(x, y, 1, n, a);
+    } catch (const errore_aritmetico& e) {
+        throw errore_aritmetico(latino("impossibile calcolare C e m: ") + e.what() +
+                                ". C e m restano invariati");
+    }
+    caratteristica_adattata f{std::exp(a[0]), a[1], {}, 0};
+    if (!std::isfinite(f.c) || !std::isfinite(f.m))
+        throw errore_aritmetico("impossibile calcolare C e m: il risultato supera i limiti dei "
+                                "numeri. C e m restano invariati");
+
+    double somma = 0; // sum of the absolute deviations, %
+    for (int i = 1; i <= n; ++i) {
+        confronto_punto p{std::exp(x[i]), std::exp(y[i]), 0, 0};
+        p.ntu_fit = f.c * potenza(p.lg, f.m);
+        p.errore = (p.ntu_fit - p.ntu) * 100 / p.ntu;
+        somma = somma + std::fabs(p.errore);
+        f.confronto.push_back(p);
+    }
+    f.media = somma / n;
+    return f;
+}
+
+} // namespace torre

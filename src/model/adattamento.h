@@ -1,0 +1,52 @@
+#pragma once
+// The tower characteristic NTU = C (L/G)^m from a tower's operating points: each point's NTU
+// is a 20-step Merkel sum of its measured duty, and ln NTU = ln C + m ln(L/G) is fitted by
+// least squares. Plain functions over plain values, safe from several threads at once.
+#include <vector>
+
+namespace torre {
+
+// One operating point of a tower; flows in kg/s.
+struct punto_torre {
+    double thin = 0;          // inlet water temperature, °C
+    double thu = 0;           // outlet water temperature, °C
+    double tbu = 0;           // wet-bulb temperature of the inlet air, °C
+    double portata_acqua = 0; // water mass flow
+    double portata_aria = 0;  // air mass flow, the same in every point
+};
+
+// The thermal quantities of one point.
+struct valutazione_punto {
+    double lg;            // L/G
+    double h_in;          // inlet air enthalpy, saturated at the wet bulb, kJ/kg
+    double ntu;           // the Merkel sum of the point's duty (21 terms)
+    double h_out;         // outlet air enthalpy, kJ/kg
+    double range;         // thin - thu, °C
+    double t_aria_uscita; // outlet air temperature, taken as saturated, °C
+    double potenzialita;  // duty, kW
+};
+
+// An air flow of 0 is an errore_dati.
+valutazione_punto valuta_punto_misurato(const punto_torre& p);
+
+// One point of the fit's comparison table.
+struct confronto_punto {
+    double lg;      // L/G as the fit took it (1 where it was not positive)
+    double ntu;     // the Merkel NTU as the fit took it (1 where it was not positive)
+    double ntu_fit; // C (L/G)^m
+    double errore;  // (ntu_fit - ntu) / ntu, %
+};
+
+struct caratteristica_adattata {
+    double c, m;
+    std::vector<confronto_punto> confronto;
+    double media; // mean absolute deviation, %
+};
+
+// Fits the points given by their L/G and Merkel NTU (the same count, 1 to 900). A value that
+// is not positive enters as 1. Fewer than two different L/G, a singular system or constants
+// beyond the numbers' limits are an errore_dati or errore_aritmetico naming the condition.
+caratteristica_adattata adatta_caratteristica(const std::vector<double>& lg,
+                                              const std::vector<double>& ntu);
+
+} // namespace torre
