@@ -1,7 +1,8 @@
-// Cost of a rating's thermal model: the range solver with its traced table, and one silent
-// Merkel integration.
+// Cost of a rating's thermal model: the physics library's untraced range solution, the
+// windows' range solver with its traced table, and one silent Merkel integration.
 #include "app/finestre.h"
 #include "app/integrazione.h"
+#include "model/merkel.h"
 #include "app/stato.h"
 #include "programma_bench.h"
 
@@ -15,6 +16,17 @@ using namespace torre;
 struct programma : banco::programma {
     programma() { dati_calcolo.rapporto_lg = 7000.0 / 4950.0; }
 };
+
+// The range of the default grid's duty, as batch work asks for it: about a dozen untraced
+// sums, no table, no shared state.
+void cerca_range_silenzioso(benchmark::State& stato) {
+    const double lg = 7000.0 / 4950.0;
+    for (auto _ : stato) {
+        const soluzione_range s = cerca_range(24.0, 35.0, 1.22, lg);
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(cerca_range_silenzioso)->Unit(benchmark::kMicrosecond);
 
 // A whole rating's solve: about a dozen silent integrations, then the traced one with its
 // header and 11 rows appended to a cleared main-window report area.

@@ -3,8 +3,8 @@
 // (removed when the fuzzer ends), commands run as its buttons run them, and a check that
 // aborts with a message, so that libFuzzer keeps the input that broke it.
 #include "app/finestre.h"
+#include "numeric/testo.h"
 #include "piattaforma/servizi_headless.h"
-#include "piattaforma/testo.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,8 +5,8 @@
 #include "app/stato.h"
 #include "database/torre.h"
 #include "model/adattamento.h"
+#include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
-#include "piattaforma/errori.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "app/finestre.h"
 #include "app/stato.h"
+#include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
-#include "piattaforma/errori.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The six inputs of the main window's grid, as the rating and series commands read them.
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 namespace torre {
 

@@ -2,7 +2,7 @@
 // The calculation state shared by the windows and the thermal model, and the curves kept
 // for the diagrams. Both live for the whole run of the program and start at zero.
 #include "numeric/aiuti.h"
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 #include <cstdint>
 #include <string>

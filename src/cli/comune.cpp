@@ -1,7 +1,7 @@
 #include "cli/comune.h"
 
 #include "app/finestre.h"
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 #include <algorithm>
 #include <filesystem>

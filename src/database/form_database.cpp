@@ -3,8 +3,8 @@
 #include "app/caratteristica.h"
 #include "app/finestre.h"
 #include "database/torre.h"
+#include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
-#include "piattaforma/errori.h"
 #include "piattaforma/servizi.h"
 
 #include <array>

@@ -2,7 +2,8 @@
 // The tower in memory and the tower data file (".tor"): exactly 204 lines of name, air
 // flow, C, m and the 50 × 4 cells of the database window's table, ended by CR LF.
 #include "model/adattamento.h"
-#include "piattaforma/testo.h"
+#include "model/file_torre.h"
+#include "numeric/testo.h"
 
 #include <array>
 #include <string>
@@ -29,8 +30,12 @@ struct dati_torre {
 
 extern dati_torre torre_corrente;
 
-// Lines of the file.
-inline constexpr int righe_file_torre = 204;
+// Puts a tower file's content into torre_corrente (name, C and m where they are numbers),
+// the main window's tower label and the database window's boxes, constants label and table.
+void applica_file_torre(const file_torre& f);
+
+// The tower file of the database window's boxes and table with torre_corrente's C and m.
+file_torre raccogli_file_torre();
 
 // Reads a tower file into torre_corrente (name, C, m), the main window's tower label and the
 // database window's boxes, constants label and table. A missing file gives the message

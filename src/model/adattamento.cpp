@@ -3,9 +3,9 @@
 #include "model/costanti.h"
 #include "model/psicro.h"
 #include "numeric/aiuti.h"
+#include "numeric/errori.h"
 #include "numeric/matem2.h"
-#include "piattaforma/errori.h"
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 #include <cmath>
 
@@ -38,7 +38,7 @@ valutazione_punto valuta_punto_misurato(const punto_torre& p) {
     // The inlet air is taken as saturated at its wet-bulb temperature.
     v.h_in = entalpia_satura(p.tbu);
 
-    double tw = p.thu; // water temperature of the current step
+    double tw = p.thu;  // water temperature of the current step
     double ha = v.h_in; // air enthalpy at the current step
     v.ntu = 0;
     for (int passo = 1; passo <= passi + 1; ++passo) {

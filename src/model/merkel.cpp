@@ -32,8 +32,8 @@ esito_merkel somma_merkel(double thin, double range, double tbu, double lg,
         esito.ntu += parz;
         // The air temperature serves only the table, so the silent path skips it.
         if (traccia)
-            traccia->passo({tw, hw, ha, i == 1 ? tbu : temperatura_da_entalpia(ha), parz,
-                            esito.ntu});
+            traccia->passo(
+                {tw, hw, ha, i == 1 ? tbu : temperatura_da_entalpia(ha), parz, esito.ntu});
         tw += dt;
     }
     return esito;

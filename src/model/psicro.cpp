@@ -1,8 +1,8 @@
 #include "model/psicro.h"
 
+#include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
-#include "piattaforma/errori.h"
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 #include <cmath>
 

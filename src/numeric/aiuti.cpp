@@ -1,7 +1,7 @@
 #include "numeric/aiuti.h"
 
+#include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
-#include "piattaforma/errori.h"
 
 #include <cmath>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Small numeric and text helpers shared by the model, the reports and the diagrams.
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 #include <array>
 #include <cstdint>

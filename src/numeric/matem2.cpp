@@ -1,7 +1,7 @@
 #include "numeric/matem2.h"
 
+#include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
-#include "piattaforma/errori.h"
 
 #include <cmath>
 #include <string>

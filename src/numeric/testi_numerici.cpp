@@ -1,6 +1,6 @@
 #include "numeric/testi_numerici.h"
 
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 
 #include <algorithm>
 #include <charconv>

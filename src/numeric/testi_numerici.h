@@ -2,7 +2,7 @@
 // Number texts shared by every report, file and window: the fixed-point form x:w:d, whole
 // numbers in a field, the text-to-number grammar and the 130-character short texts.
 // "." is the decimal separator whatever the locale.
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 #include "piattaforma/automazione.h"
 
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 #include "piattaforma/servizi.h"
 
 namespace torre {

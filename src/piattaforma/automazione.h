@@ -1,7 +1,7 @@
 #pragma once
 // The browser's automation object: created by its programmatic name, it has the property
 // "Visible" and the method "Navigate". Here it opens the address in the desktop's browser.
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 #include <memory>
 #include <string>

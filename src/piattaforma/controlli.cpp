@@ -1,6 +1,6 @@
 #include "piattaforma/controlli.h"
 
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The controls of the windows, as plain data: texts, captions, geometry, fonts and
 // visibility. The windows' handlers change this data; the Qt binding mirrors it on screen
 // and writes the user's typing back; the tests read it without a display.
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,7 @@
 #include "piattaforma/file_testo.h"
 
-#include "piattaforma/errori.h"
+#include "numeric/righe.h"
+#include "piattaforma/errori_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -34,31 +35,18 @@ std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t ma
     if (::fstat(f.fd, &st) == 0 && S_ISDIR(st.st_mode))
         throw errore_su_file("impossibile leggere", percorso, EISDIR);
 
-    std::vector<std::string> righe;
-    std::string corrente;
+    divisore_righe righe(massimo);
     char blocco[65536];
-    while (righe.size() < massimo) {
+    while (!righe.completo()) {
         ssize_t letti = ::read(f.fd, blocco, sizeof blocco);
         if (letti < 0) {
             if (errno == EINTR) continue;
             throw errore_su_file("impossibile leggere", percorso, errno);
         }
         if (letti == 0) break;
-        for (ssize_t i = 0; i < letti && righe.size() < massimo; ++i) {
-            if (blocco[i] != '\n') {
-                corrente += blocco[i];
-                continue;
-            }
-            if (!corrente.empty() && corrente.back() == '\r') corrente.pop_back();
-            righe.push_back(std::move(corrente));
-            corrente.clear();
-        }
+        righe.aggiungi(std::string_view(blocco, static_cast<std::size_t>(letti)));
     }
-    if (!corrente.empty() && righe.size() < massimo) {
-        if (corrente.back() == '\r') corrente.pop_back();
-        righe.push_back(std::move(corrente));
-    }
-    return righe;
+    return righe.termina();
 }
 
 void scrivi_file_sicuro(const std::string& percorso, const std::string& contenuto) {
@@ -102,15 +90,6 @@ void scrivi_file_sicuro(const std::string& percorso, const std::string& contenut
     f.fd = -1;
     if (chiuso != 0) throw fallisci(errno);
     if (::rename(temporaneo.c_str(), percorso.c_str()) != 0) throw fallisci(errno);
-}
-
-std::string unisci_righe_crlf(const std::vector<std::string>& righe) {
-    std::string out;
-    for (const auto& r : righe) {
-        out += r;
-        out += "\r\n";
-    }
-    return out;
 }
 
 } // namespace torre

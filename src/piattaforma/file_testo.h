@@ -16,9 +16,6 @@ std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t ma
 // same folder, renamed over the target. Throws errore_file naming the file and the reason.
 void scrivi_file_sicuro(const std::string& percorso, const std::string& contenuto);
 
-// The lines joined, each ended by CR LF.
-std::string unisci_righe_crlf(const std::vector<std::string>& righe);
-
 // True when a file (or anything else) exists at the path.
 bool esiste_percorso(const std::string& percorso);
 

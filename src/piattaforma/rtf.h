@@ -1,7 +1,7 @@
 #pragma once
 // Rich-text (RTF) form of a report area: the lines in a fixed-pitch font, Windows-1252
 // characters such as "°" and "à" kept as RTF hex escapes.
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 #include <string>
 #include <vector>

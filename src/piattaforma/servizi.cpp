@@ -1,6 +1,6 @@
 #include "piattaforma/servizi.h"
 
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 #include "piattaforma/finestra.h"
 #include "piattaforma/rtf.h"
 

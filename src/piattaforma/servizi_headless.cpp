@@ -1,6 +1,6 @@
 #include "piattaforma/servizi_headless.h"
 
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 #include "piattaforma/finestra.h"
 
 #include <ostream>

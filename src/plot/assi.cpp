@@ -1,8 +1,8 @@
 #include "plot/assi.h"
 
 #include "numeric/aiuti.h"
+#include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
-#include "piattaforma/errori.h"
 #include "piattaforma/tela.h"
 #include "plot/dispositivo.h"
 #include "plot/etichette.h"

@@ -2,7 +2,7 @@
 // Diagram axes: the world window and its scales, the x and y axes with arrowheads, ticks
 // and labels, a second y axis, and the title line. Laid out in character cells of the
 // current device, so the same diagram fits the screen, a printed page and a DXF drawing.
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 namespace torre {
 

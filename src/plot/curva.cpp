@@ -1,6 +1,6 @@
 #include "plot/curva.h"
 
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 #include "plot/dispositivo.h"
 #include "plot/stato_grafico.h"
 

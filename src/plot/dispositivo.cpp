@@ -1,7 +1,7 @@
 #include "plot/dispositivo.h"
 
+#include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
-#include "piattaforma/errori.h"
 #include "piattaforma/servizi.h"
 #include "piattaforma/tela.h"
 #include "plot/dxf.h"

@@ -2,8 +2,8 @@
 // Drawing primitives that a diagram procedure calls without knowing where the drawing
 // goes: the current device of stato_grafico (screen, printer or DXF file) turns each into
 // its own operation. Coordinates are world or device units as stato_grafico.modo_mondo says.
+#include "numeric/testo.h"
 #include "piattaforma/controlli.h"
-#include "piattaforma/testo.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // ASCII DXF writer: an ENTITIES section of LINE, CIRCLE and TEXT entities, one group code
 // line and one value line at a time, lines ended by CR LF. The file named by
 // stato_grafico.nome_file_dxf is checked at apri_dxf and written whole at chiudi_dxf.
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 #include <cstdint>
 #include <string>

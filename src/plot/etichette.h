@@ -1,6 +1,6 @@
 #pragma once
 // The numeric labels of the axis ticks.
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 namespace torre {
 

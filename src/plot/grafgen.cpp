@@ -1,7 +1,7 @@
 #include "plot/grafgen.h"
 
 #include "numeric/aiuti.h"
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 #include "piattaforma/servizi.h"
 #include "plot/dxf.h"
 #include "plot/stato_grafico.h"

@@ -1,7 +1,7 @@
 #include "plot/scala.h"
 
+#include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
-#include "piattaforma/errori.h"
 
 #include <array>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The state of the plotting library: current device, extents, character cell, world
 // window and scales, coordinate mode, current point, colour, axes and the DXF file.
 // One drawing at a time; the current point, colour and entity handle carry over.
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "qt/servizi_qt.h"
 
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 #include "piattaforma/finestra.h"
 #include "qt/conversioni.h"
 #include "qt/tela_qt.h"

@@ -1,6 +1,6 @@
 #include "app/finestre.h"
 #include "app/risultati.h"
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 #include "supporto/supporto.h"
 
 #include <cmath>

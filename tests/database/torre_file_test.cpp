@@ -1,8 +1,8 @@
 #include "app/finestre.h"
 #include "database/form_database.h"
 #include "database/torre.h"
+#include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
-#include "piattaforma/errori.h"
 #include "supporto/supporto.h"
 
 #include <cmath>
@@ -81,33 +81,6 @@ TEST_F(FileTorre, InvalidConstantsKeepTheOldValuesAndShowAsRead) {
     EXPECT_EQ(torre_corrente.c, 2);
     EXPECT_EQ(torre_corrente.m, 3);
     EXPECT_EQ(Form3->Label3.caption, "costanti equazione NTU=C(L/G)^m         C=1,25 m=");
-}
-
-TEST_F(FileTorre, ShortFileReadsMissingLinesAsEmpty) {
-    Form3->StringGrid1.cella(2, 3) = "vecchio";
-    torre_corrente.c = 7;
-    leggi_torre(scrivi_file("corto.tor", "Corta\n8\n"));
-    EXPECT_EQ(torre_corrente.nome, "Corta");
-    EXPECT_EQ(torre_corrente.c, 7);
-    EXPECT_EQ(Form3->StringGrid1.cella(2, 3), "");
-}
-
-TEST_F(FileTorre, LongNameKeeps130CharactersHeaderLinesCutTableLinesWhole) {
-    const std::string lungo(300, 'N');
-    const std::string cella_lunga(5000, 'x');
-    std::vector<std::string> righe = {lungo, std::string(200, '9'), "1", "2", cella_lunga};
-    leggi_torre(file_di(righe));
-    EXPECT_EQ(torre_corrente.nome, std::string(130, 'N'));
-    EXPECT_EQ(Form2->Label1.caption, std::string(130, 'N'));
-    EXPECT_EQ(Form3->Edit1.text, std::string(130, 'N'));
-    EXPECT_EQ(Form3->Edit2.text.size(), 130u);
-    EXPECT_EQ(Form3->StringGrid1.cella(1, 1), cella_lunga);
-}
-
-TEST_F(FileTorre, BinaryBytesReadWithoutHarm) {
-    std::string binario;
-    for (int i = 0; i < 2048; ++i) binario += static_cast<char>((i * 37) & 0xFF);
-    EXPECT_NO_THROW(leggi_torre(scrivi_file("bin.tor", binario)));
 }
 
 TEST_F(FileTorre, ReadingLeavesThePointsAlone) {

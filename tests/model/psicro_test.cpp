@@ -1,6 +1,6 @@
 #include "model/psicro.h"
-#include "piattaforma/errori.h"
-#include "piattaforma/testo.h"
+#include "numeric/errori.h"
+#include "numeric/testo.h"
 
 #include <cmath>
 #include <functional>

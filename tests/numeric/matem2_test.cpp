@@ -1,5 +1,5 @@
+#include "numeric/errori.h"
 #include "numeric/matem2.h"
-#include "piattaforma/errori.h"
 
 #include <array>
 #include <cmath>

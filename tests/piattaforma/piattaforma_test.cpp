@@ -1,5 +1,5 @@
+#include "numeric/errori.h"
 #include "piattaforma/automazione.h"
-#include "piattaforma/errori.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/rtf.h"
 #include "piattaforma/servizi.h"

@@ -1,7 +1,7 @@
 // Scales, labels, axes, curves and the title.
 #include "banco.h"
 
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 
 #include <algorithm>
 #include <cmath>

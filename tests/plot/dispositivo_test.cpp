@@ -2,7 +2,7 @@
 // printer, circles, markers, texts and colours.
 #include "banco.h"
 
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 
 #include <cmath>
 

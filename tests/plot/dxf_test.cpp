@@ -1,7 +1,8 @@
 // The DXF writer: exact lines, colour numbers, handles, closing records and file safety.
 #include "banco.h"
 
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
+#include "numeric/righe.h"
 #include "piattaforma/file_testo.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "app/finestre.h"
 #include "banco.h"
 
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 
 #include <filesystem>
 

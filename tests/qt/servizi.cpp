@@ -1,7 +1,7 @@
 // The platform services with Qt: dialogs, message boxes, printing, the start without display.
 #include "prova_qt.h"
 
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 #include "qt/conversioni.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 
 #include "app/stato.h"
 #include "database/torre.h"
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 #include "qt/conversioni.h"
 
 #include <QApplication>

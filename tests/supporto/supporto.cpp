@@ -45,15 +45,6 @@ std::string programma_headless::leggi_file_statico(const std::string& percorso) 
     return s.str();
 }
 
-locale_temporaneo::locale_temporaneo(const char* nome) {
-    precedente = std::setlocale(LC_ALL, nullptr);
-    riuscito = std::setlocale(LC_ALL, nome) != nullptr;
-}
-
-locale_temporaneo::~locale_temporaneo() {
-    std::setlocale(LC_ALL, precedente.c_str());
-}
-
 esecuzione esegui_cli(const std::filesystem::path& cartella,
                       const std::vector<std::string>& argomenti) {
     std::string comando = "cd '" + cartella.string() + "' && '" TORRE_CLI "'";

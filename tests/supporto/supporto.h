@@ -2,8 +2,8 @@
 // Test fixture: the program started headless in a temporary program folder, with the
 // headless services recording what the windows ask of the platform.
 #include "piattaforma/servizi_headless.h"
+#include "supporto/locale.h"
 
-#include <clocale>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -28,18 +28,6 @@ class programma_headless : public ::testing::Test {
   protected:
     servizi_headless servizi;
     std::filesystem::path cartella; // the program folder, emptied after the test
-};
-
-// Sets a locale for the test's duration (LC_ALL), restoring the previous one.
-class locale_temporaneo {
-  public:
-    explicit locale_temporaneo(const char* nome);
-    ~locale_temporaneo();
-    bool attivo() const { return riuscito; }
-
-  private:
-    std::string precedente;
-    bool riuscito = false;
 };
 
 // A run of torre-cli: exit status, standard output line by line, standard error.

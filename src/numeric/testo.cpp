@@ -1,4 +1,4 @@
-#include "piattaforma/testo.h"
+#include "numeric/testo.h"
 
 #include <array>
 #include <cstdint>

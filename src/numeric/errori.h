@@ -31,10 +31,4 @@ class errore_indice : public errore_programma {
     using errore_programma::errore_programma;
 };
 
-// The Italian description of a system error number, for the messages of errore_file.
-std::string descrizione_errore_sistema(int numero);
-
-// An errore_file naming the file and the system's reason: "<azione> il file <percorso>: <motivo>".
-errore_file errore_su_file(const std::string& azione, const std::string& percorso, int numero);
-
 } // namespace torre

@@ -1,11 +1,13 @@
-#include "piattaforma/errori.h"
-
-#include "piattaforma/testo.h"
+#include "piattaforma/errori_file.h"
 
 #include <cerrno>
 #include <cstring>
 
 namespace torre {
+
+testo testo_percorso(const std::string& percorso) {
+    return latino(percorso);
+}
 
 std::string descrizione_errore_sistema(int numero) {
     switch (numero) {
@@ -36,7 +38,8 @@ std::string descrizione_errore_sistema(int numero) {
 }
 
 errore_file errore_su_file(const std::string& azione, const std::string& percorso, int numero) {
-    return errore_file(azione + " il file " + percorso + ": " + descrizione_errore_sistema(numero));
+    return errore_file(azione + " il file " + testo_percorso(percorso) + ": " +
+                       descrizione_errore_sistema(numero));
 }
 
 } // namespace torre

@@ -2,7 +2,7 @@
 #include "app/finestre.h"
 #include "app/stato.h"
 #include "database/torre.h"
-#include "piattaforma/errori.h"
+#include "numeric/errori.h"
 #include "supporto/supporto.h"
 #include "supporto/tre_punti.h"
 

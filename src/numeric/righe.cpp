@@ -1,0 +1,42 @@
+#include "numeric/righe.h"
+
+namespace torre {
+
+void divisore_righe::aggiungi(std::string_view pezzo) {
+    for (char c : pezzo) {
+        if (completo()) return;
+        if (c != '\n') {
+            corrente += c;
+            continue;
+        }
+        if (!corrente.empty() && corrente.back() == '\r') corrente.pop_back();
+        righe.push_back(std::move(corrente));
+        corrente.clear();
+    }
+}
+
+std::vector<std::string> divisore_righe::termina() {
+    if (!corrente.empty() && !completo()) {
+        if (corrente.back() == '\r') corrente.pop_back();
+        righe.push_back(std::move(corrente));
+        corrente.clear();
+    }
+    return std::move(righe);
+}
+
+std::vector<std::string> dividi_righe(std::string_view contenuto, std::size_t massimo) {
+    divisore_righe d(massimo);
+    d.aggiungi(contenuto);
+    return d.termina();
+}
+
+std::string unisci_righe_crlf(const std::vector<std::string>& righe) {
+    std::string out;
+    for (const auto& r : righe) {
+        out += r;
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace torre
