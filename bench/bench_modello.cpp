@@ -2,8 +2,8 @@
 // windows' range solver with its traced table, and one silent Merkel integration.
 #include "app/finestre.h"
 #include "app/integrazione.h"
-#include "model/merkel.h"
 #include "app/stato.h"
+#include "model/merkel.h"
 #include "programma_bench.h"
 
 #include <benchmark/benchmark.h>

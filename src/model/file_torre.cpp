@@ -1,8 +1,8 @@
 #include "model/file_torre.h"
 
+#include "numeric/errori.h"
 #include "numeric/righe.h"
 #include "numeric/testi_numerici.h"
-#include "numeric/errori.h"
 
 namespace torre {
 
@@ -11,8 +11,8 @@ file_torre interpreta_file_torre(const std::vector<testo>& righe) {
         static const testo vuota;
         return i < righe.size() ? righe[i] : vuota;
     };
-    file_torre f{testo_corto(riga(0)), testo_corto(riga(1)), testo_corto(riga(2)),
-                 testo_corto(riga(3)), {}};
+    file_torre f{
+        testo_corto(riga(0)), testo_corto(riga(1)), testo_corto(riga(2)), testo_corto(riga(3)), {}};
     std::size_t i = 4;
     for (auto& r : f.celle)
         for (auto& cella : r) cella = riga(i++);

@@ -15,10 +15,10 @@ inline constexpr int righe_file_torre = 204;
 inline constexpr int righe_tabella_torre = 50;
 
 struct file_torre {
-    testo nome;  // line 1, cut to 130 characters
-    testo aria;  // line 2, the air-flow box's text, cut to 130 characters
-    testo c;     // line 3 as read, cut to 130 characters: it may not be a number
-    testo m;     // line 4, likewise
+    testo nome; // line 1, cut to 130 characters
+    testo aria; // line 2, the air-flow box's text, cut to 130 characters
+    testo c;    // line 3 as read, cut to 130 characters: it may not be a number
+    testo m;    // line 4, likewise
     std::array<std::array<testo, 4>, righe_tabella_torre> celle; // rows 1..50, columns 1..4
 };
 

@@ -60,8 +60,8 @@ TEST(AdattaCaratteristica, FitsThatCannotBeMadeAreRefused) {
         {"nessun punto", {}, {}},
         {"conteggi diversi", {1.0, 2.0}, {0.5}},
     };
-    for (const auto& c : casi) EXPECT_THROW(adatta_caratteristica(c.lg, c.ntu), errore_programma)
-                                   << c.nome;
+    for (const auto& c : casi)
+        EXPECT_THROW(adatta_caratteristica(c.lg, c.ntu), errore_programma) << c.nome;
 }
 
 } // namespace

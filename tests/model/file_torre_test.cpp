@@ -14,8 +14,8 @@ std::string righe_crlf(std::initializer_list<std::string> righe) {
 }
 
 TEST(FileTorreTesto, ReadsHeaderAndCellsAndWritesThemBackWhole) {
-    std::string contenuto = righe_crlf({"Torre A", "10", "    1.2500", "   -0.5000", "35", "", "",
-                                        "10"});
+    std::string contenuto =
+        righe_crlf({"Torre A", "10", "    1.2500", "   -0.5000", "35", "", "", "10"});
     const file_torre f = leggi_testo_torre(contenuto);
     EXPECT_EQ(f.nome, "Torre A");
     EXPECT_EQ(f.aria, "10");
@@ -37,8 +37,8 @@ TEST(FileTorreTesto, ReadsHeaderAndCellsAndWritesThemBackWhole) {
 // bytes of any value pass through; lines after the 204th are not read.
 TEST(FileTorreTesto, LinesAsTheFormatDefinesThem) {
     const std::string lungo(300, 'N'), cella_lunga(5000, 'x');
-    const file_torre f = leggi_testo_torre(lungo + "\n" + std::string(200, '9') + "\r\n1\n2\n" +
-                                           cella_lunga + "\n");
+    const file_torre f =
+        leggi_testo_torre(lungo + "\n" + std::string(200, '9') + "\r\n1\n2\n" + cella_lunga + "\n");
     EXPECT_EQ(f.nome, std::string(130, 'N'));
     EXPECT_EQ(f.aria.size(), 130u);
     EXPECT_EQ(f.c, "1");
