@@ -1,7 +1,8 @@
 // Cost of the main window's commands run headless, report areas included: one rating
 // ("&Calcola", its enthalpy diagram drawn on the screen canvas) and the three series of 20
 // ratings ("G&rafici", three diagrams and the six modal windows returning at once).
-#include "app/finestre.h"
+#include "app/acquisizione.h"
+#include "app/risultati.h"
 #include "database/torre.h"
 #include "programma_bench.h"
 

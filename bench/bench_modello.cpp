@@ -1,6 +1,6 @@
 // Cost of a rating's thermal model: the physics library's untraced range solution, the
 // windows' range solver with its traced table, and one silent Merkel integration.
-#include "app/finestre.h"
+#include "app/acquisizione.h"
 #include "app/integrazione.h"
 #include "app/stato.h"
 #include "model/merkel.h"

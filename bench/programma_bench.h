@@ -1,6 +1,6 @@
 #pragma once
 // The program started headless for a benchmark, as a command finds it.
-#include "app/finestre.h"
+#include "app/avvio.h"
 #include "piattaforma/servizi_headless.h"
 
 namespace torre::banco {

@@ -2,7 +2,7 @@
 // What the fuzz targets share: the program started headless in a temporary program folder
 // (removed when the fuzzer ends), commands run as its buttons run them, and a check that
 // aborts with a message, so that libFuzzer keeps the input that broke it.
-#include "app/finestre.h"
+#include "app/avvio.h"
 #include "numeric/testo.h"
 #include "piattaforma/servizi_headless.h"
 

@@ -1,7 +1,7 @@
 #include "app/acquisizione.h"
 
-#include "app/finestre.h"
 #include "app/stato.h"
+#include "database/form_database.h"
 #include "database/torre.h"
 #include "piattaforma/automazione.h"
 #include "piattaforma/servizi.h"

@@ -38,4 +38,7 @@ class TForm2 : public finestra_base {
 // Opens a web page in the external browser through its automation object.
 void apri_pagina_web(const std::string& indirizzo);
 
+// The main window, created at start-up.
+extern TForm2* Form2;
+
 } // namespace torre

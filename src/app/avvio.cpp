@@ -1,5 +1,9 @@
-#include "app/finestre.h"
+#include "app/avvio.h"
+#include "app/acquisizione.h"
+#include "app/finestra_grafico.h"
+#include "app/risultati.h"
 #include "app/stato.h"
+#include "database/form_database.h"
 #include "database/torre.h"
 #include "plot/stato_grafico.h"
 

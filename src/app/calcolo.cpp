@@ -1,6 +1,5 @@
 #include "app/acquisizione.h"
 #include "app/diagrammi.h"
-#include "app/finestre.h"
 #include "app/ingressi.h"
 #include "app/integrazione.h"
 #include "app/risultati.h"

@@ -1,8 +1,8 @@
 #include "app/caratteristica.h"
 
-#include "app/finestre.h"
 #include "app/risultati.h"
 #include "app/stato.h"
+#include "database/form_database.h"
 #include "database/torre.h"
 #include "model/adattamento.h"
 #include "numeric/errori.h"

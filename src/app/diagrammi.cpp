@@ -1,7 +1,7 @@
 #include "app/diagrammi.h"
 
 #include "app/acquisizione.h"
-#include "app/finestre.h"
+#include "app/finestra_grafico.h"
 #include "app/ingressi.h"
 #include "app/integrazione.h"
 #include "app/risultati.h"

@@ -1,6 +1,6 @@
 #include "app/ingressi.h"
 
-#include "app/finestre.h"
+#include "app/acquisizione.h"
 #include "app/stato.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"

@@ -1,6 +1,7 @@
 #include "app/integrazione.h"
 
-#include "app/finestre.h"
+#include "app/acquisizione.h"
+#include "app/risultati.h"
 #include "app/stato.h"
 #include "model/merkel.h"
 #include "numeric/testi_numerici.h"

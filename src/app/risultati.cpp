@@ -1,6 +1,6 @@
 #include "app/risultati.h"
 
-#include "app/finestre.h"
+#include "app/acquisizione.h"
 #include "numeric/aiuti.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/servizi.h"

@@ -26,4 +26,7 @@ void riga_elaborazione(const testo& t);
 // t := x:w:d.
 void testo_numero(int w, int d, testo& t, double x);
 
+// The results window, created at start-up.
+extern TForm4* Form4;
+
 } // namespace torre

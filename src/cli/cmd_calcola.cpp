@@ -1,7 +1,9 @@
 // torre-cli calcola / serie: the grid typed from options, "&Calcola" or "G&rafici" run
 // headless, the report area on stdout, the diagrams exported as the "dxf" button does.
-#include "app/finestre.h"
+#include "app/acquisizione.h"
+#include "app/finestra_grafico.h"
 #include "app/ingressi.h"
+#include "app/risultati.h"
 #include "cli/comandi.h"
 #include "cli/comune.h"
 #include "database/torre.h"

@@ -1,9 +1,11 @@
 // torre-cli elabora: a tower file read into the "Database Torri" window as "L&eggi  i dati"
 // reads it, processed as "&Elabora i dati" (or "E&Labora e salva i dati" with --salva), the
 // results window's report area on stdout.
-#include "app/finestre.h"
+#include "app/acquisizione.h"
+#include "app/risultati.h"
 #include "cli/comandi.h"
 #include "cli/comune.h"
+#include "database/form_database.h"
 #include "piattaforma/servizi.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "cli/comune.h"
 
-#include "app/finestre.h"
+#include "app/avvio.h"
 #include "numeric/testo.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "database/form_database.h"
 
 #include "app/caratteristica.h"
-#include "app/finestre.h"
+#include "app/risultati.h"
 #include "database/torre.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"

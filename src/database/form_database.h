@@ -32,4 +32,7 @@ class TForm3 : public finestra_base {
 // and shows the results window.
 void elabora_griglia();
 
+// The tower database window, created at start-up.
+extern TForm3* Form3;
+
 } // namespace torre

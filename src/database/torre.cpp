@@ -1,6 +1,7 @@
 #include "database/torre.h"
 
-#include "app/finestre.h"
+#include "app/acquisizione.h"
+#include "database/form_database.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/file_testo.h"

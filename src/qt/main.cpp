@@ -1,7 +1,11 @@
 // torre: the desktop program. The windows are the program's own classes (their controls are
 // data); here each gets a Qt view, the platform services become Qt's, and the main window
 // is shown until it is closed.
-#include "app/finestre.h"
+#include "app/acquisizione.h"
+#include "app/avvio.h"
+#include "app/finestra_grafico.h"
+#include "app/risultati.h"
+#include "database/form_database.h"
 #include "piattaforma/servizi.h"
 #include "qt/conversioni.h"
 #include "qt/servizi_qt.h"

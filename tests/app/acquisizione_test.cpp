@@ -1,5 +1,8 @@
-#include "app/finestre.h"
+#include "app/acquisizione.h"
+#include "app/finestra_grafico.h"
+#include "app/risultati.h"
 #include "app/stato.h"
+#include "database/form_database.h"
 #include "database/torre.h"
 #include "supporto/supporto.h"
 

@@ -1,6 +1,7 @@
 #include "app/caratteristica.h"
-#include "app/finestre.h"
+#include "app/risultati.h"
 #include "app/stato.h"
+#include "database/form_database.h"
 #include "database/torre.h"
 #include "numeric/errori.h"
 #include "supporto/supporto.h"

@@ -1,5 +1,6 @@
-#include "app/finestre.h"
+#include "app/acquisizione.h"
 #include "app/integrazione.h"
+#include "app/risultati.h"
 #include "app/stato.h"
 #include "model/psicro.h"
 #include "numeric/errori.h"

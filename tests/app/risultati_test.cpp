@@ -1,4 +1,4 @@
-#include "app/finestre.h"
+#include "app/acquisizione.h"
 #include "app/risultati.h"
 #include "numeric/errori.h"
 #include "supporto/supporto.h"

@@ -1,4 +1,7 @@
-#include "app/finestre.h"
+#include "app/acquisizione.h"
+#include "app/avvio.h"
+#include "app/risultati.h"
+#include "database/form_database.h"
 #include "database/torre.h"
 #include "piattaforma/servizi.h"
 #include "supporto/supporto.h"

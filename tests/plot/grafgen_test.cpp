@@ -1,5 +1,5 @@
 // The graph window: layout, the screen drawing kept for exposures, printing, DXF export.
-#include "app/finestre.h"
+#include "app/finestra_grafico.h"
 #include "banco.h"
 
 #include "numeric/errori.h"

@@ -2,7 +2,11 @@
 // Fixture of the Qt tests: the program started on the offscreen platform with its four
 // views, the main window activated; dialogs answer from a script and messages are recorded,
 // so that no test waits for a person.
-#include "app/finestre.h"
+#include "app/acquisizione.h"
+#include "app/avvio.h"
+#include "app/finestra_grafico.h"
+#include "app/risultati.h"
+#include "database/form_database.h"
 #include "qt/servizi_qt.h"
 #include "qt/vista_finestra.h"
 

@@ -1,6 +1,6 @@
 #include "supporto/supporto.h"
 
-#include "app/finestre.h"
+#include "app/avvio.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,0 +1,9 @@
+#pragma once
+// The graph window of the program, created at start-up.
+#include "plot/grafgen.h"
+
+namespace torre {
+
+extern TForm8* Form8;
+
+} // namespace torre
