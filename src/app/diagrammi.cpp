@@ -131,9 +131,9 @@ void disegna_entalpia() {
         simbolo(1, c.tw_hw[i], c.hw[i]);
         scrivi_testo(std::to_string(n - i + 1), c.tw_hw[i], c.hw[i]);
         if (i == 7) scrivi_testo(" HW", c.tw_hw[7] + 1, c.hw[7] + 2);
-        // Written at every point, always at the same place.
-        scrivi_titolo("entalpia in funzione t acqua");
     }
+    // Last: the title leaves the canvas in its own font.
+    scrivi_titolo("entalpia in funzione t acqua");
 }
 
 void disegna_serie() {

@@ -115,7 +115,7 @@ TEST_F(Serie, EnthalpyDiagramNumbersElevenPointsOnEachLine) {
         EXPECT_EQ(std::count(t.begin(), t.end(), " " + std::to_string(i)), 2) << i;
     EXPECT_EQ(std::count(t.begin(), t.end(), "  HA"), 1);
     EXPECT_EQ(std::count(t.begin(), t.end(), "  HW"), 1);
-    EXPECT_EQ(std::count(t.begin(), t.end(), " entalpia in funzione t acqua"), 11);
+    EXPECT_EQ(std::count(t.begin(), t.end(), " entalpia in funzione t acqua"), 1);
     EXPECT_EQ(Form8->caption, "NTU");
 }
 
@@ -240,6 +240,61 @@ TEST_F(Entalpia, EveryPointInsideTheAxesOnScreenPaperAndDxf) {
             EXPECT_LT(numero(y[i]), 300) << y[i];
         }
     }
+}
+
+// Every text of a canvas with the font size and colour it was written in.
+struct testo_scritto {
+    std::string t;
+    int dimensione;
+    colore tinta;
+};
+std::vector<testo_scritto> testi_con_font(const tela_registrata& tela) {
+    std::vector<testo_scritto> v;
+    int dimensione = 0;
+    colore tinta{};
+    for (const auto& op : tela.operazioni()) {
+        if (auto* d = std::get_if<tela_registrata::dimensione_font>(&op)) dimensione = d->punti;
+        if (auto* c = std::get_if<tela_registrata::colore_font>(&op)) tinta = c->c;
+        if (auto* t = std::get_if<tela_registrata::testo_a>(&op))
+            v.push_back({t->t, dimensione, tinta});
+    }
+    return v;
+}
+
+TEST_F(Entalpia, OneTitleWrittenLastAndEveryPointNumberInTheLabelFont) {
+    calcola_ed_esporta("35");
+    const std::string titolo = " entalpia in funzione t acqua";
+    struct dispositivo {
+        const char* nome;
+        const tela_registrata& tela;
+        int dimensione_etichette, dimensione_titolo;
+        colore tinta_titolo;
+    } dispositivi[] = {
+        {"schermo", schermo, 8, 12, {128, 128, 0}},
+        {"stampante", servizi.pagine_stampate[0].disegno, 10, 18, {255, 0, 0}},
+    };
+    for (const auto& d : dispositivi) {
+        SCOPED_TRACE(d.nome);
+        auto testi = testi_con_font(d.tela);
+        ASSERT_FALSE(testi.empty());
+        EXPECT_EQ(testi.back().t, titolo);
+        EXPECT_EQ(testi.back().dimensione, d.dimensione_titolo);
+        EXPECT_EQ(testi.back().tinta, d.tinta_titolo);
+        testi.pop_back();
+        int numeri = 0;
+        for (const auto& t : testi) {
+            EXPECT_NE(t.t, titolo);
+            EXPECT_EQ(t.dimensione, d.dimensione_etichette) << t.t;
+            EXPECT_EQ(t.tinta, (colore{0, 0, 0})) << t.t;
+            numeri += t.t.find_first_not_of(" 0123456789") == std::string::npos &&
+                      t.t.size() <= 3 && t.t != " ";
+        }
+        EXPECT_GE(numeri, 22);
+    }
+    const auto testi_dxf = valori("TEXT", "  1");
+    ASSERT_FALSE(testi_dxf.empty());
+    EXPECT_EQ(std::count(testi_dxf.begin(), testi_dxf.end(), titolo), 1);
+    EXPECT_EQ(testi_dxf.back(), titolo);
 }
 
 } // namespace
