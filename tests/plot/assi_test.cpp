@@ -56,11 +56,33 @@ TEST(scala, estremi_arrotondati_verso_l_esterno) {
     for (const auto& c : casi) EXPECT_EQ(arrotonda_estremo(c.v, c.quale, 5), c.atteso) << c.nome;
 }
 
+TEST(scala, multipli_decimali_del_passo_anche_se_il_binario_non_lo_e) {
+    // 0.3 / 0.05 is 5.999999999999999 in binary, 1.4 / 0.05 is 27.999999999999996.
+    struct caso {
+        const char* nome;
+        double v;
+        estremo quale;
+        double passo, atteso;
+    } casi[] = {
+        {"inferiore 0.3 resta", 0.3, estremo::inferiore, 0.05, 0.3},
+        {"superiore 1.4: un passo oltre", 1.4, estremo::superiore, 0.05, 1.45},
+        {"inferiore 0.7 resta", 0.7, estremo::inferiore, 0.1, 0.7},
+        {"inferiore negativo -1.4: un passo oltre", -1.4, estremo::inferiore, 0.05, -1.45},
+        {"superiore negativo -0.3 resta", -0.3, estremo::superiore, 0.05, -0.3},
+        {"appena sopra un multiplo", 0.3 + 1e-6, estremo::inferiore, 0.05, 0.3},
+        {"appena sotto un multiplo", 0.3 - 1e-6, estremo::inferiore, 0.05, 0.25},
+    };
+    for (const auto& c : casi)
+        EXPECT_DOUBLE_EQ(arrotonda_estremo(c.v, c.quale, c.passo), c.atteso) << c.nome;
+}
+
 TEST(scala, scala_ottimale) {
     struct caso {
         double basso, alto, inferiore, superiore, passo;
     } casi[] = {
-        {28, 35, 28, 35.5, 0.5}, {70, 130, 70, 135, 5}, {-3, 12, -4, 13, 1}, {0, 100, 0, 110, 10}};
+        {28, 35, 28, 35.5, 0.5},        {70, 130, 70, 135, 5},     {-3, 12, -4, 13, 1},
+        {0, 100, 0, 110, 10},           {0.3, 1, 0.3, 1.05, 0.05}, {0.7, 1.4, 0.7, 1.45, 0.05},
+        {-1.4, -0.7, -1.45, -0.7, 0.05}};
     for (const auto& c : casi) {
         scala_asse s = scala_ottimale(c.basso, c.alto);
         EXPECT_DOUBLE_EQ(s.basso, c.inferiore) << c.basso << " " << c.alto;
@@ -101,6 +123,12 @@ TEST_F(etichette, formatta_etichetta) {
         {"passo 0.00005", asse::x, 0.00015, 0.00005, "0.00015"},
         {"passo 0.000001", asse::x, 0.000123, 0.000001, "0.000123"},
         {"passo 1, un terzo", asse::x, 1.0 / 3, 1, "0.333333333"},
+        // Whole numbers reached with binary noise: no trailing point, no minus on zero.
+        {"3 da 0.1 + 29 passi", asse::x, 0.1 + 29 * 0.1, 0.1, "3"},
+        {"183 appena sopra", asse::y, 183 + 3e-14, 0.1, "     183"},
+        {"183 appena sotto", asse::y, 183 - 3e-14, 0.5, "     183"},
+        {"zero da 0.3 - 3 passi", asse::x, 0.3 - 3 * 0.1, 0.1, "0"},
+        {"vicino a un intero ma non intero", asse::x, 3.001, 0.001, "3.001"},
     };
     for (const auto& c : casi) {
         (c.quale == asse::x ? stato_grafico.passo_x : stato_grafico.passo_y) = c.passo;
