@@ -5,9 +5,10 @@
 namespace torre {
 namespace {
 
-// Far above the error of a few operations on doubles (about 1e-15 of the value), far
-// below what a label of 8 characters can show (1e-7).
-constexpr double tolleranza = 1e-9;
+// Thousands of times the error of one operation on doubles (1.1e-16 of the value), yet
+// far below any digit a label or a DXF number shows: counting a value this near a whole
+// number as that number moves it by less than any text can tell.
+constexpr double tolleranza = 1e-12;
 
 double scarto_ammesso(double v) {
     return tolleranza * std::fmax(1.0, std::fabs(v));
@@ -21,6 +22,15 @@ bool quasi_intero(double v) {
 
 double parte_intera(double v) {
     return quasi_intero(v) ? std::round(v) : std::trunc(v);
+}
+
+double arrotonda(double v, int d) {
+    if (!std::isfinite(v)) return v;
+    const double scala = std::pow(10.0, d);
+    const double a = std::fabs(v) * scala;
+    const double giu = std::floor(a);
+    const double r = a - giu >= 0.5 - scarto_ammesso(a) ? giu + 1 : giu;
+    return r == 0 ? 0.0 : std::copysign(r / scala, v);
 }
 
 } // namespace torre

@@ -3,6 +3,7 @@
 #include "numeric/testi_numerici.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/servizi.h"
+#include "plot/decimali.h"
 #include "plot/stato_grafico.h"
 
 #include <cstdlib>
@@ -65,10 +66,9 @@ testo una_riga(testo t) {
 
 std::string testo_numero_dxf(double v) {
     std::string r;
-    for (char c : fisso(v, 7, 2))
+    // Halves away from zero; a value that rounds to zero is "0.00", never "-0.00".
+    for (char c : fisso(arrotonda(v, 2), 7, 2))
         if (c != ' ') r += c;
-    // A value that rounds to zero is written as zero, never as "-0.00".
-    if (r == "-0.00") r = "0.00";
     return r;
 }
 

@@ -34,10 +34,11 @@ testo senza_zeri_finali(testo t) {
     return t;
 }
 
+// The digits of the label, halves rounded away from zero.
 testo numero(double valore, double passo, bool intero) {
-    testo t = std::fabs(valore) >= 999999 || std::fabs(valore) <= 0.0001
-                  ? fisso(valore, 7, 0)
-                  : fisso(valore, 8, intero ? 0 : decimali(valore, passo));
+    const bool senza_decimali = std::fabs(valore) >= 999999 || std::fabs(valore) <= 0.0001;
+    const int d = senza_decimali || intero ? 0 : decimali(valore, passo);
+    testo t = fisso(arrotonda(valore, d), senza_decimali ? 7 : 8, d);
     t.erase(0, t.find_first_not_of(' '));
     if (!intero) t = senza_zeri_finali(t);
     return t;

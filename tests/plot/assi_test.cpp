@@ -129,6 +129,13 @@ TEST_F(etichette, formatta_etichetta) {
         {"183 appena sotto", asse::y, 183 - 3e-14, 0.5, "     183"},
         {"zero da 0.3 - 3 passi", asse::x, 0.3 - 3 * 0.1, 0.1, "0"},
         {"vicino a un intero ma non intero", asse::x, 3.001, 0.001, "3.001"},
+        // Halves away from zero, not to the even neighbour.
+        {"22.5 con passo 2.5", asse::x, 22.5, 2.5, "23"},
+        {"32.5 con passo 2.5", asse::x, 32.5, 2.5, "33"},
+        {"-22.5 con passo 2.5", asse::y, -22.5, 2.5, "     -23"},
+        {"mezzo decimale che il binario tiene sotto", asse::x, 1.0005, 0.005, "1.0005"},
+        {"0.00125 con passo 0.0025", asse::x, 0.00125, 0.0025, "0.0013"},
+        {"minuscolo negativo: zero senza segno", asse::x, -0.00005, 0.00005, "0"},
     };
     for (const auto& c : casi) {
         (c.quale == asse::x ? stato_grafico.passo_x : stato_grafico.passo_y) = c.passo;
@@ -180,6 +187,15 @@ TEST_F(asse_su_schermo, quindici_passi_da_28_a_35_5) {
     EXPECT_EQ(x, (righe{"testo 48 677 | 28|", "testo 176 677 | 29|", "testo 304 677 | 30|",
                         "testo 432 677 | 31|", "testo 560 677 | 32|", "testo 688 677 | 33|",
                         "testo 816 677 | 34|", "testo 944 677 | 35|", "testo 996 677 | T|"}));
+}
+
+TEST_F(asse_su_schermo, etichette_di_un_passo_2_5_arrotondate_lontano_dallo_zero) {
+    assi("T", "h", 0, 22.5, 70, 60, 130); // 22.5 to 62.5 by 2.5: labels every 5 from 22.5
+    righe t = testi();
+    righe x(t.begin(), t.begin() + 8);
+    EXPECT_EQ(x, (righe{"testo 48 677 | 23|", "testo 168 677 | 28|", "testo 288 677 | 33|",
+                        "testo 408 677 | 38|", "testo 528 677 | 43|", "testo 648 677 | 48|",
+                        "testo 768 677 | 53|", "testo 888 677 | 58|"}));
 }
 
 TEST_F(asse_su_schermo, numero_pari_di_passi_nessuna_tacca_sulla_punta) {

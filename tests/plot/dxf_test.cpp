@@ -53,6 +53,11 @@ TEST_F(dxf, numeri_con_due_decimali_senza_spazi) {
         {"sei cifre intere non tagliate", 123456.789, "123456.79"},
         {"negativo che arrotonda a zero", -0.001, "0.00"},
         {"campo pieno", -1234.5, "-1234.50"},
+        {"mezzo: lontano dallo zero", 0.125, "0.13"},
+        {"mezzo negativo: lontano dallo zero", -0.125, "-0.13"},
+        {"mezzo che il binario tiene sotto", 2.675, "2.68"},
+        {"appena sotto il mezzo", 2.6749, "2.67"},
+        {"negativo che arrotonda a meno un centesimo", -0.005, "-0.01"},
     };
     for (const auto& c : casi) EXPECT_EQ(testo_numero_dxf(c.v), c.atteso) << c.nome;
     EXPECT_THROW(testo_numero_dxf(std::nan("")), errore_aritmetico);
