@@ -72,19 +72,27 @@ std::string testo_numero_dxf(double v) {
     return r;
 }
 
+// The standard colour nearest to the screen colour of the index (colore_indice): a dark
+// shade takes the number of its hue, as green 0,128,0 takes green. An index without a
+// screen colour takes 7, black on a white sheet.
 int numero_colore_dxf(std::uint16_t indice) {
     switch (indice) {
-    case 2:
-        return 3;
-    case 3:
+    case 1: // blue
         return 5;
-    case 4:
-        return 1;
-    case 11:
+    case 2: // green
+        return 3;
+    case 3: // aqua
         return 4;
-    case 14:
+    case 4: // red
+    case 6: // maroon
+        return 1;
+    case 5: // fuchsia
+        return 6;
+    case 7: // gray
+        return 8;
+    case 14: // olive
         return 2;
-    default:
+    default: // black, and indices without a colour
         return 7;
     }
 }

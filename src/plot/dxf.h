@@ -21,7 +21,8 @@ void testo_dxf(const testo& t, std::uint16_t handle, std::uint16_t colore, doubl
 
 // One value line: the number with two decimals, no blanks ("-3.00", "0.00", "123456.78").
 void numero_dxf(double v);
-// The colour group: " 62" and the colour number of the index.
+// The colour group: " 62" and the standard colour number nearest to the index's screen
+// colour (black 7, blue 5, green 3, aqua 4, red 1, fuchsia 6, gray 8).
 void colore_dxf(std::uint16_t indice);
 
 // Ends the section and the file and writes it, replacing an older file only once the new

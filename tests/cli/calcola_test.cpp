@@ -93,6 +93,16 @@ TEST_F(ComandoCalcola, DiagramsExportedAsTheDxfButtonDoesAndReadByARealReader) {
     const auto s1 = prova::leggi_con_ezdxf(cartella / "serie1.DXF");
     EXPECT_NE(std::find(s1.testi_letti.begin(), s1.testi_letti.end(), " THu[°C]"),
               s1.testi_letti.end());
+    // The duty's axes and curve in black (7), then the outlet water's axis and curve in
+    // blue (5): at least the 19 segments of each curve.
+    for (const char* f : {"serie1.DXF", "serie2.DXF", "serie3.DXF"}) {
+        const auto colori = prova::leggi_con_ezdxf(cartella / f).colori_linee;
+        const auto primo_blu = std::find(colori.begin(), colori.end(), 5);
+        EXPECT_GE(std::count(colori.begin(), primo_blu, 7), 19) << f;
+        EXPECT_EQ(std::count(primo_blu, colori.end(), 5), colori.end() - primo_blu) << f;
+        EXPECT_GE(colori.end() - primo_blu, 19) << f;
+        EXPECT_EQ(std::count(colori.begin(), primo_blu, 7), primo_blu - colori.begin()) << f;
+    }
 }
 
 TEST_F(ComandoCalcola, UncreatableDxfIsAnError) {

@@ -196,8 +196,9 @@ TEST_F(dispositivo, cerchio_di_un_simbolo_in_modo_mondo) {
     simbolo(1, 0, 0);
     chiudi_dxf();
     auto r = righe_file(percorso);
-    // Centre at the plot origin, radius (x_max - x_min) / 150 times scala_x.
-    righe atteso = {"CIRCLE", "  8", "0",     " 62", "     7", "  5", "1",    " 10",
+    // Centre at the plot origin, radius (x_max - x_min) / 150 times scala_x; in blue, the
+    // colour the program starts with.
+    righe atteso = {"CIRCLE", "  8", "0",     " 62", "     5", "  5", "1",    " 10",
                     "10.00",  " 20", "20.00", " 30", "0.0",    " 40", "2.00", "  0"};
     ASSERT_GE(r.size(), 5 + atteso.size());
     EXPECT_EQ(righe(r.begin() + 5, r.begin() + 5 + static_cast<long>(atteso.size())), atteso);

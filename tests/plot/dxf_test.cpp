@@ -64,13 +64,21 @@ TEST_F(dxf, numeri_con_due_decimali_senza_spazi) {
     EXPECT_THROW(testo_numero_dxf(INFINITY), errore_aritmetico);
 }
 
-TEST_F(dxf, tabella_dei_colori) {
+TEST_F(dxf, colore_standard_piu_vicino_a_quello_dello_schermo) {
     struct caso {
+        const char* nome;
         std::uint16_t indice;
         int numero;
-    } casi[] = {{0, 7},  {1, 7},  {2, 3},  {3, 5},  {4, 1},  {5, 7},
-                {10, 7}, {11, 4}, {13, 7}, {14, 2}, {15, 7}, {16, 7}};
-    for (const auto& c : casi) EXPECT_EQ(numero_colore_dxf(c.indice), c.numero) << c.indice;
+    } casi[] = {
+        {"nero", 0, 7},          {"blu", 1, 5},           {"verde", 2, 3},
+        {"acqua", 3, 4},         {"rosso", 4, 1},         {"fucsia", 5, 6},
+        {"marrone", 6, 1},       {"grigio", 7, 8},        {"oliva", 14, 2},
+        {"senza colore", 8, 7},  {"senza colore", 11, 7}, {"senza colore", 15, 7},
+        {"senza colore", 16, 7},
+    };
+    for (const auto& c : casi) EXPECT_EQ(numero_colore_dxf(c.indice), c.numero) << c.nome;
+    // The two curves of a series diagram, black and blue, can be told apart.
+    EXPECT_NE(numero_colore_dxf(0), numero_colore_dxf(1));
 }
 
 // A drawing of n lines into a new export, read back as lines.

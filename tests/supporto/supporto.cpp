@@ -95,13 +95,17 @@ doc = ezdxf.readfile(sys.argv[1])
 audit = doc.audit()
 conta = {}
 testi = []
+colori = []
 for e in doc.modelspace():
     conta[e.dxftype()] = conta.get(e.dxftype(), 0) + 1
     if e.dxftype() == "TEXT":
         testi.append(e.dxf.text)
+    if e.dxftype() == "LINE":
+        colori.append(e.dxf.color)
 with open(sys.argv[2], "w", encoding="utf-8") as f:
     f.write("%d %d %d %d\n" % (len(audit.errors), conta.get("LINE", 0),
                                conta.get("CIRCLE", 0), conta.get("TEXT", 0)))
+    f.write(" ".join(str(c) for c in colori) + "\n")
     for t in testi:
         f.write(t + "\n")
 )";
@@ -114,6 +118,10 @@ with open(sys.argv[2], "w", encoding="utf-8") as f:
     std::ifstream f(uscita);
     f >> l.errori_audit >> l.linee >> l.cerchi >> l.testi;
     f.ignore(1);
+    std::string colori;
+    std::getline(f, colori);
+    std::istringstream c(colori);
+    for (int n; c >> n;) l.colori_linee.push_back(n);
     for (std::string riga; std::getline(f, riga);) l.testi_letti.push_back(riga);
     std::filesystem::remove(file_script);
     std::filesystem::remove(uscita);

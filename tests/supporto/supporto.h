@@ -57,6 +57,7 @@ esecuzione esegui_cli(const std::filesystem::path& cartella,
 struct lettura_dxf {
     int errori_audit = 0;
     int linee = 0, cerchi = 0, testi = 0;
+    std::vector<int> colori_linee;        // the colour number of each line, in order
     std::vector<std::string> testi_letti; // UTF-8
 };
 
