@@ -12,6 +12,12 @@ namespace torre {
 
 class tela;
 
+// An axis-parallel box in device units; empty until a first point goes in.
+struct riquadro {
+    double x_min = 0, y_min = 0, x_max = 0, y_max = 0;
+    bool vuoto = true;
+};
+
 inline constexpr std::uint8_t dispositivo_schermo = 0;
 inline constexpr std::uint8_t dispositivo_stampante = 1;
 inline constexpr std::uint8_t dispositivo_dxf = 5;
@@ -48,6 +54,8 @@ struct stato_plot {
     bool errore_dxf = false;
     bool dxf_aperto = false;
     std::string contenuto_dxf;
+    // What the entities written so far cover, for the extents of the header.
+    riquadro estensione_dxf;
 
     // Canvases of the screen and printer devices, set by the graph window for a run.
     tela* tela_schermo = nullptr;

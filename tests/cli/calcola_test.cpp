@@ -87,6 +87,16 @@ TEST_F(ComandoCalcola, DiagramsExportedAsTheDxfButtonDoesAndReadByARealReader) {
         EXPECT_EQ(l.errori_audit, 0);
         EXPECT_GT(l.linee, 0);
         EXPECT_GT(l.testi, 0);
+        // A declared version and code page, and extents around all that the reader
+        // measures, without more than a character (8 units) to spare.
+        EXPECT_EQ(l.versione, "AC1009");
+        EXPECT_EQ(l.codifica, "cp1252");
+        for (int i : {0, 1}) {
+            EXPECT_LE(l.estensione[i], l.misurata[i]) << i;
+            EXPECT_GE(l.estensione[i], l.misurata[i] - 8) << i;
+            EXPECT_GE(l.estensione[i + 2], l.misurata[i + 2]) << i;
+            EXPECT_LE(l.estensione[i + 2], l.misurata[i + 2] + 8) << i;
+        }
     }
     const auto entalpia = prova::leggi_con_ezdxf(cartella / "entalpia.DXF");
     EXPECT_EQ(entalpia.cerchi, 22); // 11 points on each line

@@ -309,7 +309,7 @@ TEST_F(asse_su_schermo, asse_y_su_dxf) {
     stato_grafico.colonne_etichette = 1;
     assi("T", "h", 0, 28, 70, 35, 130);
     chiudi_dxf();
-    auto r = righe_file(percorso);
+    auto r = righe_entita(percorso);
     // The first y label: at x 72 - 56 - 8 - 8 = 0, standing on the tick (y 32).
     auto it = std::find(r.begin(), r.end(), "      70");
     ASSERT_NE(it, r.end());

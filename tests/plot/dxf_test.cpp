@@ -4,11 +4,14 @@
 #include "piattaforma/errori.h"
 #include "piattaforma/file_testo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 namespace torre::prova {
 namespace {
+
+using linee = std::vector<std::string>;
 
 using dxf = banco_grafico;
 
@@ -22,6 +25,12 @@ TEST_F(dxf, un_piccolo_disegno_riga_per_riga) {
     chiudi_dxf();
 
     std::vector<std::string> attese = {
+        // HEADER: R12, Windows-1252, and the extents: from the text's point (-3, 0), a
+        // third of its height lower, to the circle's right and top (100 + 3.25, 50.5 + 3.25)
+        "  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  9",
+        "$DWGCODEPAGE", "  3", "ANSI_1252", "  9", "$EXTMIN", " 10", "-3.00", " 20", "-2.67", " 30",
+        "0.0", "  9", "$EXTMAX", " 10", "103.25", " 20", "53.75", " 30", "0.0", "  0", "ENDSEC",
+        // ENTITIES
         "  0", "SECTION", "  2", "ENTITIES", "  0",
         // LINE
         "LINE", "  8", "0", " 62", "     1", "  5", "1", " 10", "0.00", " 20", "0.00", " 30", "0.0",
@@ -39,6 +48,41 @@ TEST_F(dxf, un_piccolo_disegno_riga_per_riga) {
         "ENDSEC", "  0", "EOF"};
     EXPECT_EQ(leggi_file(percorso), unisci_righe_crlf(attese));
     EXPECT_FALSE(stato_grafico.dxf_aperto);
+}
+
+// The values of a header variable: the lines after its name up to the next "  9" or "  0".
+std::vector<std::string> variabile(const std::vector<std::string>& r, const std::string& nome) {
+    std::vector<std::string> v;
+    auto i = std::find(r.begin(), r.end(), nome);
+    for (++i; i < r.end() && *i != "  9" && *i != "  0"; ++i) v.push_back(*i);
+    return v;
+}
+
+TEST_F(dxf, estensioni_nell_intestazione) {
+    // Nothing drawn: the drawing area.
+    std::string vuoto = su_dxf("vuoto.dxf");
+    chiudi_dxf();
+    auto r = righe_file(vuoto);
+    EXPECT_EQ(variabile(r, "$EXTMIN"), (linee{" 10", "0.00", " 20", "0.00", " 30", "0.0"}));
+    EXPECT_EQ(variabile(r, "$EXTMAX"), (linee{" 10", "500.00", " 20", "300.00", " 30", "0.0"}));
+
+    // Rounded outward to the written decimals; a line beyond the area counts, and a
+    // text of 3 characters (the blank in front included) reaches 24 to its right.
+    std::string disegno = su_dxf("disegno.dxf");
+    segmento(-0.001, 10, 600.001, 20);
+    scrivi_testo("ab", 590, 400.004);
+    chiudi_dxf();
+    r = righe_file(disegno);
+    EXPECT_EQ(variabile(r, "$EXTMIN"), (linee{" 10", "-0.01", " 20", "10.00", " 30", "0.0"}));
+    EXPECT_EQ(variabile(r, "$EXTMAX"), (linee{" 10", "614.00", " 20", "408.01", " 30", "0.0"}));
+
+    // A new export starts a new box.
+    std::string piccolo = su_dxf("piccolo.dxf");
+    segmento(1, 2, 3, 4);
+    chiudi_dxf();
+    r = righe_file(piccolo);
+    EXPECT_EQ(variabile(r, "$EXTMIN"), (linee{" 10", "1.00", " 20", "2.00", " 30", "0.0"}));
+    EXPECT_EQ(variabile(r, "$EXTMAX"), (linee{" 10", "3.00", " 20", "4.00", " 30", "0.0"}));
 }
 
 TEST_F(dxf, numeri_con_due_decimali_senza_spazi) {
@@ -147,7 +191,7 @@ TEST_F(dxf, il_testo_resta_su_una_riga_e_al_massimo_130_caratteri) {
     scrivi_testo("a\r\nb", 0, 0);
     scrivi_testo(std::string(200, 'x'), 0, 0);
     chiudi_dxf();
-    auto righe = righe_file(percorso);
+    auto righe = righe_entita(percorso);
     std::vector<std::string> testi;
     for (std::size_t i = 0; i + 1 < righe.size(); ++i)
         if (righe[i] == "  1") testi.push_back(righe[i + 1]);

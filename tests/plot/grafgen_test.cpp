@@ -214,7 +214,7 @@ TEST_F(finestra_grafico, esporta_dxf) {
     EXPECT_EQ(servizi.titoli_dialoghi, righe{"salva come dxf"});
     std::string primo = (cartella / "disegno.DXF").string();
     righe r = righe_crlf(leggi_file(primo));
-    EXPECT_EQ(righe(r.begin(), r.begin() + 5), (righe{"  0", "SECTION", "  2", "ENTITIES", "  0"}));
+    EXPECT_EQ(righe(r.begin(), r.begin() + 4), (righe{"  0", "SECTION", "  2", "HEADER"}));
     EXPECT_EQ(righe(r.end() - 3, r.end()), (righe{"ENDSEC", "  0", "EOF"}));
     EXPECT_EQ(stato_grafico.dispositivo_corrente, dispositivo_schermo);
     EXPECT_EQ(Form8->schermo.righe(), schermo);

@@ -91,6 +91,7 @@ lettura_dxf leggi_con_ezdxf(const std::filesystem::path& dxf) {
     const auto uscita = dxf.string() + ".letto";
     const std::string script = R"(
 import sys, ezdxf
+from ezdxf import bbox
 doc = ezdxf.readfile(sys.argv[1])
 audit = doc.audit()
 conta = {}
@@ -106,6 +107,11 @@ with open(sys.argv[2], "w", encoding="utf-8") as f:
     f.write("%d %d %d %d\n" % (len(audit.errors), conta.get("LINE", 0),
                                conta.get("CIRCLE", 0), conta.get("TEXT", 0)))
     f.write(" ".join(str(c) for c in colori) + "\n")
+    e0 = doc.header.get("$EXTMIN", (0, 0, 0))
+    e1 = doc.header.get("$EXTMAX", (0, 0, 0))
+    b = bbox.extents(doc.modelspace())
+    f.write("%s %s %r %r %r %r %r %r %r %r\n" % (doc.dxfversion, doc.encoding, e0[0], e0[1],
+            e1[0], e1[1], b.extmin.x, b.extmin.y, b.extmax.x, b.extmax.y))
     for t in testi:
         f.write(t + "\n")
 )";
@@ -122,6 +128,10 @@ with open(sys.argv[2], "w", encoding="utf-8") as f:
     std::getline(f, colori);
     std::istringstream c(colori);
     for (int n; c >> n;) l.colori_linee.push_back(n);
+    f >> l.versione >> l.codifica;
+    for (double& v : l.estensione) f >> v;
+    for (double& v : l.misurata) f >> v;
+    f.ignore(1);
     for (std::string riga; std::getline(f, riga);) l.testi_letti.push_back(riga);
     std::filesystem::remove(file_script);
     std::filesystem::remove(uscita);
