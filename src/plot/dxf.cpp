@@ -152,6 +152,8 @@ void apri_dxf() {
     s.errore_dxf = false;
     s.contenuto_dxf.clear();
     s.estensione_dxf = {};
+    // Handles need only be unique within a file: every export has the whole 16-bit range.
+    s.contatore_entita = 0;
     s.dxf_aperto = false;
     if (!creabile(s.nome_file_dxf)) {
         s.errore_dxf = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The state of the plotting library: current device, extents, character cell, world
 // window and scales, coordinate mode, current point, colour, axes and the DXF file.
-// One drawing at a time; the current point, colour and entity handle carry over.
+// One drawing at a time; the current point and colour carry over, entity handles start
+// again with each DXF file.
 #include "piattaforma/testo.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ struct stato_plot {
     bool modo_lunghezza = false;
     double ultima_x = 0, ultima_y = 0;
     std::uint16_t indice_colore = 1;
-    std::uint16_t contatore_entita = 0;
+    std::uint16_t contatore_entita = 0; // handle of the last entity of the DXF file
 
     // Axes.
     std::uint8_t colonne_etichette = 0;

@@ -133,7 +133,7 @@ std::vector<std::string> handles(const std::vector<std::string>& righe) {
     return h;
 }
 
-TEST_F(dxf, gli_handle_continuano_da_un_disegno_all_altro) {
+TEST_F(dxf, ogni_file_numera_le_sue_entita_da_1) {
     std::string primo = su_dxf("primo.dxf");
     rettangolo(0, 0, 10, 5);
     chiudi_dxf();
@@ -145,10 +145,17 @@ TEST_F(dxf, gli_handle_continuano_da_un_disegno_all_altro) {
     chiudi_dxf();
 
     EXPECT_EQ(handles(righe_file(primo)), (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(handles(righe_file(secondo)), (std::vector<std::string>{"5", "6"}));
+    EXPECT_EQ(handles(righe_file(secondo)), (std::vector<std::string>{"1", "2"}));
+
+    // A long session: the counter where some 175 exports of series diagrams leave it.
+    stato_grafico.contatore_entita = 65535;
+    std::string dopo = su_dxf("dopo.dxf");
+    segmento(0, 0, 1, 1);
+    chiudi_dxf();
+    EXPECT_EQ(handles(righe_file(dopo)), (std::vector<std::string>{"1"}));
 }
 
-TEST_F(dxf, oltre_65535_entita_e_un_errore_non_un_ritorno_a_zero) {
+TEST_F(dxf, oltre_65535_entita_in_un_file_e_un_errore_non_un_ritorno_a_zero) {
     su_dxf("tante.dxf");
     stato_grafico.contatore_entita = 65534;
     segmento(0, 0, 1, 1);
