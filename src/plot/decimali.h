@@ -1,9 +1,9 @@
 #pragma once
-// Decimal tests and rounding for the axes and the DXF file. A double holds 0.3 or 1.4 with a binary
-// error in its last digits, so that 0.3 / 0.05 gives 5.999999999999999 and 0.1 + 29 * 0.1 gives
-// 3.0000000000000004: read as binary, a tick at 3 is not a whole number and the window
-// of 0.3 starts one step early. These tests read a value that near a whole number as that
-// whole number, and a value that near a half as that half.
+// Decimal tests and rounding for the axes and the DXF file. A double holds 0.3 or 1.4
+// with a binary error in its last digits, so that 0.3 / 0.05 gives 5.999999999999999 and
+// 0.1 + 29 * 0.1 gives 3.0000000000000004: read as binary, a tick at 3 is not a whole
+// number and the window of 0.3 starts one step early. These tests read a value that near
+// a whole number as that whole number, and a value that near a half as that half.
 namespace torre {
 
 // True when v is a whole number, up to a small relative tolerance.
