@@ -16,6 +16,8 @@
 #include "plot/dispositivo.h"
 #include "plot/stato_grafico.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace torre {
@@ -89,6 +91,23 @@ void calcola_serie() {
     for (int s = 1; s <= 3; ++s) serie(s);
 }
 
+namespace {
+
+// Widens [basso, alto] to hold v[1..n]. A value that is not a number is kept, so that the
+// axes refuse it rather than draw a window that leaves the point out.
+void estendi(double& basso, double& alto, const vettore_curva& v, int n) {
+    for (int i = 1; i <= n; ++i) {
+        if (std::isnan(v[i])) {
+            basso = alto = v[i];
+            return;
+        }
+        basso = std::min(basso, v[i]);
+        alto = std::max(alto, v[i]);
+    }
+}
+
+} // namespace
+
 void disegna_entalpia() {
     const auto& c = curve_grafico;
     const int n = dati_calcolo.n_punti_merkel;
@@ -96,7 +115,14 @@ void disegna_entalpia() {
     Form8->caption = "NTU";
     stato_grafico.righe_extra = 0;
     stato_grafico.colonne_etichette = 1;
-    assi("T", "h", 0, 28, 70, 35, 130);
+    // The usual window, 28 to 35 degrees and 70 to 130 kJ/kg, grown where the points of
+    // either line fall outside it.
+    double t_min = 28, t_max = 35, h_min = 70, h_max = 130;
+    estendi(t_min, t_max, c.tw_ha, n);
+    estendi(t_min, t_max, c.tw_hw, n);
+    estendi(h_min, h_max, c.ha, n);
+    estendi(h_min, h_max, c.hw, n);
+    assi("T", "h", 0, t_min, h_min, t_max, h_max);
     curva(n, c.tw_ha, c.ha, true, true, 0, 0);
     curva(n, c.tw_hw, c.hw, true, true, 0, 0);
     imposta_colore(0);
@@ -107,9 +133,9 @@ void disegna_entalpia() {
         simbolo(1, c.tw_hw[i], c.hw[i]);
         scrivi_testo(std::to_string(n - i + 1), c.tw_hw[i], c.hw[i]);
         if (i == 7) scrivi_testo(" HW", c.tw_hw[7] + 1, c.hw[7] + 2);
-        // Written at every point, always at the same place.
-        scrivi_titolo("entalpia in funzione t acqua");
     }
+    // Last: the title leaves the canvas in its own font.
+    scrivi_titolo("entalpia in funzione t acqua");
 }
 
 void disegna_serie() {

@@ -4,6 +4,7 @@
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/tela.h"
+#include "plot/decimali.h"
 #include "plot/dispositivo.h"
 #include "plot/etichette.h"
 #include "plot/scala.h"
@@ -29,12 +30,12 @@ double scala(double estensione, double da, double a, const char* nome_asse) {
     return estensione / ampiezza;
 }
 
-// Number of steps of an axis; a hair of tolerance keeps a whole count whole.
+// Number of steps of an axis.
 int numero_passi(double ampiezza, double passo) {
     double q = ampiezza / passo;
     if (!std::isfinite(q) || q > 10000)
         throw errore_aritmetico(latino("passo dell'asse non valido: ") + fisso(passo, 0, 6));
-    return static_cast<int>(std::trunc(q + 1e-9));
+    return static_cast<int>(parte_intera(q));
 }
 
 // A constant series gets the range from half to one and a half times its value.

@@ -66,7 +66,7 @@ std::uint16_t prossima_entita() {
     auto& s = stato_grafico;
     if (s.contatore_entita == std::numeric_limits<std::uint16_t>::max())
         throw errore_aritmetico(
-            latino("troppe entità DXF in questa sessione: superato il limite di 65535"));
+            latino("troppe entità in un disegno DXF: superato il limite di 65535"));
     return ++s.contatore_entita;
 }
 

@@ -1,6 +1,7 @@
 #include "plot/etichette.h"
 
 #include "numeric/testi_numerici.h"
+#include "plot/decimali.h"
 #include "plot/stato_grafico.h"
 
 #include <cmath>
@@ -18,8 +19,8 @@ int decimali_propri(double v) {
     return 9;
 }
 
+// valore is never a whole number here.
 int decimali(double valore, double passo) {
-    if (valore == std::trunc(valore)) return 0;
     if (passo > 1) return 0;
     if (passo >= 0.1 && passo < 1) return 2;
     if (passo >= 0.01 && passo < 0.1) return 3;
@@ -33,12 +34,13 @@ testo senza_zeri_finali(testo t) {
     return t;
 }
 
-testo numero(double valore, double passo) {
-    testo t = std::fabs(valore) >= 999999 || std::fabs(valore) <= 0.0001
-                  ? fisso(valore, 7, 0)
-                  : fisso(valore, 8, decimali(valore, passo));
+// The digits of the label, halves rounded away from zero.
+testo numero(double valore, double passo, bool intero) {
+    const bool senza_decimali = std::fabs(valore) >= 999999 || std::fabs(valore) <= 0.0001;
+    const int d = senza_decimali || intero ? 0 : decimali(valore, passo);
+    testo t = fisso(arrotonda(valore, d), senza_decimali ? 7 : 8, d);
     t.erase(0, t.find_first_not_of(' '));
-    if (valore != std::trunc(valore)) t = senza_zeri_finali(t);
+    if (!intero) t = senza_zeri_finali(t);
     return t;
 }
 
@@ -46,7 +48,11 @@ testo numero(double valore, double passo) {
 
 testo formatta_etichetta(asse quale, double valore) {
     double passo = quale == asse::x ? stato_grafico.passo_x : stato_grafico.passo_y;
-    testo t = valore == 0 ? testo("0") : numero(valore, passo);
+    // A tick at a whole number is that number, whatever its binary noise: 0 is "0", not
+    // "-0", and 3 is "3", not "3.".
+    const bool intero = quasi_intero(valore);
+    if (intero) valore = std::round(valore);
+    testo t = valore == 0 ? testo("0") : numero(valore, passo, intero);
     if (quale == asse::x) return t;
     if (t.size() < 8) return testo(8 - t.size(), ' ') + t;
     return t.substr(t.size() - 8);

@@ -2,6 +2,7 @@
 
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
+#include "plot/decimali.h"
 
 #include <array>
 #include <cmath>
@@ -44,7 +45,7 @@ int trova_intervallo(double v) {
 double arrotonda_estremo(double v, estremo quale, double passo) {
     controlla_finito(v, "l'estremo di un asse");
     if (v == 0) return 0;
-    double q = std::trunc(std::fabs(v) / passo);
+    double q = parte_intera(std::fabs(v) / passo);
     if ((quale == estremo::superiore && v > 0) || (quale == estremo::inferiore && v < 0)) q += 1;
     return std::copysign(q * passo, v);
 }

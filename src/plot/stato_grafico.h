@@ -1,7 +1,8 @@
 #pragma once
 // The state of the plotting library: current device, extents, character cell, world
 // window and scales, coordinate mode, current point, colour, axes and the DXF file.
-// One drawing at a time; the current point, colour and entity handle carry over.
+// One drawing at a time; the current point and colour carry over, entity handles start
+// again with each DXF file.
 #include "numeric/testo.h"
 
 #include <cstdint>
@@ -11,6 +12,12 @@
 namespace torre {
 
 class tela;
+
+// An axis-parallel box in device units; empty until a first point goes in.
+struct riquadro {
+    double x_min = 0, y_min = 0, x_max = 0, y_max = 0;
+    bool vuoto = true;
+};
 
 inline constexpr std::uint8_t dispositivo_schermo = 0;
 inline constexpr std::uint8_t dispositivo_stampante = 1;
@@ -31,7 +38,7 @@ struct stato_plot {
     bool modo_lunghezza = false;
     double ultima_x = 0, ultima_y = 0;
     std::uint16_t indice_colore = 1;
-    std::uint16_t contatore_entita = 0;
+    std::uint16_t contatore_entita = 0; // handle of the last entity of the DXF file
 
     // Axes.
     std::uint8_t colonne_etichette = 0;
@@ -48,6 +55,8 @@ struct stato_plot {
     bool errore_dxf = false;
     bool dxf_aperto = false;
     std::string contenuto_dxf;
+    // What the entities written so far cover, for the extents of the header.
+    riquadro estensione_dxf;
 
     // Canvases of the screen and printer devices, set by the graph window for a run.
     tela* tela_schermo = nullptr;

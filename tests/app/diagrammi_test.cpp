@@ -6,9 +6,11 @@
 #include "app/stato.h"
 #include "database/torre.h"
 #include "numeric/testi_numerici.h"
+#include "plot/grafica.h"
 #include "supporto/supporto.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace torre {
@@ -116,7 +118,7 @@ TEST_F(Serie, EnthalpyDiagramNumbersElevenPointsOnEachLine) {
         EXPECT_EQ(std::count(t.begin(), t.end(), " " + std::to_string(i)), 2) << i;
     EXPECT_EQ(std::count(t.begin(), t.end(), "  HA"), 1);
     EXPECT_EQ(std::count(t.begin(), t.end(), "  HW"), 1);
-    EXPECT_EQ(std::count(t.begin(), t.end(), " entalpia in funzione t acqua"), 11);
+    EXPECT_EQ(std::count(t.begin(), t.end(), " entalpia in funzione t acqua"), 1);
     EXPECT_EQ(Form8->caption, "NTU");
 }
 
@@ -153,6 +155,184 @@ TEST_F(Serie, OutletWaterNeverFallsAlongASeries) {
                 EXPECT_GE(dopo, prima - 0.005) << "serie " << s + 1 << ", punto " << j;
             }
     }
+}
+
+// The Merkel trace curves filled by hand: 11 points per line, evenly spread between the
+// given ends (the air line from h_basso, the saturation line up to h_alto).
+void curve_di_prova(double t_basso, double t_alto, double h_basso, double h_alto) {
+    auto& c = curve_grafico;
+    dati_calcolo.n_punti_merkel = 11;
+    for (int i = 1; i <= 11; ++i) {
+        const double f = (i - 1) / 10.0;
+        c.tw_ha[i] = c.tw_hw[i] = t_basso + f * (t_alto - t_basso);
+        c.ha[i] = h_basso + f * (h_alto - h_basso) * 0.5;
+        c.hw[i] = h_alto - (1 - f) * (h_alto - h_basso) * 0.5;
+    }
+}
+
+TEST_F(Serie, EnthalpyWindowIsTheFixedOneGrownToHoldThePoints) {
+    struct caso {
+        const char* nome;
+        double t_basso, t_alto, h_basso, h_alto;
+        double x_min, x_max, y_min, y_max;
+    } casi[] = {
+        {"dentro la finestra fissa: resta quella", 29, 34, 75, 125, 28, 35.5, 70, 135},
+        {"a sinistra e sotto", 27.2, 33, 65, 120, 27, 35.5, 65, 135},
+        {"a destra e sopra (acqua a 42 gradi)", 30, 42, 80, 183.29, 28, 43, 70, 190},
+    };
+    for (const auto& c : casi) {
+        curve_di_prova(c.t_basso, c.t_alto, c.h_basso, c.h_alto);
+        procedura_disegno = disegna_entalpia;
+        Form8->visualizza();
+        const auto& s = stato_grafico;
+        EXPECT_DOUBLE_EQ(s.x_min, c.x_min) << c.nome;
+        EXPECT_DOUBLE_EQ(s.x_max, c.x_max) << c.nome;
+        EXPECT_DOUBLE_EQ(s.y_min, c.y_min) << c.nome;
+        EXPECT_DOUBLE_EQ(s.y_max, c.y_max) << c.nome;
+    }
+
+    dati_calcolo.n_punti_merkel = 0; // axes only, on the fixed window
+    Form8->visualizza();
+    EXPECT_DOUBLE_EQ(stato_grafico.x_min, 28);
+    EXPECT_DOUBLE_EQ(stato_grafico.y_max, 135);
+
+    curve_di_prova(29, 34, 75, 125);
+    curve_grafico.hw[3] = std::nan("");
+    EXPECT_FALSE(esegui_comando([] { disegna_entalpia(); }));
+    ASSERT_EQ(servizi.errori.size(), 1u);
+    EXPECT_NE(servizi.errori[0].find("non valido"), std::string::npos) << servizi.errori[0];
+}
+
+// A rating shown, exported to DXF and printed, as the graph window's buttons do.
+class Entalpia : public Serie {
+  protected:
+    void calcola_ed_esporta(const char* thin) {
+        Form2->StringGrid1.cella(1, 3) = thin;
+        servizi.durante_modale = [this](finestra_base& f) {
+            if (&f != Form8) return;
+            schermo = Form8->schermo;
+            servizi.risposte.push_back((cartella / "entalpia").string());
+            Form8->faidxf();
+            Form8->stampagrafico();
+        };
+        ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));
+        ASSERT_EQ(servizi.pagine_stampate.size(), 1u);
+        dxf = prova::righe_crlf(leggi_file((cartella / "entalpia.DXF").string()));
+    }
+    // The values that follow a group code in the entities of one kind.
+    std::vector<std::string> valori(const char* entita, const char* codice) const {
+        std::vector<std::string> v;
+        std::string corrente;
+        for (std::size_t i = 0; i + 1 < dxf.size(); i += 2) {
+            if (dxf[i] == "  0") corrente = dxf[i + 1];
+            if (corrente == entita && dxf[i] == codice) v.push_back(dxf[i + 1]);
+        }
+        return v;
+    }
+    static int ellissi(const tela_registrata& t) {
+        int n = 0;
+        for (const auto& op : t.operazioni())
+            n += std::holds_alternative<tela_registrata::ellisse_box>(op);
+        return n;
+    }
+
+    tela_registrata schermo;
+    std::vector<std::string> dxf;
+};
+
+TEST_F(Entalpia, EveryPointInsideTheAxesOnScreenPaperAndDxf) {
+    for (const char* thin : {"35", "42", "50"}) {
+        SCOPED_TRACE(thin);
+        servizi.pagine_stampate.clear();
+        calcola_ed_esporta(thin);
+        const auto& c = curve_grafico;
+        const auto& s = stato_grafico;
+        ASSERT_EQ(dati_calcolo.n_punti_merkel, 11);
+        for (int i = 1; i <= 11; ++i) {
+            for (double t : {c.tw_ha[i], c.tw_hw[i]}) {
+                EXPECT_GT(t, s.x_min) << i;
+                EXPECT_LT(t, s.x_max) << i;
+            }
+            for (double h : {c.ha[i], c.hw[i]}) {
+                EXPECT_GT(h, s.y_min) << i;
+                EXPECT_LT(h, s.y_max) << i;
+            }
+        }
+        // The fixed window is never cut.
+        EXPECT_LE(s.x_min, 28);
+        EXPECT_GE(s.x_max, 35);
+        EXPECT_LE(s.y_min, 70);
+        EXPECT_GE(s.y_max, 130);
+
+        // 22 circles on every device; in the DXF inside the plot area, right of and above
+        // the axes at (72, 32).
+        EXPECT_EQ(ellissi(schermo), 22);
+        EXPECT_EQ(ellissi(servizi.pagine_stampate[0].disegno), 22);
+        const auto x = valori("CIRCLE", " 10"), y = valori("CIRCLE", " 20");
+        ASSERT_EQ(x.size(), 22u);
+        ASSERT_EQ(y.size(), 22u);
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            EXPECT_GT(numero(x[i]), 72) << x[i];
+            EXPECT_LT(numero(x[i]), 500) << x[i];
+            EXPECT_GT(numero(y[i]), 32) << y[i];
+            EXPECT_LT(numero(y[i]), 300) << y[i];
+        }
+    }
+}
+
+// Every text of a canvas with the font size and colour it was written in.
+struct testo_scritto {
+    std::string t;
+    int dimensione;
+    colore tinta;
+};
+std::vector<testo_scritto> testi_con_font(const tela_registrata& tela) {
+    std::vector<testo_scritto> v;
+    int dimensione = 0;
+    colore tinta{};
+    for (const auto& op : tela.operazioni()) {
+        if (auto* d = std::get_if<tela_registrata::dimensione_font>(&op)) dimensione = d->punti;
+        if (auto* c = std::get_if<tela_registrata::colore_font>(&op)) tinta = c->c;
+        if (auto* t = std::get_if<tela_registrata::testo_a>(&op))
+            v.push_back({t->t, dimensione, tinta});
+    }
+    return v;
+}
+
+TEST_F(Entalpia, OneTitleWrittenLastAndEveryPointNumberInTheLabelFont) {
+    calcola_ed_esporta("35");
+    const std::string titolo = " entalpia in funzione t acqua";
+    struct dispositivo {
+        const char* nome;
+        const tela_registrata& tela;
+        int dimensione_etichette, dimensione_titolo;
+        colore tinta_titolo;
+    } dispositivi[] = {
+        {"schermo", schermo, 8, 12, {128, 128, 0}},
+        {"stampante", servizi.pagine_stampate[0].disegno, 10, 18, {255, 0, 0}},
+    };
+    for (const auto& d : dispositivi) {
+        SCOPED_TRACE(d.nome);
+        auto testi = testi_con_font(d.tela);
+        ASSERT_FALSE(testi.empty());
+        EXPECT_EQ(testi.back().t, titolo);
+        EXPECT_EQ(testi.back().dimensione, d.dimensione_titolo);
+        EXPECT_EQ(testi.back().tinta, d.tinta_titolo);
+        testi.pop_back();
+        int numeri = 0;
+        for (const auto& t : testi) {
+            EXPECT_NE(t.t, titolo);
+            EXPECT_EQ(t.dimensione, d.dimensione_etichette) << t.t;
+            EXPECT_EQ(t.tinta, (colore{0, 0, 0})) << t.t;
+            numeri += t.t.find_first_not_of(" 0123456789") == std::string::npos &&
+                      t.t.size() <= 3 && t.t != " ";
+        }
+        EXPECT_GE(numeri, 22);
+    }
+    const auto testi_dxf = valori("TEXT", "  1");
+    ASSERT_FALSE(testi_dxf.empty());
+    EXPECT_EQ(std::count(testi_dxf.begin(), testi_dxf.end(), titolo), 1);
+    EXPECT_EQ(testi_dxf.back(), titolo);
 }
 
 } // namespace

@@ -87,12 +87,32 @@ TEST_F(ComandoCalcola, DiagramsExportedAsTheDxfButtonDoesAndReadByARealReader) {
         EXPECT_EQ(l.errori_audit, 0);
         EXPECT_GT(l.linee, 0);
         EXPECT_GT(l.testi, 0);
+        // A declared version and code page, and extents around all that the reader
+        // measures, without more than a character (8 units) to spare.
+        EXPECT_EQ(l.versione, "AC1009");
+        EXPECT_EQ(l.codifica, "cp1252");
+        for (int i : {0, 1}) {
+            EXPECT_LE(l.estensione[i], l.misurata[i]) << i;
+            EXPECT_GE(l.estensione[i], l.misurata[i] - 8) << i;
+            EXPECT_GE(l.estensione[i + 2], l.misurata[i + 2]) << i;
+            EXPECT_LE(l.estensione[i + 2], l.misurata[i + 2] + 8) << i;
+        }
     }
     const auto entalpia = prova::leggi_con_ezdxf(cartella / "entalpia.DXF");
     EXPECT_EQ(entalpia.cerchi, 22); // 11 points on each line
     const auto s1 = prova::leggi_con_ezdxf(cartella / "serie1.DXF");
     EXPECT_NE(std::find(s1.testi_letti.begin(), s1.testi_letti.end(), " THu[°C]"),
               s1.testi_letti.end());
+    // The duty's axes and curve in black (7), then the outlet water's axis and curve in
+    // blue (5): at least the 19 segments of each curve.
+    for (const char* f : {"serie1.DXF", "serie2.DXF", "serie3.DXF"}) {
+        const auto colori = prova::leggi_con_ezdxf(cartella / f).colori_linee;
+        const auto primo_blu = std::find(colori.begin(), colori.end(), 5);
+        EXPECT_GE(std::count(colori.begin(), primo_blu, 7), 19) << f;
+        EXPECT_EQ(std::count(primo_blu, colori.end(), 5), colori.end() - primo_blu) << f;
+        EXPECT_GE(colori.end() - primo_blu, 19) << f;
+        EXPECT_EQ(std::count(colori.begin(), primo_blu, 7), primo_blu - colori.begin()) << f;
+    }
 }
 
 TEST_F(ComandoCalcola, UncreatableDxfIsAnError) {

@@ -56,11 +56,33 @@ TEST(scala, estremi_arrotondati_verso_l_esterno) {
     for (const auto& c : casi) EXPECT_EQ(arrotonda_estremo(c.v, c.quale, 5), c.atteso) << c.nome;
 }
 
+TEST(scala, multipli_decimali_del_passo_anche_se_il_binario_non_lo_e) {
+    // 0.3 / 0.05 is 5.999999999999999 in binary, 1.4 / 0.05 is 27.999999999999996.
+    struct caso {
+        const char* nome;
+        double v;
+        estremo quale;
+        double passo, atteso;
+    } casi[] = {
+        {"inferiore 0.3 resta", 0.3, estremo::inferiore, 0.05, 0.3},
+        {"superiore 1.4: un passo oltre", 1.4, estremo::superiore, 0.05, 1.45},
+        {"inferiore 0.7 resta", 0.7, estremo::inferiore, 0.1, 0.7},
+        {"inferiore negativo -1.4: un passo oltre", -1.4, estremo::inferiore, 0.05, -1.45},
+        {"superiore negativo -0.3 resta", -0.3, estremo::superiore, 0.05, -0.3},
+        {"appena sopra un multiplo", 0.3 + 1e-6, estremo::inferiore, 0.05, 0.3},
+        {"appena sotto un multiplo", 0.3 - 1e-6, estremo::inferiore, 0.05, 0.25},
+    };
+    for (const auto& c : casi)
+        EXPECT_DOUBLE_EQ(arrotonda_estremo(c.v, c.quale, c.passo), c.atteso) << c.nome;
+}
+
 TEST(scala, scala_ottimale) {
     struct caso {
         double basso, alto, inferiore, superiore, passo;
     } casi[] = {
-        {28, 35, 28, 35.5, 0.5}, {70, 130, 70, 135, 5}, {-3, 12, -4, 13, 1}, {0, 100, 0, 110, 10}};
+        {28, 35, 28, 35.5, 0.5},        {70, 130, 70, 135, 5},     {-3, 12, -4, 13, 1},
+        {0, 100, 0, 110, 10},           {0.3, 1, 0.3, 1.05, 0.05}, {0.7, 1.4, 0.7, 1.45, 0.05},
+        {-1.4, -0.7, -1.45, -0.7, 0.05}};
     for (const auto& c : casi) {
         scala_asse s = scala_ottimale(c.basso, c.alto);
         EXPECT_DOUBLE_EQ(s.basso, c.inferiore) << c.basso << " " << c.alto;
@@ -101,6 +123,19 @@ TEST_F(etichette, formatta_etichetta) {
         {"passo 0.00005", asse::x, 0.00015, 0.00005, "0.00015"},
         {"passo 0.000001", asse::x, 0.000123, 0.000001, "0.000123"},
         {"passo 1, un terzo", asse::x, 1.0 / 3, 1, "0.333333333"},
+        // Whole numbers reached with binary noise: no trailing point, no minus on zero.
+        {"3 da 0.1 + 29 passi", asse::x, 0.1 + 29 * 0.1, 0.1, "3"},
+        {"183 appena sopra", asse::y, 183 + 3e-14, 0.1, "     183"},
+        {"183 appena sotto", asse::y, 183 - 3e-14, 0.5, "     183"},
+        {"zero da 0.3 - 3 passi", asse::x, 0.3 - 3 * 0.1, 0.1, "0"},
+        {"vicino a un intero ma non intero", asse::x, 3.001, 0.001, "3.001"},
+        // Halves away from zero, not to the even neighbour.
+        {"22.5 con passo 2.5", asse::x, 22.5, 2.5, "23"},
+        {"32.5 con passo 2.5", asse::x, 32.5, 2.5, "33"},
+        {"-22.5 con passo 2.5", asse::y, -22.5, 2.5, "     -23"},
+        {"mezzo decimale che il binario tiene sotto", asse::x, 1.0005, 0.005, "1.0005"},
+        {"0.00125 con passo 0.0025", asse::x, 0.00125, 0.0025, "0.0013"},
+        {"minuscolo negativo: zero senza segno", asse::x, -0.00005, 0.00005, "0"},
     };
     for (const auto& c : casi) {
         (c.quale == asse::x ? stato_grafico.passo_x : stato_grafico.passo_y) = c.passo;
@@ -152,6 +187,15 @@ TEST_F(asse_su_schermo, quindici_passi_da_28_a_35_5) {
     EXPECT_EQ(x, (righe{"testo 48 677 | 28|", "testo 176 677 | 29|", "testo 304 677 | 30|",
                         "testo 432 677 | 31|", "testo 560 677 | 32|", "testo 688 677 | 33|",
                         "testo 816 677 | 34|", "testo 944 677 | 35|", "testo 996 677 | T|"}));
+}
+
+TEST_F(asse_su_schermo, etichette_di_un_passo_2_5_arrotondate_lontano_dallo_zero) {
+    assi("T", "h", 0, 22.5, 70, 60, 130); // 22.5 to 62.5 by 2.5: labels every 5 from 22.5
+    righe t = testi();
+    righe x(t.begin(), t.begin() + 8);
+    EXPECT_EQ(x, (righe{"testo 48 677 | 23|", "testo 168 677 | 28|", "testo 288 677 | 33|",
+                        "testo 408 677 | 38|", "testo 528 677 | 43|", "testo 648 677 | 48|",
+                        "testo 768 677 | 53|", "testo 888 677 | 58|"}));
 }
 
 TEST_F(asse_su_schermo, numero_pari_di_passi_nessuna_tacca_sulla_punta) {
@@ -265,7 +309,7 @@ TEST_F(asse_su_schermo, asse_y_su_dxf) {
     stato_grafico.colonne_etichette = 1;
     assi("T", "h", 0, 28, 70, 35, 130);
     chiudi_dxf();
-    auto r = righe_file(percorso);
+    auto r = righe_entita(percorso);
     // The first y label: at x 72 - 56 - 8 - 8 = 0, standing on the tick (y 32).
     auto it = std::find(r.begin(), r.end(), "      70");
     ASSERT_NE(it, r.end());

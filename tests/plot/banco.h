@@ -5,6 +5,7 @@
 #include "plot/grafica.h"
 #include "supporto/supporto.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ class banco_grafico : public programma_headless {
     }
     std::vector<std::string> righe_file(const std::string& percorso) {
         return righe_crlf(leggi_file(percorso));
+    }
+    // The lines from the ENTITIES section on, the header left out: "  0", "SECTION", "  2",
+    // "ENTITIES", "  0", then the first entity.
+    std::vector<std::string> righe_entita(const std::string& percorso) {
+        std::vector<std::string> r = righe_file(percorso);
+        auto sezione = std::find(r.begin(), r.end(), "ENTITIES");
+        EXPECT_GE(sezione - r.begin(), 3) << "nessuna sezione ENTITIES in " << percorso;
+        if (sezione - r.begin() < 3) return r;
+        return std::vector<std::string>(sezione - 3, r.end());
     }
 
     tela_registrata tela;

@@ -195,9 +195,10 @@ TEST_F(dispositivo, cerchio_di_un_simbolo_in_modo_mondo) {
     stato_grafico.modo_mondo = true;
     simbolo(1, 0, 0);
     chiudi_dxf();
-    auto r = righe_file(percorso);
-    // Centre at the plot origin, radius (x_max - x_min) / 150 times scala_x.
-    righe atteso = {"CIRCLE", "  8", "0",     " 62", "     7", "  5", "1",    " 10",
+    auto r = righe_entita(percorso);
+    // Centre at the plot origin, radius (x_max - x_min) / 150 times scala_x; in blue, the
+    // colour the program starts with.
+    righe atteso = {"CIRCLE", "  8", "0",     " 62", "     5", "  5", "1",    " 10",
                     "10.00",  " 20", "20.00", " 30", "0.0",    " 40", "2.00", "  0"};
     ASSERT_GE(r.size(), 5 + atteso.size());
     EXPECT_EQ(righe(r.begin() + 5, r.begin() + 5 + static_cast<long>(atteso.size())), atteso);
@@ -209,7 +210,7 @@ TEST_F(dispositivo, prima_linea_dxf_dal_punto_del_disegno_precedente) {
     std::string percorso = su_dxf("continua.dxf");
     linea_a(1, 2);
     chiudi_dxf();
-    auto r = righe_file(percorso);
+    auto r = righe_entita(percorso);
     righe punti(r.begin() + 13, r.begin() + 24);
     EXPECT_EQ(punti, (righe{"7.00", " 20", "9.00", " 30", "0.0", " 11", "1.00", " 21", "2.00",
                             " 31", "0.0"}));

@@ -50,13 +50,6 @@ class finestra_grafico : public programma_headless {
         for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(cartella)) ++n;
         return n;
     }
-    // The file's lines with the handle values blanked, to compare two exports.
-    righe senza_handle(const std::string& percorso) {
-        righe r = righe_crlf(leggi_file(percorso));
-        for (std::size_t i = 0; i + 1 < r.size(); ++i)
-            if (r[i] == "  5") r[i + 1] = "#";
-        return r;
-    }
 
     int disegni = 0;
 };
@@ -214,20 +207,34 @@ TEST_F(finestra_grafico, esporta_dxf) {
     EXPECT_EQ(servizi.titoli_dialoghi, righe{"salva come dxf"});
     std::string primo = (cartella / "disegno.DXF").string();
     righe r = righe_crlf(leggi_file(primo));
-    EXPECT_EQ(righe(r.begin(), r.begin() + 5), (righe{"  0", "SECTION", "  2", "ENTITIES", "  0"}));
+    EXPECT_EQ(righe(r.begin(), r.begin() + 4), (righe{"  0", "SECTION", "  2", "HEADER"}));
     EXPECT_EQ(righe(r.end() - 3, r.end()), (righe{"ENDSEC", "  0", "EOF"}));
     EXPECT_EQ(stato_grafico.dispositivo_corrente, dispositivo_schermo);
     EXPECT_EQ(Form8->schermo.righe(), schermo);
     EXPECT_TRUE(servizi.messaggi.empty());
 
-    // Again, over a name typed with the extension: the same drawing, new handles.
-    const auto ultimo = stato_grafico.contatore_entita;
+    // Again, over a name typed with the extension: the same file, handles from 1 again.
     scegli(cartella / "altro.dxf");
     ASSERT_TRUE(premi(Form8->BitBtn1));
     std::string secondo = (cartella / "altro.dxf").string();
-    EXPECT_EQ(senza_handle(secondo), senza_handle(primo));
-    EXPECT_EQ(stato_grafico.contatore_entita, 2 * ultimo);
+    EXPECT_EQ(leggi_file(secondo), leggi_file(primo));
     EXPECT_EQ(file_nella_cartella(), 2);
+}
+
+TEST_F(finestra_grafico, una_sessione_lunga_continua_a_esportare) {
+    Form8->visualizza();
+    scegli(cartella / "primo");
+    ASSERT_TRUE(premi(Form8->BitBtn1));
+    // The handle counter where some 175 exports of series diagrams leave it.
+    stato_grafico.contatore_entita = 65535;
+    for (const char* nome : {"dopo", "ancora"}) {
+        scegli(cartella / nome);
+        ASSERT_TRUE(premi(Form8->BitBtn1)) << nome;
+        EXPECT_EQ(leggi_file((cartella / (std::string(nome) + ".DXF")).string()),
+                  leggi_file((cartella / "primo.DXF").string()))
+            << nome;
+    }
+    EXPECT_TRUE(servizi.errori.empty());
 }
 
 TEST_F(finestra_grafico, dialogo_annullato_non_scrive_nulla) {

@@ -82,17 +82,27 @@ lettura_dxf leggi_con_ezdxf(const std::filesystem::path& dxf) {
     const auto uscita = dxf.string() + ".letto";
     const std::string script = R"(
 import sys, ezdxf
+from ezdxf import bbox
 doc = ezdxf.readfile(sys.argv[1])
 audit = doc.audit()
 conta = {}
 testi = []
+colori = []
 for e in doc.modelspace():
     conta[e.dxftype()] = conta.get(e.dxftype(), 0) + 1
     if e.dxftype() == "TEXT":
         testi.append(e.dxf.text)
+    if e.dxftype() == "LINE":
+        colori.append(e.dxf.color)
 with open(sys.argv[2], "w", encoding="utf-8") as f:
     f.write("%d %d %d %d\n" % (len(audit.errors), conta.get("LINE", 0),
                                conta.get("CIRCLE", 0), conta.get("TEXT", 0)))
+    f.write(" ".join(str(c) for c in colori) + "\n")
+    e0 = doc.header.get("$EXTMIN", (0, 0, 0))
+    e1 = doc.header.get("$EXTMAX", (0, 0, 0))
+    b = bbox.extents(doc.modelspace())
+    f.write("%s %s %r %r %r %r %r %r %r %r\n" % (doc.dxfversion, doc.encoding, e0[0], e0[1],
+            e1[0], e1[1], b.extmin.x, b.extmin.y, b.extmax.x, b.extmax.y))
     for t in testi:
         f.write(t + "\n")
 )";
@@ -104,6 +114,14 @@ with open(sys.argv[2], "w", encoding="utf-8") as f:
     EXPECT_EQ(std::system(comando.c_str()), 0) << "ezdxf non apre " << dxf;
     std::ifstream f(uscita);
     f >> l.errori_audit >> l.linee >> l.cerchi >> l.testi;
+    f.ignore(1);
+    std::string colori;
+    std::getline(f, colori);
+    std::istringstream c(colori);
+    for (int n; c >> n;) l.colori_linee.push_back(n);
+    f >> l.versione >> l.codifica;
+    for (double& v : l.estensione) f >> v;
+    for (double& v : l.misurata) f >> v;
     f.ignore(1);
     for (std::string riga; std::getline(f, riga);) l.testi_letti.push_back(riga);
     std::filesystem::remove(file_script);

@@ -45,7 +45,12 @@ esecuzione esegui_cli(const std::filesystem::path& cartella,
 struct lettura_dxf {
     int errori_audit = 0;
     int linee = 0, cerchi = 0, testi = 0;
+    std::vector<int> colori_linee;        // the colour number of each line, in order
     std::vector<std::string> testi_letti; // UTF-8
+    // The header's version, code page (as the reader names it) and extents, and the box
+    // the reader itself measures around the entities: x and y of the two corners.
+    std::string versione, codifica;
+    double estensione[4] = {}, misurata[4] = {};
 };
 
 // True when python3 can import ezdxf.
