@@ -750,7 +750,7 @@ class Prova:
         self.s.clic(self.risultati["stampa"], "Elaborazione")
         verifica(self.stampa_attesa("stampa delle serie") >= 1, "stampa delle serie vuota")
         testo = testo_pdf(self.pdf)
-        for testata in ["TINGR..W......THu", "TBU....W......THu", "L/G....W......THu"]:
+        for testata in ["TINGR..W[kW].....THu", "TBU....W[kW].....THu", "L/G....W[kW].....THu"]:
             verifica(testata in testo, f"manca {testata!r} nella stampa delle serie")
 
     # 4. "&Archivio": read, process, process and save, clear, exit.
