@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         verifica(!servizi.finestre_modali.empty() && servizi.finestre_modali.back() == "Form4",
                  "finestra dei risultati non mostrata");
         // The report shows the constants that the rating will use.
-        const testo costanti =
-            "C=" + fisso(torre_corrente.c, 10, 3) + " m=" + fisso(torre_corrente.m, 10, 3);
+        const testo costanti = "C=" + testo_numero(torre_corrente.c, 10, 3) +
+                               " m=" + testo_numero(torre_corrente.m, 10, 3);
         const auto& righe = Form4->RichEdit1.righe();
         verifica(std::find(righe.begin(), righe.end(), costanti) != righe.end(),
                  "C e m diversi da quelli del rapporto", costanti);

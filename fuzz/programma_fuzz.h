@@ -62,7 +62,7 @@ template <class F> bool esegui(servizi_headless& servizi, F&& comando) {
     const bool riuscito = esegui_comando(std::forward<F>(comando));
     verifica(riuscito == (servizi.errori.size() == prima), "esito e messaggi d'errore discordi");
     if (!riuscito)
-        verifica(servizi.errori.back().rfind(latino("errore imprevisto"), 0) != 0,
+        verifica(servizi.errori.back().rfind("errore imprevisto", 0) != 0,
                  "errore non previsto dal programma:", servizi.errori.back());
     return riuscito;
 }

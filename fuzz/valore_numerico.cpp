@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         // last decimal.
         const int d = static_cast<int>(n % 16);
         const double mezzo = 0.5 * std::pow(10.0, -d);
-        parsa_di_nuovo(fisso(v, 10, d), v, mezzo * (1 + 1e-9) + std::fabs(v) * DBL_EPSILON,
+        parsa_di_nuovo(testo_numero(v, 10, d), v, mezzo * (1 + 1e-9) + std::fabs(v) * DBL_EPSILON,
                        "testo a virgola fissa");
     }
 

@@ -20,8 +20,7 @@ void TForm2::calcola() {
 
     auto& d = dati_calcolo;
     const double ur_in = ur_da_tbu_tbs(d.tbs, d.tbu);
-    d.rapporto_lg =
-        quoziente(d.portata_acqua, d.portata_aria, latino("L/G (portata massica aria nulla)"));
+    d.rapporto_lg = quoziente(d.portata_acqua, d.portata_aria, lg_aria_nulla);
     d.ntu_torre = torre_corrente.c * potenza(d.rapporto_lg, torre_corrente.m);
     const double h_in = entalpia_satura(d.tbu);
 

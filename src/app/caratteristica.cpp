@@ -25,8 +25,7 @@ void carica_punto(int i) {
 void valuta_punto(int i) {
     stato_calcolo& d = dati_calcolo;
     if (d.portata_aria == 0)
-        throw errore_dati(latino("portata aria nulla: il rapporto L/G del punto ") +
-                          std::to_string(i) +
+        throw errore_dati("portata aria nulla: il rapporto L/G del punto " + std::to_string(i) +
                           latino(" non si può calcolare. Scrivere la portata d'aria in "
                                  "\"Portata aria[kg/s]:\""));
     const valutazione_punto v =
@@ -37,9 +36,11 @@ void valuta_punto(int i) {
     d.t_aria_uscita = v.t_aria_uscita;
     d.potenzialita = v.potenzialita;
 
-    const testo riga = intero(i, 7) + fisso(v.h_in, 7, 2) + fisso(v.lg, 7, 3) + fisso(v.ntu, 7, 2) +
-                       fisso(v.h_out, 7, 2) + fisso(v.t_aria_uscita, 7, 2) + fisso(v.range, 7, 2) +
-                       fisso(v.potenzialita, 9, 1) + fisso(d.thin, 7, 2) + fisso(d.tbu, 7, 2);
+    const testo riga = intero(i, 7) + testo_numero(v.h_in, 7, 2) + testo_numero(v.lg, 7, 3) +
+                       testo_numero(v.ntu, 7, 2) + testo_numero(v.h_out, 7, 2) +
+                       testo_numero(v.t_aria_uscita, 7, 2) + testo_numero(v.range, 7, 2) +
+                       testo_numero(v.potenzialita, 9, 1) + testo_numero(d.thin, 7, 2) +
+                       testo_numero(d.tbu, 7, 2);
     riga_elaborazione(testo_corto(riga));
 }
 
@@ -70,14 +71,14 @@ void calcola_c_m(int numero_punti) {
     const caratteristica_adattata f = adatta_caratteristica(lg, ntu);
     torre_corrente.c = f.c;
     torre_corrente.m = f.m;
-    riga_elaborazione("C=" + fisso(f.c, 10, 3) + " m=" + fisso(f.m, 10, 3));
+    riga_elaborazione("C=" + testo_numero(f.c, 10, 3) + " m=" + testo_numero(f.m, 10, 3));
     riga_elaborazione("punto..L/G....NTU.........NTU         ERRORE");
     riga_elaborazione("              teorico     interpolato %");
     int i = 0;
     for (const confronto_punto& p : f.confronto)
-        riga_elaborazione(intero(++i, 3) + fisso(p.lg, 12, 3) + fisso(p.ntu, 12, 3) +
-                          fisso(p.ntu_fit, 10, 3) + fisso(p.errore, 7, 1));
-    riga_elaborazione("Differenza media in valore assoluto % =" + fisso(f.media, 7, 1));
+        riga_elaborazione(intero(++i, 3) + testo_numero(p.lg, 12, 3) + testo_numero(p.ntu, 12, 3) +
+                          testo_numero(p.ntu_fit, 10, 3) + testo_numero(p.errore, 7, 1));
+    riga_elaborazione("Differenza media in valore assoluto % =" + testo_numero(f.media, 7, 1));
 }
 
 } // namespace torre

@@ -48,22 +48,22 @@ void serie(int s) {
     auto& c = curve_grafico;
     d.tipo_serie = static_cast<std::uint8_t>(s);
     leggi_ingressi(false);
-    const testo lg_nullo = latino("L/G (portata massica aria nulla)");
-    const double a = quoziente(1000 * 0.5 * d.portata_acqua, d.portata_aria, lg_nullo);
-    const double b = quoziente(1000 * 1.5 * d.portata_acqua, d.portata_aria, lg_nullo);
+    const double a = quoziente(1000 * 0.5 * d.portata_acqua, d.portata_aria, lg_aria_nulla);
+    const double b = quoziente(1000 * 1.5 * d.portata_acqua, d.portata_aria, lg_aria_nulla);
     const char* intestazioni[] = {"TINGR..W[kW].....THu", "TBU....W[kW].....THu",
                                   "L/G....W[kW].....THu"};
     riga_elaborazione(intestazioni[s - 1]);
     d.n_punti_serie = punti_serie;
     for (int j = 1; j <= punti_serie; ++j) {
         c.x1[j] = imposta_punto(s, j, a, b);
-        d.rapporto_lg = quoziente(d.portata_acqua, d.portata_aria, lg_nullo);
+        d.rapporto_lg = quoziente(d.portata_acqua, d.portata_aria, lg_aria_nulla);
         d.ntu_torre = torre_corrente.c * potenza(d.rapporto_lg, torre_corrente.m);
         risolvi_range(false, d.tbu, d.thin, d.ntu_torre, d.rapporto_lg);
         d.potenzialita = potenzialita_kw(d.portata_acqua / 3600, d.range); // water in kg/h
         c.y1[j] = d.potenzialita;
         c.y2[j] = d.thin - d.range;
-        riga_elaborazione(fisso(c.x1[j], 7, 1) + fisso(c.y1[j], 10, 2) + fisso(c.y2[j], 8, 3));
+        riga_elaborazione(testo_numero(c.x1[j], 7, 1) + testo_numero(c.y1[j], 10, 2) +
+                          testo_numero(c.y2[j], 8, 3));
     }
     procedura_disegno = disegna_serie;
     Form8->visualizza();
@@ -144,8 +144,8 @@ void disegna_serie() {
     const int s = d.tipo_serie;
     const std::uint16_t n = d.n_punti_serie;
     inizia_dispositivo();
-    const testo t1 = fisso(s == 2 ? d.thin : d.tbu, 7, 1);
-    const testo t2 = fisso(s == 3 ? d.thin : d.rapporto_lg, 7, 3);
+    const testo t1 = testo_numero(s == 2 ? d.thin : d.tbu, 7, 1);
+    const testo t2 = testo_numero(s == 3 ? d.thin : d.rapporto_lg, 7, 3);
     Form8->caption = "Tusc";
     stato_grafico.righe_extra = 0;
     stato_grafico.colonne_etichette = 2;

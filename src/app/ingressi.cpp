@@ -25,8 +25,8 @@ void controlla_ingressi(bool con_range) {
         const testo& t = Form2->StringGrid1.cella(1, riga);
         double v = 0;
         if (!valore_o_zero(t, v))
-            throw errore_dati("\"" + Form2->StringGrid1.cella(0, riga) +
-                              latino("\": il valore \"") + testo_corto(t) +
+            throw errore_dati("\"" + Form2->StringGrid1.cella(0, riga) + "\": il valore \"" +
+                              testo_corto(t) +
                               latino("\" non è un numero (usare il punto come separatore "
                                      "decimale)"));
     }
@@ -44,8 +44,7 @@ void leggi_ingressi(bool con_range) {
 double quoziente(double a, double b, const testo& cosa) {
     const double q = a / b;
     if (b == 0 || !std::isfinite(q))
-        throw errore_aritmetico(latino("impossibile calcolare ") + cosa +
-                                latino(": divisione per zero"));
+        throw errore_aritmetico("impossibile calcolare " + cosa + ": divisione per zero");
     return q;
 }
 

@@ -27,4 +27,7 @@ void leggi_ingressi(bool con_range);
 // that says what was being divided.
 double quoziente(double a, double b, const testo& cosa);
 
+// What the grid's L/G is when its air flow is 0, for quoziente's message.
+inline constexpr const char* lg_aria_nulla = "L/G (portata massica aria nulla)";
+
 } // namespace torre

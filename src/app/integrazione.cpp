@@ -30,8 +30,9 @@ class traccia_finestre : public traccia_merkel {
         c.tw_hw[i] = p.tw;
         c.ha[i] = p.ha;
         c.hw[i] = p.hw;
-        Form2->RichEdit1.aggiungi(fisso(p.tw, 7, 2) + fisso(p.hw, 7, 2) + fisso(p.ha, 7, 2) +
-                                  fisso(p.t_aria, 7, 2) + fisso(p.parz, 7, 4) + fisso(p.ntu, 7, 3));
+        Form2->RichEdit1.aggiungi(testo_numero(p.tw, 7, 2) + testo_numero(p.hw, 7, 2) +
+                                  testo_numero(p.ha, 7, 2) + testo_numero(p.t_aria, 7, 2) +
+                                  testo_numero(p.parz, 7, 4) + testo_numero(p.ntu, 7, 3));
     }
 
   private:

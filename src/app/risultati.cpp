@@ -56,16 +56,12 @@ void riga_risultati(const testo& t) {
 }
 
 void riga_valore(const testo& etichetta, int w, int d, double x) {
-    const testo numero = fisso(x, w, d);
+    const testo numero = testo_numero(x, w, d);
     Form2->RichEdit1.aggiungi(tronca_testo(etichetta + testo(45, ' '), 30) + "=" + numero);
 }
 
 void riga_elaborazione(const testo& t) {
     Form4->RichEdit1.aggiungi(t);
-}
-
-void testo_numero(int w, int d, testo& t, double x) {
-    t = fisso(x, w, d);
 }
 
 } // namespace torre

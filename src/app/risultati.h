@@ -23,8 +23,6 @@ void riga_risultati(const testo& t);
 void riga_valore(const testo& etichetta, int w, int d, double x);
 // A plain line at the end of the results window's report area.
 void riga_elaborazione(const testo& t);
-// t := x:w:d.
-void testo_numero(int w, int d, testo& t, double x);
 
 // The results window, created at start-up.
 extern TForm4* Form4;

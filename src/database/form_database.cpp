@@ -32,7 +32,7 @@ constexpr int righe_tabella = 50;
 double valore_casella(const testo& t, const testo& dove) {
     double v = 0;
     if (!valore_o_zero(testo_corto(t), v))
-        throw errore_dati(dove + latino(" contiene \"") + testo_corto(t) +
+        throw errore_dati(dove + " contiene \"" + testo_corto(t) +
                           latino("\", che non è un numero (il separatore decimale è il "
                                  "punto). Elaborazione non eseguita: C e m restano invariati"));
     return v;
@@ -176,7 +176,7 @@ void elabora_griglia() {
     Form4->RichEdit1.pulisci();
     const TForm3& f = *Form3;
     const double portata_aria =
-        valore_casella(f.Edit2.text, latino("La casella \"") + f.Label2.caption + "\"");
+        valore_casella(f.Edit2.text, "La casella \"" + f.Label2.caption + "\"");
 
     // The new points are checked whole before torre_corrente changes. A row counts when its
     // first cell is a number; one that does not keeps its previous inlet temperature.
@@ -193,8 +193,8 @@ void elabora_griglia() {
         double* campi[3] = {&p.thu, &p.tbu, &p.portata_acqua};
         for (int c = 2; c <= 4; ++c)
             *campi[c - 2] = valore_casella(f.StringGrid1.cella(c, i),
-                                           latino("La riga ") + std::to_string(i) +
-                                               latino(", colonna \"") + latino(titoli[c]) + "\",");
+                                           "La riga " + std::to_string(i) + ", colonna \"" +
+                                               latino(titoli[c]) + "\",");
     }
     torre_corrente.punti = nuovi;
 

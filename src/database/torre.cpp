@@ -15,7 +15,7 @@ namespace {
 
 std::size_t posizione_punto(int i) {
     if (i < 1 || i > punti_torre::massimo)
-        throw errore_indice(latino("indice di punto della torre fuori dai limiti 1..40: ") +
+        throw errore_indice("indice di punto della torre fuori dai limiti 1..40: " +
                             std::to_string(i));
     return static_cast<std::size_t>(i - 1);
 }
@@ -51,8 +51,8 @@ void applica_file_torre(const file_torre& f) {
 file_torre raccogli_file_torre() {
     file_torre f{Form3->Edit1.text,
                  Form3->Edit2.text,
-                 fisso(torre_corrente.c, 10, 4),
-                 fisso(torre_corrente.m, 10, 4),
+                 testo_numero(torre_corrente.c, 10, 4),
+                 testo_numero(torre_corrente.m, 10, 4),
                  {}};
     for (int r = 1; r <= righe_tabella_torre; ++r)
         for (int c = 1; c <= 4; ++c)

@@ -57,7 +57,7 @@ caratteristica_adattata adatta_caratteristica(const std::vector<double>& lg,
                                               const std::vector<double>& ntu) {
     const int n = static_cast<int>(lg.size());
     if (n < 1 || n > vettore_curva::ultimo || ntu.size() != lg.size())
-        throw errore_indice(latino("numero di punti da adattare fuori dai limiti 1..900: ") +
+        throw errore_indice("numero di punti da adattare fuori dai limiti 1..900: " +
                             std::to_string(n));
     vettore_curva x; // ln(L/G) of each point
     vettore_curva y; // ln(NTU) of each point
@@ -79,7 +79,7 @@ caratteristica_adattata adatta_caratteristica(const std::vector<double>& lg,
     try {
         minimi_quadrati_polinomio(x, y, 1, n, a);
     } catch (const errore_aritmetico& e) {
-        throw errore_aritmetico(latino("impossibile calcolare C e m: ") + e.what() +
+        throw errore_aritmetico(testo("impossibile calcolare C e m: ") + e.what() +
                                 ". C e m restano invariati");
     }
     caratteristica_adattata f{std::exp(a[0]), a[1], {}, 0};

@@ -31,7 +31,7 @@ std::string testo_file_torre(const file_torre& f) {
     // another value.
     for (std::size_t i = 2; i <= 3; ++i)
         if (righe[i].size() > lunghezza_testo_corto)
-            throw errore_dati(latino("impossibile salvare: il valore di ") + (i == 2 ? "C" : "m") +
+            throw errore_dati(testo("impossibile salvare: il valore di ") + (i == 2 ? "C" : "m") +
                               latino(" è troppo grande per la sua riga del file (più di 130 "
                                      "caratteri). Nessun file scritto"));
     for (const testo& t : righe)

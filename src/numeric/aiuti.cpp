@@ -10,8 +10,7 @@ namespace torre {
 
 std::size_t vettore_curva::posizione(int i) {
     if (i < 0 || i > ultimo)
-        throw errore_indice(latino("indice di curva fuori dai limiti 0..900: ") +
-                            std::to_string(i));
+        throw errore_indice("indice di curva fuori dai limiti 0..900: " + std::to_string(i));
     return static_cast<std::size_t>(i);
 }
 
@@ -34,8 +33,8 @@ double potenza(double base, double esponente) {
     if (esponente == 0) return 1;
     if (base == 0) return 0;
     if (base < 0)
-        throw errore_aritmetico(latino("potenza di una base negativa: ") + fisso(base, 0, 4) + "^" +
-                                fisso(esponente, 0, 4));
+        throw errore_aritmetico("potenza di una base negativa: " + testo_numero(base, 0, 4) + "^" +
+                                testo_numero(esponente, 0, 4));
     long double r = std::exp(static_cast<long double>(esponente) * std::log((long double)base));
     return static_cast<double>(r);
 }

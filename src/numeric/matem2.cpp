@@ -20,8 +20,8 @@ double potenza_intera(double x, int esponente) {
 
 double logaritmo_decimale(double x) {
     if (!(x > 0))
-        throw errore_aritmetico(latino("logaritmo di un numero non positivo: ") +
-                                (std::isfinite(x) ? fisso(x, 0, 6) : std::string("?")));
+        throw errore_aritmetico("logaritmo di un numero non positivo: " +
+                                (std::isfinite(x) ? testo_numero(x, 0, 6) : std::string("?")));
     return std::log(x) / std::log(10.0);
 }
 
@@ -31,7 +31,7 @@ double fattore_scala(double xmax) {
     if (k <= 0) return 1;
     const double f = std::pow(10.0, k + 1);
     if (!std::isfinite(f))
-        throw errore_aritmetico(latino("minimi quadrati: ascisse troppo grandi da scalare"));
+        throw errore_aritmetico("minimi quadrati: ascisse troppo grandi da scalare");
     return f;
 }
 
@@ -44,13 +44,11 @@ void scambia(double& a, double& b) {
 void risolvi_sistema(matrice_sistema a, termini_sistema b, int n, std::span<double> soluzione,
                      bool& singolare) {
     if (n < 1 || n > massimo_incognite)
-        throw errore_indice(
-            latino("sistema lineare: numero di incognite fuori dai limiti 1..15: ") +
-            std::to_string(n));
-    if (soluzione.size() < static_cast<std::size_t>(n))
-        throw errore_indice(latino("sistema lineare: spazio per ") +
-                            std::to_string(soluzione.size()) + latino(" soluzioni, ne servono ") +
+        throw errore_indice("sistema lineare: numero di incognite fuori dai limiti 1..15: " +
                             std::to_string(n));
+    if (soluzione.size() < static_cast<std::size_t>(n))
+        throw errore_indice("sistema lineare: spazio per " + std::to_string(soluzione.size()) +
+                            " soluzioni, ne servono " + std::to_string(n));
 
     // Clear column k above the diagonal, each row with the one below it; the columns already
     // done stay zero, so the matrix ends lower triangular.
@@ -77,14 +75,14 @@ void risolvi_sistema(matrice_sistema a, termini_sistema b, int n, std::span<doub
     for (int q = 1; q <= n; ++q) {
         if (a[q][q] == 0)
             throw errore_aritmetico(
-                latino("sistema lineare singolare: elemento diagonale nullo nella riga ") +
+                "sistema lineare singolare: elemento diagonale nullo nella riga " +
                 std::to_string(q));
         double somma = 0;
         for (int l = 1; l <= q - 1; ++l) somma += a[q][l] * soluzione[l - 1];
         const double s = (b[q] - somma) / a[q][q];
         if (!std::isfinite(s))
             throw errore_aritmetico(
-                latino("sistema lineare: la soluzione supera i limiti dei numeri (incognita ") +
+                "sistema lineare: la soluzione supera i limiti dei numeri (incognita " +
                 std::to_string(q) + ")");
         soluzione[q - 1] = s;
     }
@@ -93,16 +91,15 @@ void risolvi_sistema(matrice_sistema a, termini_sistema b, int n, std::span<doub
 void minimi_quadrati_polinomio(vettore_curva x, vettore_curva y, int grado, int numero_punti,
                                std::span<double> coefficienti) {
     if (grado < 0 || grado > massimo_incognite - 1)
-        throw errore_indice(latino("minimi quadrati: grado fuori dai limiti 0..14: ") +
+        throw errore_indice("minimi quadrati: grado fuori dai limiti 0..14: " +
                             std::to_string(grado));
     if (numero_punti < 1 || numero_punti > vettore_curva::ultimo)
-        throw errore_indice(latino("minimi quadrati: numero di punti fuori dai limiti 1..900: ") +
+        throw errore_indice("minimi quadrati: numero di punti fuori dai limiti 1..900: " +
                             std::to_string(numero_punti));
     const int n = grado + 1; // unknowns
     if (coefficienti.size() < static_cast<std::size_t>(n))
-        throw errore_indice(latino("minimi quadrati: spazio per ") +
-                            std::to_string(coefficienti.size()) +
-                            latino(" coefficienti, ne servono ") + std::to_string(n));
+        throw errore_indice("minimi quadrati: spazio per " + std::to_string(coefficienti.size()) +
+                            " coefficienti, ne servono " + std::to_string(n));
 
     const double scala =
         fattore_scala(std::fabs(massimo_vettore(x, static_cast<std::uint16_t>(numero_punti))));

@@ -35,10 +35,9 @@ long long ordine_grandezza(const testo& t, std::size_t inizio, std::size_t inter
 
 } // namespace
 
-testo fisso(double x, int w, int d) {
+testo testo_numero(double x, int w, int d) {
     if (!std::isfinite(x))
-        throw errore_aritmetico(
-            latino("errore di calcolo: divisione per zero o operazione non valida"));
+        throw errore_aritmetico("errore di calcolo: divisione per zero o operazione non valida");
     // to_chars ignores the locale: the decimal separator is always ".".
     char buf[400]; // any finite double with up to 60 decimals
     auto [fine, esito] =

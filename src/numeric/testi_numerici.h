@@ -15,7 +15,7 @@ inline constexpr std::size_t lunghezza_testo_corto = 130;
 // x:w:d: x with d decimals, right-aligned in w characters, wider when it needs more room.
 // A value that is not finite (the trace of a division by zero or an invalid operation) is
 // an errore_aritmetico: no text ever shows inf or nan.
-testo fisso(double x, int w, int d);
+testo testo_numero(double x, int w, int d);
 
 // i:w: the whole number right-aligned in w characters.
 testo intero(long long i, int w);

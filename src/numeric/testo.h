@@ -1,7 +1,9 @@
 #pragma once
 // Texts inside the program are single-byte Windows-1252 strings: one character is one
-// byte, so lengths and cuts count characters. Literals in the sources are UTF-8 and pass
-// through latino(); the edges (Qt, standard output) convert back with utf8().
+// byte, so lengths and cuts count characters. Literals in the sources are UTF-8: a literal
+// that holds a character outside ASCII ("°", "à") passes through latino(), and only such a
+// literal does (ASCII is the same in both). The edges (Qt, standard output) convert back
+// with utf8().
 #include <string>
 #include <string_view>
 

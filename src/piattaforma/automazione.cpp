@@ -16,7 +16,7 @@ class browser : public oggetto_automazione {
     }
     void chiama(const std::string& metodo, const std::string& indirizzo) override {
         if (metodo != "Navigate")
-            throw errore_programma(latino("metodo sconosciuto dell'oggetto di automazione: ") +
+            throw errore_programma("metodo sconosciuto dell'oggetto di automazione: " +
                                    latino(metodo));
         // A browser that is not visible shows nothing: the page is opened only when asked.
         if (visibile) servizi_attivi().apri_indirizzo(indirizzo);
@@ -30,8 +30,7 @@ class browser : public oggetto_automazione {
 
 std::unique_ptr<oggetto_automazione> crea_oggetto_automazione(const std::string& nome) {
     if (nome == "InternetExplorer.Application") return std::make_unique<browser>();
-    throw errore_programma(latino("impossibile creare l'oggetto di automazione \"") + latino(nome) +
-                           "\"");
+    throw errore_programma("impossibile creare l'oggetto di automazione \"" + latino(nome) + "\"");
 }
 
 } // namespace torre

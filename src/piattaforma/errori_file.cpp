@@ -12,26 +12,26 @@ testo testo_percorso(const std::string& percorso) {
 std::string descrizione_errore_sistema(int numero) {
     switch (numero) {
     case ENOENT:
-        return latino("file o cartella inesistente");
+        return "file o cartella inesistente";
     case EACCES:
     case EPERM:
-        return latino("permesso negato");
+        return "permesso negato";
     case EISDIR:
         return latino("è una cartella, non un file");
     case ENOTDIR:
         return latino("un elemento del percorso non è una cartella");
     case ENOSPC:
-        return latino("spazio esaurito sul disco");
+        return "spazio esaurito sul disco";
     case EROFS:
-        return latino("disco in sola lettura");
+        return "disco in sola lettura";
     case EIO:
-        return latino("errore di ingresso/uscita del dispositivo");
+        return "errore di ingresso/uscita del dispositivo";
     case ENAMETOOLONG:
-        return latino("nome del file troppo lungo");
+        return "nome del file troppo lungo";
     case EDQUOT:
-        return latino("quota del disco superata");
+        return "quota del disco superata";
     case EBUSY:
-        return latino("file in uso");
+        return "file in uso";
     default:
         return latino(std::strerror(numero));
     }

@@ -20,7 +20,31 @@ struct descrittore {
     }
 };
 
+// A new temporary file beside `percorso` (same folder, so a rename replaces the target on
+// the same file system), with a short name: a target whose name is near the system's limit
+// must still be savable. Gives the descriptor, or -1 with errno set, and the name.
+int crea_temporaneo_accanto(const std::string& percorso, std::string& nome) {
+    const auto barra = percorso.rfind('/');
+    nome = (barra == std::string::npos ? std::string() : percorso.substr(0, barra + 1)) +
+           ".torre-XXXXXX";
+    return ::mkstemp(nome.data());
+}
+
 } // namespace
+
+bool puo_creare_file(const std::string& percorso) {
+    if (percorso.empty()) return false;
+    struct stat st {};
+    if (::stat(percorso.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode) || ::access(percorso.c_str(), W_OK) != 0) return false;
+    }
+    std::string prova;
+    const int fd = crea_temporaneo_accanto(percorso, prova);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(prova.c_str());
+    return true;
+}
 
 bool esiste_percorso(const std::string& percorso) {
     struct stat st {};
@@ -54,9 +78,9 @@ void scrivi_file_sicuro(const std::string& percorso, const std::string& contenut
     if (::stat(percorso.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         throw errore_su_file("impossibile scrivere", percorso, EISDIR);
 
-    std::string temporaneo = percorso + ".tmpXXXXXX";
+    std::string temporaneo;
     descrittore f;
-    f.fd = ::mkstemp(temporaneo.data());
+    f.fd = crea_temporaneo_accanto(percorso, temporaneo);
     if (f.fd < 0) throw errore_su_file("impossibile creare", percorso, errno);
 
     auto fallisci = [&](int numero) {

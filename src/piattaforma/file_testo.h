@@ -16,6 +16,10 @@ std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t ma
 // same folder, renamed over the target. Throws errore_file naming the file and the reason.
 void scrivi_file_sicuro(const std::string& percorso, const std::string& contenuto);
 
+// True when a new file can be put at `percorso`: not a folder, not a read-only file, and a
+// file can be made in its folder (tried with a temporary one, removed at once).
+bool puo_creare_file(const std::string& percorso);
+
 // True when a file (or anything else) exists at the path.
 bool esiste_percorso(const std::string& percorso);
 

@@ -27,9 +27,9 @@ bool esegui_comando(const std::function<void()>& comando) {
     } catch (const errore_programma& e) {
         servizi_attivi().errore_generale(e.what());
     } catch (const std::bad_alloc&) {
-        servizi_attivi().errore_generale(latino("memoria insufficiente"));
+        servizi_attivi().errore_generale("memoria insufficiente");
     } catch (const std::exception& e) {
-        servizi_attivi().errore_generale(latino("errore imprevisto: ") + latino(e.what()));
+        servizi_attivi().errore_generale("errore imprevisto: " + latino(e.what()));
     }
     return false;
 }

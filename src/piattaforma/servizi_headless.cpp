@@ -9,7 +9,7 @@ namespace torre {
 namespace {
 
 testo nessuna_stampante() {
-    return latino("nessuna stampante predefinita: impossibile stampare");
+    return "nessuna stampante predefinita: impossibile stampare";
 }
 
 class lavoro_registrato : public lavoro_stampa {

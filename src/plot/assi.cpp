@@ -24,9 +24,10 @@ constexpr double tacca_minore_y = 0.75;
 double scala(double estensione, double da, double a, const char* nome_asse) {
     double ampiezza = a - da;
     if (ampiezza == 0 || !std::isfinite(ampiezza))
-        throw errore_aritmetico(latino("finestra del grafico di ampiezza nulla o non valida "
-                                       "sull'asse ") +
-                                nome_asse + ": da " + fisso(da, 0, 4) + " a " + fisso(a, 0, 4));
+        throw errore_aritmetico(testo("finestra del grafico di ampiezza nulla o non valida "
+                                      "sull'asse ") +
+                                nome_asse + ": da " + testo_numero(da, 0, 4) + " a " +
+                                testo_numero(a, 0, 4));
     return estensione / ampiezza;
 }
 
@@ -34,7 +35,7 @@ double scala(double estensione, double da, double a, const char* nome_asse) {
 int numero_passi(double ampiezza, double passo) {
     double q = ampiezza / passo;
     if (!std::isfinite(q) || q > 10000)
-        throw errore_aritmetico(latino("passo dell'asse non valido: ") + fisso(passo, 0, 6));
+        throw errore_aritmetico("passo dell'asse non valido: " + testo_numero(passo, 0, 6));
     return static_cast<int>(parte_intera(q));
 }
 

@@ -13,8 +13,7 @@ void curva(int n, const vettore_curva& x, const vettore_curva& y, bool unisci, b
     imposta_colore(colore);
     if (n <= 0) return;
     if (n > vettore_curva::ultimo)
-        throw errore_indice(latino("una curva ha al massimo 900 punti: richiesti ") +
-                            std::to_string(n));
+        throw errore_indice("una curva ha al massimo 900 punti: richiesti " + std::to_string(n));
     for (int i = 1; i <= n; ++i) {
         stato_grafico.modo_mondo = true;
         if (simboli) simbolo(tipo_simbolo, x[i], y[i]);

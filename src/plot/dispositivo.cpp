@@ -34,11 +34,11 @@ tela* tela_dispositivo() {
     switch (s.dispositivo_corrente) {
     case dispositivo_schermo:
         if (s.tela_schermo == nullptr)
-            throw errore_programma(latino("nessuna finestra su cui disegnare il grafico"));
+            throw errore_programma("nessuna finestra su cui disegnare il grafico");
         return s.tela_schermo;
     case dispositivo_stampante:
         if (s.tela_stampante == nullptr)
-            throw errore_programma(latino("nessuna stampa in corso per il grafico"));
+            throw errore_programma("nessuna stampa in corso per il grafico");
         return s.tela_stampante;
     default:
         return nullptr;
@@ -57,7 +57,7 @@ punto_tela su_tela(double dx, double dy, riga_tela forma) {
 std::uint16_t a_16_bit(double v, const char* cosa) {
     if (!(v >= 0 && v <= std::numeric_limits<std::uint16_t>::max()))
         throw errore_indice(std::string(cosa) + " fuori dai limiti 0..65535: " +
-                            (std::isfinite(v) ? fisso(v, 0, 0) : std::string("non finita")));
+                            (std::isfinite(v) ? testo_numero(v, 0, 0) : std::string("non finita")));
     return static_cast<std::uint16_t>(v);
 }
 
@@ -114,12 +114,12 @@ void inizia_dxf() {
 int tronca_coordinata(double v) {
     if (!std::isfinite(v))
         throw errore_aritmetico(
-            latino("coordinata del grafico non valida (divisione per zero o valore infinito)"));
+            "coordinata del grafico non valida (divisione per zero o valore infinito)");
     double t = std::trunc(v);
     if (t < std::numeric_limits<std::int32_t>::min() ||
         t > std::numeric_limits<std::int32_t>::max())
-        throw errore_indice(latino("coordinata del grafico fuori dai limiti del dispositivo: ") +
-                            fisso(v, 0, 0));
+        throw errore_indice("coordinata del grafico fuori dai limiti del dispositivo: " +
+                            testo_numero(v, 0, 0));
     return static_cast<int>(t);
 }
 

@@ -8,8 +8,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace torre {
 namespace {
@@ -19,22 +17,6 @@ void riga(const std::string& r) {
     if (!s.dxf_aperto || s.errore_dxf) return;
     s.contenuto_dxf += r;
     s.contenuto_dxf += "\r\n";
-}
-
-// True when a new file can be put at `percorso`: not a folder, not a read-only file, and
-// a file can be made in its folder (tried with a temporary one, removed at once).
-bool creabile(const std::string& percorso) {
-    if (percorso.empty()) return false;
-    struct stat st {};
-    if (::stat(percorso.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode) || ::access(percorso.c_str(), W_OK) != 0) return false;
-    }
-    std::string prova = percorso + ".tmpXXXXXX";
-    int fd = ::mkstemp(prova.data());
-    if (fd < 0) return false;
-    ::close(fd);
-    ::unlink(prova.c_str());
-    return true;
 }
 
 void includi(double x, double y) {
@@ -108,7 +90,7 @@ testo una_riga(testo t) {
 std::string testo_numero_dxf(double v) {
     std::string r;
     // Halves away from zero; a value that rounds to zero is "0.00", never "-0.00".
-    for (char c : fisso(arrotonda(v, 2), 7, 2))
+    for (char c : testo_numero(arrotonda(v, 2), 7, 2))
         if (c != ' ') r += c;
     return r;
 }
@@ -155,7 +137,7 @@ void apri_dxf() {
     // Handles need only be unique within a file: every export has the whole 16-bit range.
     s.contatore_entita = 0;
     s.dxf_aperto = false;
-    if (!creabile(s.nome_file_dxf)) {
+    if (!puo_creare_file(s.nome_file_dxf)) {
         s.errore_dxf = true;
         servizi_attivi().messaggio("ERRORE DI I/O su disco!");
         return;
@@ -194,7 +176,7 @@ void testo_dxf(const testo& t, std::uint16_t handle, std::uint16_t colore, doubl
     testa_entita("TEXT", handle, colore);
     punto(" 10", " 20", " 30", x, y);
     riga(" 40");
-    riga(fisso(8, 4, 1));
+    riga(testo_numero(8, 4, 1));
     riga("  1");
     riga(scritto);
     riga("  0");

@@ -35,10 +35,10 @@ testo senza_zeri_finali(testo t) {
 }
 
 // The digits of the label, halves rounded away from zero.
-testo numero(double valore, double passo, bool intero) {
+testo cifre_etichetta(double valore, double passo, bool intero) {
     const bool senza_decimali = std::fabs(valore) >= 999999 || std::fabs(valore) <= 0.0001;
     const int d = senza_decimali || intero ? 0 : decimali(valore, passo);
-    testo t = fisso(arrotonda(valore, d), senza_decimali ? 7 : 8, d);
+    testo t = testo_numero(arrotonda(valore, d), senza_decimali ? 7 : 8, d);
     t.erase(0, t.find_first_not_of(' '));
     if (!intero) t = senza_zeri_finali(t);
     return t;
@@ -52,7 +52,7 @@ testo formatta_etichetta(asse quale, double valore) {
     // "-0", and 3 is "3", not "3.".
     const bool intero = quasi_intero(valore);
     if (intero) valore = std::round(valore);
-    testo t = valore == 0 ? testo("0") : numero(valore, passo, intero);
+    testo t = valore == 0 ? testo("0") : cifre_etichetta(valore, passo, intero);
     if (quale == asse::x) return t;
     if (t.size() < 8) return testo(8 - t.size(), ' ') + t;
     return t.substr(t.size() - 8);

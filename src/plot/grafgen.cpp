@@ -31,7 +31,7 @@ class esecuzione_su {
 
 std::uint16_t lato_schermo(int pixel) {
     if (pixel < 0 || pixel > 65535)
-        throw errore_indice(latino("dimensione dello schermo fuori dai limiti 0..65535: ") +
+        throw errore_indice("dimensione dello schermo fuori dai limiti 0..65535: " +
                             std::to_string(pixel));
     return static_cast<std::uint16_t>(pixel);
 }

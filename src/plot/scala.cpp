@@ -28,8 +28,8 @@ void controlla_finito(double v, const char* cosa) {
 
 double tabella_passi(int k) {
     if (k < 1 || k > passi_in_tabella)
-        throw errore_indice(latino("intervallo dell'asse troppo ampio per la tabella dei "
-                                   "passi (indice ") +
+        throw errore_indice("intervallo dell'asse troppo ampio per la tabella dei "
+                            "passi (indice " +
                             std::to_string(k) + " oltre 1..40)");
     return passi[static_cast<std::size_t>(k - 1)];
 }
@@ -54,8 +54,8 @@ scala_asse scala_ottimale(double basso, double alto) {
     double ampiezza = std::fabs(alto - basso);
     int k = trova_intervallo(ampiezza);
     if (k == passi_in_tabella)
-        throw errore_indice(latino("intervallo dell'asse troppo ampio: ") + fisso(ampiezza, 0, 0) +
-                            latino(" (l'ampiezza deve restare sotto 100000000)"));
+        throw errore_indice("intervallo dell'asse troppo ampio: " + testo_numero(ampiezza, 0, 0) +
+                            " (l'ampiezza deve restare sotto 100000000)");
     double passo = tabella_passi(k + 1) / 20;
     return {arrotonda_estremo(basso, estremo::inferiore, passo),
             arrotonda_estremo(alto, estremo::superiore, passo), passo};

@@ -24,7 +24,7 @@ namespace torre {
 namespace {
 
 testo stampa_non_avviata() {
-    return latino("impossibile avviare la stampa");
+    return "impossibile avviare la stampa";
 }
 
 // One print document: a canvas over the whole page, in printer dots.
@@ -94,7 +94,7 @@ std::unique_ptr<QPrinter> crea_stampante(const testo& titolo) {
     } else {
         const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
         if (predefinita.isNull())
-            throw errore_programma(latino("nessuna stampante predefinita: impossibile stampare"));
+            throw errore_programma("nessuna stampante predefinita: impossibile stampare");
         s = std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
     }
     s->setDocName(testo_qt(titolo));
@@ -188,8 +188,7 @@ std::optional<std::string> servizi_qt::scegli_file(const dialogo_file& d) {
 
 void servizi_qt::esegui_modale(finestra_base& f) {
     vista_finestra* v = vista(f);
-    if (v == nullptr)
-        throw errore_programma(latino("la finestra ") + f.nome() + latino(" non ha una vista"));
+    if (v == nullptr) throw errore_programma("la finestra " + f.nome() + " non ha una vista");
     if (v->isVisible()) return; // already shown: a window is modal once
     aggiorna_tutte();
     v->applica_geometria();
@@ -202,7 +201,7 @@ void servizi_qt::chiudi(finestra_base& f) {
 
 dimensioni servizi_qt::schermo() {
     const QScreen* s = QGuiApplication::primaryScreen();
-    if (s == nullptr) throw errore_programma(latino("nessuno schermo disponibile"));
+    if (s == nullptr) throw errore_programma("nessuno schermo disponibile");
     const QSize d = s->geometry().size();
     return {d.width(), d.height()};
 }
@@ -227,7 +226,7 @@ void servizi_qt::stampa_righe(const std::vector<testo>& righe, const testo& tito
         do {
             if (y > 0 && y + passo > altezza) {
                 if (!stampante->newPage())
-                    throw errore_programma(latino("errore di stampa: nuova pagina non riuscita"));
+                    throw errore_programma("errore di stampa: nuova pagina non riuscita");
                 y = 0;
             }
             p.drawText(0, y + m.ascent(), resto.left(colonne));
@@ -245,7 +244,7 @@ std::unique_ptr<lavoro_stampa> servizi_qt::inizia_stampa(const testo& titolo) {
 
 void servizi_qt::apri_indirizzo(const std::string& indirizzo) {
     if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(indirizzo))))
-        throw errore_programma(latino("impossibile aprire il browser per ") + indirizzo);
+        throw errore_programma("impossibile aprire il browser per " + indirizzo);
 }
 
 } // namespace torre

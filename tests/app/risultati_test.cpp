@@ -53,12 +53,6 @@ TEST_F(RigheReport, RigheSempliciNelleDueAree) {
     EXPECT_EQ(Form2->RichEdit1.righe(),
               (std::vector<testo>{latino("modello:torre di prova °"), ""}));
     EXPECT_EQ(Form4->RichEdit1.righe(), std::vector<testo>{"  tabella  "});
-
-    testo t = "testo precedente";
-    testo_numero(7, 3, t, 0.123456);
-    EXPECT_EQ(t, "  0.123");
-    testo_numero(3, 1, t, -250.04);
-    EXPECT_EQ(t, "-250.0");
 }
 
 // A value that is not finite never reaches a report: the command ends and nothing is added.
@@ -67,9 +61,6 @@ TEST_F(RigheReport, ValoreNonFinito) {
     EXPECT_FALSE(esegui_comando([] { riga_valore("NTU", 7, 3, INFINITY); }));
     EXPECT_EQ(servizi.errori.size(), 2u);
     EXPECT_TRUE(Form2->RichEdit1.righe().empty());
-    testo t = "prima";
-    EXPECT_THROW(testo_numero(7, 2, t, -INFINITY), errore_aritmetico);
-    EXPECT_EQ(t, "prima");
 }
 
 TEST_F(RigheReport, NumeriConLocaleItaliano) {
@@ -77,9 +68,6 @@ TEST_F(RigheReport, NumeriConLocaleItaliano) {
     if (!italiano.attivo()) GTEST_SKIP() << "locale it_IT.UTF-8 non disponibile";
     riga_valore("L/G", 7, 3, 1.4141);
     EXPECT_EQ(Form2->RichEdit1.righe().at(0), "L/G" + testo(27, ' ') + "=  1.414");
-    testo t;
-    testo_numero(7, 2, t, 2.5);
-    EXPECT_EQ(t, "   2.50");
 }
 
 class FinestraElaborazione : public prova::programma_headless {};

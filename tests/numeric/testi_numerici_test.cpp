@@ -28,7 +28,7 @@ const caso_fisso casi_fisso[] = {
 };
 
 TEST(NumeriFissi, FieldWidthDecimalsAndWidening) {
-    for (const auto& c : casi_fisso) EXPECT_EQ(fisso(c.x, c.w, c.d), c.atteso) << c.nome;
+    for (const auto& c : casi_fisso) EXPECT_EQ(testo_numero(c.x, c.w, c.d), c.atteso) << c.nome;
     EXPECT_EQ(intero(5, 2), " 5");
     EXPECT_EQ(intero(50, 2), "50");
 }
@@ -36,7 +36,7 @@ TEST(NumeriFissi, FieldWidthDecimalsAndWidening) {
 TEST(NumeriFissi, SamePointUnderAnItalianLocale) {
     prova::locale_temporaneo it("it_IT.UTF-8");
     if (!it.attivo()) GTEST_SKIP() << "locale it_IT.UTF-8 non disponibile";
-    EXPECT_EQ(fisso(71.8949, 7, 2), "  71.89");
+    EXPECT_EQ(testo_numero(71.8949, 7, 2), "  71.89");
     double v = 0;
     EXPECT_TRUE(valore_numerico("24.5", v));
     EXPECT_DOUBLE_EQ(v, 24.5);
@@ -44,8 +44,8 @@ TEST(NumeriFissi, SamePointUnderAnItalianLocale) {
 }
 
 TEST(NumeriFissi, NonFiniteValueIsAnArithmeticError) {
-    EXPECT_THROW(fisso(std::numeric_limits<double>::infinity(), 7, 2), errore_aritmetico);
-    EXPECT_THROW(fisso(std::nan(""), 7, 2), errore_aritmetico);
+    EXPECT_THROW(testo_numero(std::numeric_limits<double>::infinity(), 7, 2), errore_aritmetico);
+    EXPECT_THROW(testo_numero(std::nan(""), 7, 2), errore_aritmetico);
 }
 
 struct caso_numero {

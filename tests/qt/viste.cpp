@@ -187,7 +187,7 @@ TEST_F(programma_qt, cio_che_si_digita_nella_griglia_torna_nei_dati) {
     t->setCurrentCell(2, 0);
     t->editItem(t->item(2, 0));
     EXPECT_EQ(editore_aperto(t), nullptr);
-    EXPECT_EQ(Form2->StringGrid1.cella(0, 2), latino("portata massica aria    [kg/h]="));
+    EXPECT_EQ(Form2->StringGrid1.cella(0, 2), "portata massica aria    [kg/h]=");
 }
 
 TEST_F(programma_qt, il_testo_digitato_in_una_casella_torna_nei_dati) {
