@@ -21,7 +21,7 @@ TEST(Testi, Windows1252SingleByteAndBack) {
     EXPECT_EQ(static_cast<unsigned char>(t[9]), 0xB0);
     EXPECT_EQ(utf8(t), "umidità [°C]");
     EXPECT_EQ(utf8(latino("€ “x”")), "€ “x”");
-    EXPECT_EQ("\xff\xfe ok", "?? ok"); // not UTF-8: no crash, marked
+    EXPECT_EQ(latino("\xff\xfe ok"), "?? ok"); // not UTF-8: no crash, marked
 }
 
 TEST(Rtf, FixedPitchFontAndEscapedCharacters) {
