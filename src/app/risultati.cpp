@@ -7,7 +7,9 @@
 
 namespace torre {
 
+// The window's properties, set once; activation only lays it out over the screen.
 TForm4::TForm4() : finestra_base("Form4") {
+    caption = "Elaborazione";
     for (pulsante* b : {&BitBtn1, &BitBtn2, &BitBtn3}) registra(*b);
     registra(RichEdit1);
     BitBtn1.caption = "&ESCI";
@@ -30,7 +32,6 @@ TForm4::TForm4() : finestra_base("Form4") {
 void TForm4::inizia() {
     const auto [W, H] = servizi_attivi().schermo();
     g = {0, 0, W, H};
-    caption = "Elaborazione";
 
     BitBtn1.g = {2, parte_intera(0.8 * H), parte_intera(0.2 * W), parte_intera(0.08 * H)};
     BitBtn2.g = BitBtn1.g;
@@ -39,8 +40,6 @@ void TForm4::inizia() {
     BitBtn3.g.left = BitBtn2.g.left + BitBtn2.g.width + 5;
 
     RichEdit1.g = {0, 5, parte_intera(0.95 * W), parte_intera(0.75 * H)};
-    RichEdit1.font = carattere{"COURIER NEW", 12};
-    RichEdit1.barre_scorrimento = true;
 }
 
 void TForm4::stampa() {

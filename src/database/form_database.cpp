@@ -40,6 +40,7 @@ double valore_casella(const testo& t, const testo& dove) {
 
 } // namespace
 
+// The window's properties, set once; activation lays it out over the screen and empties it.
 TForm3::TForm3() : finestra_base("Form3") {
     registra(StringGrid1);
     for (pulsante* b : {&BitBtn1, &BitBtn2, &BitBtn3}) registra(*b);
@@ -75,6 +76,10 @@ TForm3::TForm3() : finestra_base("Form3") {
     }
     Label1.caption = "DENOMINAZIONE:";
     Label2.caption = "Portata aria[kg/s]:";
+    for (pulsante* b : {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5}) b->font = verdana();
+    for (controllo* c :
+         std::initializer_list<controllo*>{&Label1, &Edit1, &Label2, &Edit2, &Label3})
+        c->font = verdana();
 
     BitBtn1.al_clic = [this] { Uscita(); };
     BitBtn2.al_clic = [this] { salvadati(); };
@@ -86,8 +91,6 @@ TForm3::TForm3() : finestra_base("Form3") {
 void TForm3::inizia() {
     const auto [W, H] = servizi_attivi().schermo();
     g = {0, 0, W, H};
-    caption = "Database Torri";
-    font = carattere{"MS Sans Serif", 16, true};
 
     // The row of buttons, touching one another.
     BitBtn1.g = {2, parte_intera(0.8 * H), parte_intera(0.18 * W), parte_intera(0.08 * H)};
@@ -100,17 +103,7 @@ void TForm3::inizia() {
         b->g.left = precedente->g.left + precedente->g.width;
         precedente = b;
     }
-    BitBtn1.caption = "&Uscita";
-    BitBtn2.caption = "E&Labora e salva i dati";
-    BitBtn3.caption = "L&eggi  i dati";
-    BitBtn4.caption = "&Cancella  i dati";
-    BitBtn5.caption = "&Elabora i dati";
-    for (pulsante* b : {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5}) b->font = verdana();
-
     // The table.
-    StringGrid1.dimensiona(5, righe_tabella + 1);
-    StringGrid1.colonne_fisse = 0;
-    StringGrid1.righe_fisse = 1;
     StringGrid1.font = carattere{font.nome, W > 800 ? 14 : 12};
     StringGrid1.larghezza(0) = parte_intera(0.07 * W);
     for (int c = 1; c <= 3; ++c) StringGrid1.larghezza(c) = parte_intera(0.13 * W);
@@ -125,22 +118,17 @@ void TForm3::inizia() {
     // Name, air flow and constants under the table.
     Label1.g = {2, StringGrid1.g.top + StringGrid1.g.height + 15, parte_intera(0.19 * W),
                 parte_intera(0.05 * H)};
-    Label1.caption = "DENOMINAZIONE:";
     Edit1.g = {Label1.g.left + Label1.g.width + 1, Label1.g.top, parte_intera(0.33 * W),
                parte_intera(1.2 * Label1.g.height)};
     Edit1.text.clear();
     Label2.g = {Edit1.g.left + Edit1.g.width + 15, Label1.g.top, parte_intera(0.12 * W),
                 Label1.g.height};
-    Label2.caption = "Portata aria[kg/s]:";
     Edit2.g = {Label2.g.left + Label2.g.width + 1, Label2.g.top, parte_intera(0.12 * W),
                Edit1.g.height};
     Edit2.text.clear();
     Label3.g = {Label1.g.left, Label1.g.top + Label1.g.height + 10, parte_intera(0.4 * W),
                 Label1.g.height};
     Label3.caption.clear();
-    for (controllo* c :
-         std::initializer_list<controllo*>{&Label1, &Edit1, &Label2, &Edit2, &Label3})
-        c->font = verdana();
 
     for (int r = 1; r <= righe_tabella; ++r) StringGrid1.cella(0, r) = intero(r, 2);
 }
