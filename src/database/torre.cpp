@@ -4,6 +4,7 @@
 #include "database/form_database.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
+#include "piattaforma/errori_file.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/servizi.h"
 
@@ -63,7 +64,7 @@ file_torre raccogli_file_torre() {
 
 void leggi_torre(const std::string& percorso) {
     if (!esiste_percorso(percorso)) {
-        servizi_attivi().messaggio("il file :" + latino(percorso) + " non esiste!");
+        servizi_attivi().messaggio("il file :" + testo_percorso(percorso) + " non esiste!");
         return;
     }
     // The whole file is read before anything changes, so a failed read changes nothing.

@@ -118,6 +118,30 @@ TEST_F(FileTorre, UnreadableOrUnwritableFileNamesFileAndReasonAndChangesNothing)
     EXPECT_THROW(scrivi_torre((cartella / "no" / "x.tor").string()), errore_file);
 }
 
+// Paths come from the system in UTF-8; messages show them in the program's code page, like
+// every other text ("à" one byte), whether the file is missing, unreadable or unwritable.
+TEST_F(FileTorre, NonAsciiPathsShowInTheMessagesAsTyped) {
+    const auto manca = (cartella / "torre più alta.tor").string();
+    leggi_torre(manca);
+    ASSERT_EQ(servizi.messaggi.size(), 1u);
+    EXPECT_EQ(utf8(servizi.messaggi[0]), "il file :" + manca + " non esiste!");
+
+    const auto dir = cartella / "cartellà.tor";
+    std::filesystem::create_directory(dir);
+    for (auto azione : {+[](const std::string& p) { leggi_torre(p); },
+                        +[](const std::string& p) { scrivi_torre(p); }}) {
+        try {
+            azione(dir.string());
+            FAIL() << "nessun errore";
+        } catch (const errore_file& e) {
+            const std::string messaggio = e.what();
+            EXPECT_NE(messaggio.find(latino("cartellà.tor")), std::string::npos) << messaggio;
+            EXPECT_EQ(messaggio.find("cartellÃ"), std::string::npos);
+            EXPECT_EQ(utf8(messaggio).find("Ã"), std::string::npos) << utf8(messaggio);
+        }
+    }
+}
+
 TEST_F(FileTorre, FailedSaveKeepsTheOldFile) {
     const auto p = scrivi_file("vecchio.tor", "VECCHIO\r\n");
     torre_corrente.c = std::nan("");

@@ -6,9 +6,12 @@
 #include "piattaforma/tela.h"
 #include "supporto/supporto.h"
 
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace torre {
@@ -55,6 +58,44 @@ TEST_F(FileSicuri, FailedWriteLeavesTheOldFileWhole) {
     scrivi_file_sicuro(p, "nuovo\r\n");
     EXPECT_EQ(leggi_file(p), "nuovo\r\n");
     // No temporary file is left beside the target.
+    int file = 0;
+    for (auto& e : std::filesystem::directory_iterator(cartella)) file += e.is_regular_file();
+    EXPECT_EQ(file, 1);
+}
+
+// The target is replaced whole, by a new file: another name for the old one (a hard link)
+// keeps the old content, as a write in place would not.
+TEST_F(FileSicuri, TargetIsReplacedByANewFileNotRewritten) {
+    const auto p = scrivi_file("vecchio.txt", "contenuto vecchio");
+    std::filesystem::create_hard_link(p, cartella / "alias.txt");
+    scrivi_file_sicuro(p, "nuovo");
+    EXPECT_EQ(leggi_file(p), "nuovo");
+    EXPECT_EQ(leggi_file((cartella / "alias.txt").string()), "contenuto vecchio");
+}
+
+// A write that fails half-way (here the file-size limit stops it after 4 bytes) leaves the old
+// content in place and no temporary file behind. Run in a child, where the limit lives.
+TEST_F(FileSicuri, WriteFailingHalfWayKeepsTheOldContent) {
+    const std::string vecchio(100, 'v');
+    const auto p = scrivi_file("vecchio.txt", vecchio);
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        std::signal(SIGXFSZ, SIG_IGN); // the write then fails with EFBIG instead
+        const rlimit limite{4, 4};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        try {
+            scrivi_file_sicuro(p, std::string(1000, 'n'));
+        } catch (const errore_file&) {
+            std::_Exit(0);
+        }
+        std::_Exit(1);
+    }
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 0) << "la scrittura troncata non ha dato errore";
+    EXPECT_EQ(leggi_file(p), vecchio);
     int file = 0;
     for (auto& e : std::filesystem::directory_iterator(cartella)) file += e.is_regular_file();
     EXPECT_EQ(file, 1);

@@ -109,6 +109,8 @@ TEST_F(etichette, formatta_etichetta) {
         {"y allineato a destra in 8", asse::y, 100, 10, "     100"},
         {"intero senza decimali", asse::x, 28, 0.5, "28"},
         {"mezzo con passo 0.5", asse::x, 28.5, 0.5, "28.5"},
+        {"passo 0.25: due decimali", asse::x, 28.25, 0.25, "28.25"},
+        {"passo 0.1: due decimali", asse::y, 28.15, 0.1, "   28.15"},
         {"passo oltre 1: nessun decimale", asse::x, 12.4, 5, "12"},
         {"quattro decimali", asse::x, 0.0035, 0.005, "0.0035"},
         {"rumore di calcolo", asse::x, 0.1 + 0.2, 0.1, "0.3"},
@@ -202,6 +204,12 @@ TEST_F(asse_su_schermo, numero_pari_di_passi_nessuna_tacca_sulla_punta) {
     assi("T", "h", 0, 28.7, 70, 34, 130); // 28.5 to 34.5: 12 steps
     EXPECT_EQ(tacche_x(670), (std::vector<int>{54, 214, 374, 534, 694, 854}));
     EXPECT_EQ(tacche_x(667), (std::vector<int>{134, 294, 454, 614, 774, 934}));
+    // No label at the tip either: the x labels end at 33.5, then comes the axis title.
+    righe t = testi();
+    righe x(t.begin(), t.begin() + 7);
+    EXPECT_EQ(x, (righe{"testo 48 677 | 28.5|", "testo 208 677 | 29.5|", "testo 368 677 | 30.5|",
+                        "testo 528 677 | 31.5|", "testo 688 677 | 32.5|", "testo 848 677 | 33.5|",
+                        "testo 996 677 | T|"}));
 }
 
 TEST_F(asse_su_schermo, titolo_x_di_10_caratteri) {
