@@ -32,7 +32,7 @@ class Merkel : public prova::programma_headless {
 };
 
 // thin 35, range 10, tbu 20, L/G 1: the whole step table, as the report area shows it.
-TEST_F(Merkel, TabellaDeiPassiTracciata) {
+TEST_F(Merkel, TracedStepTable) {
     dati_calcolo.rapporto_lg = 1.0;
     double ntu = -1;
     integra_merkel(true, ntu, 35, 10, 20);
@@ -70,7 +70,7 @@ TEST_F(Merkel, TabellaDeiPassiTracciata) {
     }
 }
 
-TEST_F(Merkel, IntegrazioneSilenziosaNonTocca) {
+TEST_F(Merkel, SilentIntegrationTouchesNothing) {
     dati_calcolo.rapporto_lg = 1.0;
     dati_calcolo.n_punti_merkel = 0;
     double silenziosa = -1, tracciata = -1;
@@ -87,7 +87,7 @@ TEST_F(Merkel, IntegrazioneSilenziosaNonTocca) {
 }
 
 // The sum has 11 terms, both ends weighted by the whole step, with no specific heat in it.
-TEST_F(Merkel, SommaDiUndiciTermini) {
+TEST_F(Merkel, SumOfElevenTerms) {
     dati_calcolo.rapporto_lg = 0.8;
     double ntu = 0;
     integra_merkel(false, ntu, 40, 6, 22);
@@ -102,7 +102,7 @@ TEST_F(Merkel, SommaDiUndiciTermini) {
 // Cold water at the wet-bulb temperature: no driving force at the first point, which adds 0
 // instead of an infinite term; L/G large enough puts the air above saturation, which adds
 // negative terms as they come.
-TEST_F(Merkel, ForzaMotriceNullaENegativa) {
+TEST_F(Merkel, ZeroAndNegativeDrivingForce) {
     dati_calcolo.rapporto_lg = 1.0;
     double ntu = 0;
     integra_merkel(true, ntu, 30, 10, 20);
@@ -120,7 +120,7 @@ TEST_F(Merkel, ForzaMotriceNullaENegativa) {
     EXPECT_LT(totale(11), totale(10));
 }
 
-TEST_F(Merkel, RisolviRangeTracciato) {
+TEST_F(Merkel, TracedRangeSolution) {
     dati_calcolo.rapporto_lg = 1.0;
     dati_calcolo.range = 123.0; // plays no part
     risolvi_range(true, 20, 35, 0.5, 1.0);
@@ -142,7 +142,7 @@ TEST_F(Merkel, RisolviRangeTracciato) {
     EXPECT_EQ(dati_calcolo.n_punti_merkel, 11);
 }
 
-TEST_F(Merkel, RisolviRangeSilenziosoScriveSoloLaTabella) {
+TEST_F(Merkel, SilentRangeSolutionWritesOnlyTheTable) {
     Form4->RichEdit1.aggiungi("riga precedente");
     dati_calcolo.rapporto_lg = 1.0;
     risolvi_range(false, 20, 35, 0.5, 1.0);
@@ -156,7 +156,7 @@ TEST_F(Merkel, RisolviRangeSilenziosoScriveSoloLaTabella) {
 // A target out of reach drives the bisection to the nearer end of [1, thin - tbu]; an
 // inverted bracket (thin - tbu below 1) still converges between its two values; its water
 // would leave below the wet bulb, which no range reaches: the saturation bounds it.
-TEST_F(Merkel, RisolviRangeAiBordi) {
+TEST_F(Merkel, RangeSolutionAtTheBracketEnds) {
     struct caso {
         const char* nome;
         double tbu, thin, ntu_obiettivo, lg;
@@ -182,7 +182,7 @@ TEST_F(Merkel, RisolviRangeAiBordi) {
 
 // Where the air line reaches the saturation line, no tower gives the duty: the bisection
 // treats such a range as too large and returns the largest range found within reach.
-TEST_F(Merkel, RangeLimitatoDallaSaturazione) {
+TEST_F(Merkel, RangeBoundedBySaturation) {
     double ntu = 0;
     dati_calcolo.rapporto_lg = 1.2;
     EXPECT_TRUE(integra_merkel(false, ntu, 35, 10, 20));
@@ -210,7 +210,7 @@ TEST_F(Merkel, RangeLimitatoDallaSaturazione) {
 
 // A wet-bulb or water temperature under -10 °C ends the command with the message that names
 // it; what was written before stays, nothing is computed from an undefined value.
-TEST_F(Merkel, TemperatureSottoMenoDieci) {
+TEST_F(Merkel, TemperaturesBelowMinusTen) {
     dati_calcolo.rapporto_lg = 1.0;
     dati_calcolo.range = 7.0;
     EXPECT_FALSE(esegui_comando([] { risolvi_range(true, -12, 35, 0.5, 1.0); }));
@@ -226,7 +226,7 @@ TEST_F(Merkel, TemperatureSottoMenoDieci) {
 }
 
 // The table uses "." whatever the user's locale.
-TEST_F(Merkel, TabellaConLocaleItaliano) {
+TEST_F(Merkel, TableUnderAnItalianLocale) {
     prova::locale_temporaneo italiano("it_IT.UTF-8");
     if (!italiano.attivo()) GTEST_SKIP() << "locale it_IT.UTF-8 non disponibile";
     dati_calcolo.rapporto_lg = 1.0;

@@ -22,7 +22,7 @@ struct caso_riga_valore {
     testo attesa;
 };
 
-TEST_F(RigheReport, RigaValore) {
+TEST_F(RigheReport, ValueLine) {
     const caso_riga_valore casi[] = {
         {"etichetta con blank finali", "L/G" + testo(20, ' '), 7, 3, 1.0,
          "L/G" + testo(27, ' ') + "=  1.000"},
@@ -46,7 +46,7 @@ TEST_F(RigheReport, RigaValore) {
     EXPECT_TRUE(Form4->RichEdit1.righe().empty());
 }
 
-TEST_F(RigheReport, RigheSempliciNelleDueAree) {
+TEST_F(RigheReport, PlainLinesInBothAreas) {
     riga_risultati(latino("modello:torre di prova °"));
     riga_risultati("");
     riga_elaborazione("  tabella  ");
@@ -56,14 +56,14 @@ TEST_F(RigheReport, RigheSempliciNelleDueAree) {
 }
 
 // A value that is not finite never reaches a report: the command ends and nothing is added.
-TEST_F(RigheReport, ValoreNonFinito) {
+TEST_F(RigheReport, NonFiniteValue) {
     EXPECT_FALSE(esegui_comando([] { riga_valore("NTU", 7, 3, std::nan("")); }));
     EXPECT_FALSE(esegui_comando([] { riga_valore("NTU", 7, 3, INFINITY); }));
     EXPECT_EQ(servizi.errori.size(), 2u);
     EXPECT_TRUE(Form2->RichEdit1.righe().empty());
 }
 
-TEST_F(RigheReport, NumeriConLocaleItaliano) {
+TEST_F(RigheReport, NumbersUnderAnItalianLocale) {
     prova::locale_temporaneo italiano("it_IT.UTF-8");
     if (!italiano.attivo()) GTEST_SKIP() << "locale it_IT.UTF-8 non disponibile";
     riga_valore("L/G", 7, 3, 1.4141);
@@ -78,7 +78,7 @@ struct caso_schermo {
     geometria pulsante1, pulsante2, pulsante3, area;
 };
 
-TEST_F(FinestraElaborazione, Disposizione) {
+TEST_F(FinestraElaborazione, Layout) {
     const caso_schermo casi[] = {
         {"1024x768",
          1024,
@@ -129,7 +129,7 @@ TEST_F(FinestraElaborazione, Disposizione) {
 
 // Opened modally, the window keeps its lines; its three buttons do their work while it is
 // shown, and ESCI closes it.
-TEST_F(FinestraElaborazione, PulsantiDuranteLaMostra) {
+TEST_F(FinestraElaborazione, ButtonsWhileShown) {
     riga_elaborazione("prima riga");
     riga_elaborazione(latino("temperatura [°C]"));
     const std::string percorso = (cartella / "rapporto.rtf").string();
@@ -161,7 +161,7 @@ TEST_F(FinestraElaborazione, PulsantiDuranteLaMostra) {
     EXPECT_TRUE(servizi.errori.empty());
 }
 
-TEST_F(FinestraElaborazione, SalvataggioAnnullatoNonScriveNulla) {
+TEST_F(FinestraElaborazione, CancelledSaveWritesNothing) {
     riga_elaborazione("riga");
     servizi.risposte = {std::nullopt};
     EXPECT_TRUE(esegui_comando([] { Form4->sufile(); }));
@@ -171,7 +171,7 @@ TEST_F(FinestraElaborazione, SalvataggioAnnullatoNonScriveNulla) {
 
 // A printer or a disk that fails ends the command through the general report and leaves
 // the report area as it was.
-TEST_F(FinestraElaborazione, StampaOSalvataggioFalliti) {
+TEST_F(FinestraElaborazione, FailedPrintOrSave) {
     riga_elaborazione("riga");
     servizi.stampante_presente = false;
     EXPECT_FALSE(esegui_comando([] { Form4->stampa(); }));

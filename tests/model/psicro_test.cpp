@@ -19,7 +19,7 @@ struct caso_proprieta {
 
 // Reference values of the formulas at 101335 Pa; the tolerances are tight enough that the
 // standard 101325 Pa (a change in the fourth or fifth digit) fails them.
-TEST(Psicrometria, ValoriDiRiferimento) {
+TEST(Psicrometria, ReferenceValues) {
     const caso_proprieta casi[] = {
         {"pressione a -10 (solo il termine noto)", [] { return pressione_saturazione(-10); },
          9.81 * 25.96529, 1e-9},
@@ -36,7 +36,7 @@ TEST(Psicrometria, ValoriDiRiferimento) {
     for (const auto& c : casi) EXPECT_NEAR(c.calcolo(), c.atteso, c.tolleranza) << c.nome;
 }
 
-TEST(Psicrometria, FormuleInverseCoerenti) {
+TEST(Psicrometria, InverseFormulasAgree) {
     for (double t : {-10.0, -3.5, 0.0, 17.0, 35.0, 60.0}) {
         EXPECT_NEAR(titolo_da_ur(100, t), titolo_saturazione(t), 1e-9 * titolo_saturazione(t))
             << "t=" << t;
@@ -54,7 +54,7 @@ struct caso_solutore {
     int conteggio;          // evaluations (iterations for ur_da_tbu_tbs)
 };
 
-TEST(Psicrometria, SolutoriRisultatoEConteggio) {
+TEST(Psicrometria, SolversGiveResultAndCount) {
     const caso_solutore casi[] = {
         {"tbs da tbu 20 e ur 50", [](int& n) { return tbs_da_tbu_ur_contato(20, 50, n); }, 27.6,
          27.7, 10},
@@ -86,7 +86,7 @@ TEST(Psicrometria, SolutoriRisultatoEConteggio) {
     }
 }
 
-TEST(Psicrometria, SolutoriSenzaConteggioDannoLoStessoValore) {
+TEST(Psicrometria, SolversWithoutCountGiveTheSameValue) {
     int n = 0;
     EXPECT_EQ(tbs_da_tbu_ur(20, 50), tbs_da_tbu_ur_contato(20, 50, n));
     EXPECT_EQ(ur_da_tbu_tbs(30, 20), ur_da_tbu_tbs_contato(30, 20, n));
@@ -94,7 +94,7 @@ TEST(Psicrometria, SolutoriSenzaConteggioDannoLoStessoValore) {
 }
 
 // The solvers stop on their tolerance: 0.1 points of humidity, strictly under 0.1 kJ/kg.
-TEST(Psicrometria, SolutoriRispettanoLaTolleranza) {
+TEST(Psicrometria, SolversKeepTheirTolerance) {
     for (double h : {0.0, 40.0, 76.0, 250.0}) {
         int n = 0;
         const double t = temperatura_da_entalpia_contato(h, n);
@@ -109,7 +109,7 @@ TEST(Psicrometria, SolutoriRispettanoLaTolleranza) {
     }
 }
 
-TEST(Psicrometria, SottoMenoDieciGradiErroreDati) {
+TEST(Psicrometria, BelowMinusTenDegreesIsADataError) {
     EXPECT_NO_THROW(pressione_saturazione(-10.0));
     struct caso {
         const char* nome;

@@ -12,7 +12,7 @@ namespace {
 
 using righe = std::vector<std::string>;
 
-TEST(scala, tabella_dei_passi) {
+TEST(Scala, StepTable) {
     EXPECT_EQ(tabella_passi(1), 0.00001);
     EXPECT_EQ(tabella_passi(2), 0.00002);
     EXPECT_EQ(tabella_passi(3), 0.00005);
@@ -24,7 +24,7 @@ TEST(scala, tabella_dei_passi) {
     EXPECT_THROW(tabella_passi(0), errore_indice);
 }
 
-TEST(scala, trova_intervallo) {
+TEST(Scala, FindsTheInterval) {
     struct caso {
         const char* nome;
         double v;
@@ -38,7 +38,7 @@ TEST(scala, trova_intervallo) {
     for (const auto& c : casi) EXPECT_EQ(trova_intervallo(c.v), c.k) << c.nome;
 }
 
-TEST(scala, estremi_arrotondati_verso_l_esterno) {
+TEST(Scala, EndsRoundedOutward) {
     struct caso {
         const char* nome;
         double v;
@@ -56,7 +56,7 @@ TEST(scala, estremi_arrotondati_verso_l_esterno) {
     for (const auto& c : casi) EXPECT_EQ(arrotonda_estremo(c.v, c.quale, 5), c.atteso) << c.nome;
 }
 
-TEST(scala, multipli_decimali_del_passo_anche_se_il_binario_non_lo_e) {
+TEST(Scala, DecimalMultiplesOfTheStepEvenWhenBinaryIsNot) {
     // 0.3 / 0.05 is 5.999999999999999 in binary, 1.4 / 0.05 is 27.999999999999996.
     struct caso {
         const char* nome;
@@ -76,7 +76,7 @@ TEST(scala, multipli_decimali_del_passo_anche_se_il_binario_non_lo_e) {
         EXPECT_DOUBLE_EQ(arrotonda_estremo(c.v, c.quale, c.passo), c.atteso) << c.nome;
 }
 
-TEST(scala, scala_ottimale) {
+TEST(Scala, OptimalScale) {
     struct caso {
         double basso, alto, inferiore, superiore, passo;
     } casi[] = {
@@ -93,9 +93,9 @@ TEST(scala, scala_ottimale) {
     EXPECT_THROW(scala_ottimale(0, INFINITY), errore_aritmetico);
 }
 
-using etichette = banco_grafico;
+using Etichette = banco_grafico;
 
-TEST_F(etichette, formatta_etichetta) {
+TEST_F(Etichette, FormatsLabels) {
     struct caso {
         const char* nome;
         asse quale;
@@ -148,7 +148,7 @@ TEST_F(etichette, formatta_etichetta) {
 
 // An x axis drawn on the screen (1014 x 688, cells of 6): one label column, origin at
 // (54, 24), plot 960 x 664.
-class asse_su_schermo : public banco_grafico {
+class AsseSuSchermo : public banco_grafico {
   protected:
     void SetUp() override {
         banco_grafico::SetUp();
@@ -176,7 +176,7 @@ class asse_su_schermo : public banco_grafico {
     }
 };
 
-TEST_F(asse_su_schermo, quindici_passi_da_28_a_35_5) {
+TEST_F(AsseSuSchermo, FifteenStepsFrom28To35_5) {
     assi("T", "h", 0, 28, 70, 35, 130);
     const auto& s = stato_grafico;
     EXPECT_DOUBLE_EQ(s.scala_x, 128);
@@ -191,7 +191,7 @@ TEST_F(asse_su_schermo, quindici_passi_da_28_a_35_5) {
                         "testo 816 677 | 34|", "testo 944 677 | 35|", "testo 996 677 | T|"}));
 }
 
-TEST_F(asse_su_schermo, etichette_di_un_passo_2_5_arrotondate_lontano_dallo_zero) {
+TEST_F(AsseSuSchermo, LabelsOfAStep2_5RoundedAwayFromZero) {
     assi("T", "h", 0, 22.5, 70, 60, 130); // 22.5 to 62.5 by 2.5: labels every 5 from 22.5
     righe t = testi();
     righe x(t.begin(), t.begin() + 8);
@@ -200,7 +200,7 @@ TEST_F(asse_su_schermo, etichette_di_un_passo_2_5_arrotondate_lontano_dallo_zero
                         "testo 768 677 | 53|", "testo 888 677 | 58|"}));
 }
 
-TEST_F(asse_su_schermo, numero_pari_di_passi_nessuna_tacca_sulla_punta) {
+TEST_F(AsseSuSchermo, EvenStepCountNoTickAtTheTip) {
     assi("T", "h", 0, 28.7, 70, 34, 130); // 28.5 to 34.5: 12 steps
     EXPECT_EQ(tacche_x(670), (std::vector<int>{54, 214, 374, 534, 694, 854}));
     EXPECT_EQ(tacche_x(667), (std::vector<int>{134, 294, 454, 614, 774, 934}));
@@ -212,7 +212,7 @@ TEST_F(asse_su_schermo, numero_pari_di_passi_nessuna_tacca_sulla_punta) {
                         "testo 996 677 | T|"}));
 }
 
-TEST_F(asse_su_schermo, titolo_x_di_10_caratteri) {
+TEST_F(AsseSuSchermo, XTitleOf10Characters) {
     assi("ABCDEFGHIJ", "h", 0, 0, 0, 100, 100);
     // Drawn with its first 8 characters, placed as if it had 10.
     EXPECT_EQ(testi()[5], "testo 942 677 | ABCDEFGH|");
@@ -220,7 +220,7 @@ TEST_F(asse_su_schermo, titolo_x_di_10_caratteri) {
     EXPECT_EQ(testi()[4], "testo 746 677 | 80|");
 }
 
-TEST_F(asse_su_schermo, etichette_y_senza_il_primo_carattere) {
+TEST_F(AsseSuSchermo, YLabelsWithoutTheirFirstCharacter) {
     assi("T", "h", 0, 28, 70, 35, 130);
     righe t = testi();
     // 70, 80, ..., 130 by labelled ticks every 10: right-aligned in 8, first blank dropped.
@@ -233,7 +233,7 @@ TEST_F(asse_su_schermo, etichette_y_senza_il_primo_carattere) {
     EXPECT_EQ(testi()[9], "testo 6 657 | 99999.5|"); // a full-width negative loses its sign
 }
 
-TEST_F(asse_su_schermo, y_costante_da_meta_a_una_volta_e_mezza) {
+TEST_F(AsseSuSchermo, ConstantYFromHalfToOneAndAHalf) {
     assi("T", "h", 0, 28, 10, 35, 10);
     EXPECT_DOUBLE_EQ(stato_grafico.y_min, 5);
     EXPECT_DOUBLE_EQ(stato_grafico.y_max, 16);
@@ -242,7 +242,7 @@ TEST_F(asse_su_schermo, y_costante_da_meta_a_una_volta_e_mezza) {
     EXPECT_DOUBLE_EQ(stato_grafico.y_max, -5);
 }
 
-TEST_F(asse_su_schermo, errori_di_finestra) {
+TEST_F(AsseSuSchermo, WindowErrors) {
     auto errore = [&](auto disegno) {
         servizi.errori.clear();
         EXPECT_FALSE(esegui_comando(disegno));
@@ -253,7 +253,7 @@ TEST_F(asse_su_schermo, errori_di_finestra) {
     EXPECT_NE(errore([] { assi("T", "h", 0, 0, 0, 1e8, 1); }).find("troppo ampio"), testo::npos);
 }
 
-TEST_F(asse_su_schermo, secondo_asse_y) {
+TEST_F(AsseSuSchermo, SecondYAxis) {
     stato_grafico.colonne_etichette = 2;
     assi("T", "W", 0, 30, 1000, 40, 5000);
     const double x_min = stato_grafico.x_min, passo_x = stato_grafico.passo_x;
@@ -273,7 +273,7 @@ TEST_F(asse_su_schermo, secondo_asse_y) {
     EXPECT_TRUE(tacche_x(670).empty());
 }
 
-TEST_F(asse_su_schermo, curve) {
+TEST_F(AsseSuSchermo, Curves) {
     assi("T", "h", 0, 0, 0, 100, 100);
     vettore_curva x, y;
     x[1] = 0, y[1] = 0, x[2] = 50, y[2] = 50;
@@ -294,7 +294,7 @@ TEST_F(asse_su_schermo, curve) {
     EXPECT_EQ(tela.righe().size(), 2u); // the colour only: no point drawn
 }
 
-TEST_F(asse_su_schermo, titolo) {
+TEST_F(AsseSuSchermo, Title) {
     assi("T", "h", 0, 0, 0, 100, 100);
     stato_grafico.modo_mondo = true;
     tela.pulisci();
@@ -312,7 +312,7 @@ TEST_F(asse_su_schermo, titolo) {
                                    "testo 90 810 | titolo|"}));
 }
 
-TEST_F(asse_su_schermo, asse_y_su_dxf) {
+TEST_F(AsseSuSchermo, YAxisOnDxf) {
     std::string percorso = su_dxf("assi.dxf");
     stato_grafico.colonne_etichette = 1;
     assi("T", "h", 0, 28, 70, 35, 130);

@@ -9,7 +9,7 @@
 namespace torre::prova {
 namespace {
 
-using dispositivo = banco_grafico;
+using Dispositivo = banco_grafico;
 using righe = std::vector<std::string>;
 
 // A world window of 150 x 70 units on a 300 x 140 plot at (10, 20): markers are 1 x 1.
@@ -19,7 +19,7 @@ void finestra_di_prova() {
     s.scala_x = 2, s.scala_y = 2, s.origine_x = 10, s.origine_y = 20;
 }
 
-TEST_F(dispositivo, estensioni_dei_tre_dispositivi) {
+TEST_F(Dispositivo, ExtentsOfTheThreeDevices) {
     auto& s = stato_grafico;
     su_schermo();
     EXPECT_EQ(s.larghezza_schermo, 1024);
@@ -45,7 +45,7 @@ TEST_F(dispositivo, estensioni_dei_tre_dispositivi) {
     abbandona_dxf();
 }
 
-TEST_F(dispositivo, impostazioni_della_tela) {
+TEST_F(Dispositivo, CanvasSettings) {
     stato_grafico.dispositivo_corrente = dispositivo_schermo;
     inizia_dispositivo();
     EXPECT_EQ(tela.righe(), (righe{"dimensione 8", "spessore 3"}));
@@ -58,13 +58,13 @@ TEST_F(dispositivo, impostazioni_della_tela) {
     EXPECT_EQ(tela.righe(), (righe{"dimensione 10"}));
 }
 
-TEST_F(dispositivo, pagina_troppo_grande_o_schermo_troppo_piccolo) {
+TEST_F(Dispositivo, PageTooLargeOrScreenTooSmall) {
     EXPECT_THROW(su_stampante(80000, 1000), errore_indice);
     servizi.schermo_simulato = {8, 768};
     EXPECT_THROW(su_schermo(), errore_indice);
 }
 
-TEST_F(dispositivo, schermo_e_stampante_senza_tela_sono_un_errore) {
+TEST_F(Dispositivo, ScreenAndPrinterWithoutCanvasAreAnError) {
     stato_grafico.tela_schermo = nullptr;
     stato_grafico.dispositivo_corrente = dispositivo_schermo;
     EXPECT_THROW(inizia_dispositivo(), errore_programma);
@@ -72,7 +72,7 @@ TEST_F(dispositivo, schermo_e_stampante_senza_tela_sono_un_errore) {
     EXPECT_THROW(segmento(0, 0, 1, 1), errore_programma);
 }
 
-TEST_F(dispositivo, dallo_schermo_alla_tela) {
+TEST_F(Dispositivo, FromScreenToCanvas) {
     su_schermo(); // H = 688
     sposta(10.7, 20.3);
     linea_a(-5.5, 700.9);
@@ -83,7 +83,7 @@ TEST_F(dispositivo, dallo_schermo_alla_tela) {
     EXPECT_DOUBLE_EQ(stato_grafico.ultima_y, 700.9);
 }
 
-TEST_F(dispositivo, stampante_le_due_forme_di_troncamento) {
+TEST_F(Dispositivo, PrinterTheTwoFormsOfTruncation) {
     su_stampante(1000, 2000); // H = 1800
     sposta(10.7, 20.3);       // trunc(H - dy)
     linea_a(10.7, 20.3);      // H - trunc(dy): one dot lower
@@ -92,7 +92,7 @@ TEST_F(dispositivo, stampante_le_due_forme_di_troncamento) {
                                    "testo 0 1780 | a|"}));
 }
 
-TEST_F(dispositivo, coordinata_fuori_da_32_bit_e_un_errore) {
+TEST_F(Dispositivo, CoordinateBeyond32BitsIsAnError) {
     su_schermo();
     EXPECT_THROW(sposta(3e9, 0), errore_indice);
     EXPECT_THROW(linea_a(0, -3e9), errore_indice);
@@ -102,7 +102,7 @@ TEST_F(dispositivo, coordinata_fuori_da_32_bit_e_un_errore) {
     EXPECT_TRUE(tela.vuota());
 }
 
-TEST_F(dispositivo, modo_mondo_e_lunghezze) {
+TEST_F(Dispositivo, WorldModeAndLengths) {
     finestra_di_prova();
     stato_grafico.modo_mondo = true;
     EXPECT_DOUBLE_EQ(dispositivo_x(5), 20);
@@ -115,14 +115,14 @@ TEST_F(dispositivo, modo_mondo_e_lunghezze) {
     EXPECT_DOUBLE_EQ(dispositivo_y(5), 5);
 }
 
-TEST_F(dispositivo, rettangolo_in_ordine) {
+TEST_F(Dispositivo, RectangleInOrder) {
     su_schermo();
     rettangolo(0, 0, 10, 5);
     EXPECT_EQ(tela.righe(), (righe{"sposta 0 688", "linea 10 688", "linea 10 683", "linea 0 683",
                                    "linea 0 688"}));
 }
 
-TEST_F(dispositivo, cerchio_sullo_schermo_solo_lontano_dai_bordi) {
+TEST_F(Dispositivo, CircleOnScreenOnlyAwayFromTheEdges) {
     su_schermo();
     sposta(300, 300);
     cerchio(100, 100, 3); // row 588
@@ -151,13 +151,13 @@ TEST_F(dispositivo, cerchio_sullo_schermo_solo_lontano_dai_bordi) {
     }
 }
 
-TEST_F(dispositivo, cerchio_sulla_stampante_sempre) {
+TEST_F(Dispositivo, CircleOnThePrinterAlways) {
     su_stampante(1000, 2000);
     cerchio(5, 100.5, 3);
     EXPECT_EQ(tela.righe(), (righe{"ellisse 2 1696 8 1702"}));
 }
 
-TEST_F(dispositivo, simboli) {
+TEST_F(Dispositivo, Markers) {
     su_schermo();
     finestra_di_prova(); // device mode: the marker size 1 x 1 is in device units too
     struct caso {
@@ -189,7 +189,7 @@ TEST_F(dispositivo, simboli) {
     EXPECT_EQ(tela.righe().size(), 10u); // move, cross, then the square
 }
 
-TEST_F(dispositivo, cerchio_di_un_simbolo_in_modo_mondo) {
+TEST_F(Dispositivo, MarkerCircleInWorldMode) {
     std::string percorso = su_dxf("simbolo.dxf");
     finestra_di_prova();
     stato_grafico.modo_mondo = true;
@@ -204,7 +204,7 @@ TEST_F(dispositivo, cerchio_di_un_simbolo_in_modo_mondo) {
     EXPECT_EQ(righe(r.begin() + 5, r.begin() + 5 + static_cast<long>(atteso.size())), atteso);
 }
 
-TEST_F(dispositivo, prima_linea_dxf_dal_punto_del_disegno_precedente) {
+TEST_F(Dispositivo, FirstDxfLineFromThePreviousDrawingsPoint) {
     su_schermo();
     sposta(7, 9); // left by an earlier drawing
     std::string percorso = su_dxf("continua.dxf");
@@ -216,7 +216,7 @@ TEST_F(dispositivo, prima_linea_dxf_dal_punto_del_disegno_precedente) {
                             " 31", "0.0"}));
 }
 
-TEST_F(dispositivo, il_cancelletto_iniziale_e_lo_spazio_davanti) {
+TEST_F(Dispositivo, LeadingHashAndTheBlankBeforeIt) {
     su_schermo();
     struct caso {
         const char* nome;
@@ -237,7 +237,7 @@ TEST_F(dispositivo, il_cancelletto_iniziale_e_lo_spazio_davanti) {
     }
 }
 
-TEST_F(dispositivo, colori) {
+TEST_F(Dispositivo, Colours) {
     su_schermo();
     imposta_colore(14);
     EXPECT_EQ(tela.righe(), (righe{"penna 128 128 0", "colore_font 128 128 0"}));

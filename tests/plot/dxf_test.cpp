@@ -14,9 +14,9 @@ namespace {
 
 using linee = std::vector<std::string>;
 
-using dxf = banco_grafico;
+using Dxf = banco_grafico;
 
-TEST_F(dxf, un_piccolo_disegno_riga_per_riga) {
+TEST_F(Dxf, ASmallDrawingLineByLine) {
     std::string percorso = su_dxf("piccolo.dxf");
     imposta_colore(4);
     sposta(3, 3); // moves only: no entity
@@ -59,7 +59,7 @@ std::vector<std::string> variabile(const std::vector<std::string>& r, const std:
     return v;
 }
 
-TEST_F(dxf, estensioni_nell_intestazione) {
+TEST_F(Dxf, ExtentsInTheHeader) {
     // Nothing drawn: the drawing area.
     std::string vuoto = su_dxf("vuoto.dxf");
     chiudi_dxf();
@@ -86,7 +86,7 @@ TEST_F(dxf, estensioni_nell_intestazione) {
     EXPECT_EQ(variabile(r, "$EXTMAX"), (linee{" 10", "3.00", " 20", "4.00", " 30", "0.0"}));
 }
 
-TEST_F(dxf, numeri_con_due_decimali_senza_spazi) {
+TEST_F(Dxf, NumbersWithTwoDecimalsNoBlanks) {
     struct caso {
         const char* nome;
         double v;
@@ -109,7 +109,7 @@ TEST_F(dxf, numeri_con_due_decimali_senza_spazi) {
     EXPECT_THROW(testo_numero_dxf(INFINITY), errore_aritmetico);
 }
 
-TEST_F(dxf, colore_standard_piu_vicino_a_quello_dello_schermo) {
+TEST_F(Dxf, StandardColourNearestTheScreenOne) {
     struct caso {
         const char* nome;
         std::uint16_t indice;
@@ -134,7 +134,7 @@ std::vector<std::string> handles(const std::vector<std::string>& righe) {
     return h;
 }
 
-TEST_F(dxf, ogni_file_numera_le_sue_entita_da_1) {
+TEST_F(Dxf, EachFileNumbersItsEntitiesFromOne) {
     std::string primo = su_dxf("primo.dxf");
     rettangolo(0, 0, 10, 5);
     chiudi_dxf();
@@ -156,7 +156,7 @@ TEST_F(dxf, ogni_file_numera_le_sue_entita_da_1) {
     EXPECT_EQ(handles(righe_file(dopo)), (std::vector<std::string>{"1"}));
 }
 
-TEST_F(dxf, oltre_65535_entita_in_un_file_e_un_errore_non_un_ritorno_a_zero) {
+TEST_F(Dxf, Over65535EntitiesInAFileIsAnErrorNotAWrap) {
     su_dxf("tante.dxf");
     stato_grafico.contatore_entita = 65534;
     segmento(0, 0, 1, 1);
@@ -166,7 +166,7 @@ TEST_F(dxf, oltre_65535_entita_in_un_file_e_un_errore_non_un_ritorno_a_zero) {
     EXPECT_EQ(stato_grafico.contatore_entita, 65535);
 }
 
-TEST_F(dxf, file_non_creabile_messaggio_e_nessuna_scrittura) {
+TEST_F(Dxf, FileThatCannotBeCreatedGivesAMessageAndNoWrite) {
     std::filesystem::create_directory(cartella / "cartella.dxf");
     for (const char* nome : {"manca/disegno.dxf", "cartella.dxf"}) {
         servizi.messaggi.clear();
@@ -184,7 +184,7 @@ TEST_F(dxf, file_non_creabile_messaggio_e_nessuna_scrittura) {
     EXPECT_EQ(righe_file(buono).front(), "  0");
 }
 
-TEST_F(dxf, errore_di_scrittura_alla_chiusura) {
+TEST_F(Dxf, WriteErrorAtClosing) {
     std::string percorso = su_dxf("sparito.dxf");
     segmento(0, 0, 1, 1);
     // The target became a folder after the check: the write fails as a file error.
@@ -194,7 +194,7 @@ TEST_F(dxf, errore_di_scrittura_alla_chiusura) {
     EXPECT_TRUE(stato_grafico.contenuto_dxf.empty());
 }
 
-TEST_F(dxf, il_testo_resta_su_una_riga_e_al_massimo_130_caratteri) {
+TEST_F(Dxf, TextStaysOnOneLineAndAtMost130Characters) {
     std::string percorso = su_dxf("testi.dxf");
     scrivi_testo("a\r\nb", 0, 0);
     scrivi_testo(std::string(200, 'x'), 0, 0);

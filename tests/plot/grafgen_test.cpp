@@ -34,7 +34,7 @@ void disegno_di_prova() {
     scrivi_titolo(latino("entalpia in funzione t acqua °C"));
 }
 
-class finestra_grafico : public programma_headless {
+class FinestraGrafico : public programma_headless {
   protected:
     void SetUp() override {
         programma_headless::SetUp();
@@ -54,7 +54,7 @@ class finestra_grafico : public programma_headless {
     int disegni = 0;
 };
 
-TEST_F(finestra_grafico, come_la_definisce_il_modulo) {
+TEST_F(FinestraGrafico, AsItsFormDefinesIt) {
     TForm8& f = *Form8;
     EXPECT_EQ(f.caption, "  ");
     EXPECT_FALSE(f.bordo);
@@ -90,7 +90,7 @@ TEST_F(finestra_grafico, come_la_definisce_il_modulo) {
     EXPECT_EQ(f.superficie(), &f.schermo);
 }
 
-TEST_F(finestra_grafico, attivazione_senza_procedura) {
+TEST_F(FinestraGrafico, ActivationWithoutAProcedure) {
     procedura_disegno = nullptr;
     servizi.schermo_simulato = {1280, 1024};
     for (pulsante* p : {&Form8->Button1, &Form8->BitBtn2, &Form8->BitBtn1}) p->visibile = false;
@@ -107,14 +107,14 @@ TEST_F(finestra_grafico, attivazione_senza_procedura) {
               (righe{"font TIMES NEW ROMAN", "dimensione 8", "spessore 2"}));
 }
 
-TEST_F(finestra_grafico, visualizza_solo_sullo_schermo) {
+TEST_F(FinestraGrafico, ShowDrawsOnlyOnTheScreen) {
     stato_grafico.dispositivo_corrente = dispositivo_stampante;
     Form8->visualizza();
     EXPECT_TRUE(servizi.finestre_modali.empty());
     EXPECT_EQ(disegni, 0);
 }
 
-TEST_F(finestra_grafico, il_disegno_resta_sullo_schermo_e_si_rifa_da_capo) {
+TEST_F(FinestraGrafico, DrawingStaysOnScreenAndIsRedoneFromTheStart) {
     Form8->visualizza();
     EXPECT_EQ(disegni, 1);
     EXPECT_FALSE(stato_grafico.modo_mondo);
@@ -133,13 +133,13 @@ TEST_F(finestra_grafico, il_disegno_resta_sullo_schermo_e_si_rifa_da_capo) {
     EXPECT_EQ(Form8->schermo.righe(), prima);
 }
 
-TEST_F(finestra_grafico, continua_chiude) {
+TEST_F(FinestraGrafico, ContinueCloses) {
     servizi.durante_modale = [this](finestra_base&) { premi(Form8->Button1); };
     Form8->visualizza();
     EXPECT_EQ(servizi.finestre_chiuse, righe{"Form8"});
 }
 
-TEST_F(finestra_grafico, stampa_una_pagina_sul_90_per_cento) {
+TEST_F(FinestraGrafico, PrintsOnePageOnNinetyPercent) {
     Form8->visualizza();
     righe schermo = Form8->schermo.righe();
     ASSERT_TRUE(premi(Form8->BitBtn2));
@@ -160,7 +160,7 @@ TEST_F(finestra_grafico, stampa_una_pagina_sul_90_per_cento) {
     EXPECT_EQ(servizi.pagine_stampate[1].disegno.righe(), r);
 }
 
-TEST_F(finestra_grafico, stampa_fallita_torna_allo_schermo) {
+TEST_F(FinestraGrafico, FailedPrintReturnsToTheScreen) {
     servizi.stampante_presente = false;
     EXPECT_FALSE(premi(Form8->BitBtn2));
     EXPECT_EQ(servizi.errori.size(), 1u);
@@ -179,7 +179,7 @@ TEST_F(finestra_grafico, stampa_fallita_torna_allo_schermo) {
     EXPECT_EQ(stato_grafico.tela_stampante, nullptr);
 }
 
-TEST_F(finestra_grafico, nome_del_file_dxf) {
+TEST_F(FinestraGrafico, DxfFileName) {
     struct caso {
         const char* scelto;
         const char* scritto;
@@ -197,7 +197,7 @@ TEST_F(finestra_grafico, nome_del_file_dxf) {
     EXPECT_EQ(nome_con_estensione_dxf(lungo), lungo);
 }
 
-TEST_F(finestra_grafico, esporta_dxf) {
+TEST_F(FinestraGrafico, ExportsDxf) {
     Form8->visualizza();
     righe schermo = Form8->schermo.righe();
     scegli(cartella / "disegno");
@@ -221,7 +221,7 @@ TEST_F(finestra_grafico, esporta_dxf) {
     EXPECT_EQ(file_nella_cartella(), 2);
 }
 
-TEST_F(finestra_grafico, una_sessione_lunga_continua_a_esportare) {
+TEST_F(FinestraGrafico, ALongSessionKeepsExporting) {
     Form8->visualizza();
     scegli(cartella / "primo");
     ASSERT_TRUE(premi(Form8->BitBtn1));
@@ -237,7 +237,7 @@ TEST_F(finestra_grafico, una_sessione_lunga_continua_a_esportare) {
     EXPECT_TRUE(servizi.errori.empty());
 }
 
-TEST_F(finestra_grafico, dialogo_annullato_non_scrive_nulla) {
+TEST_F(FinestraGrafico, CancelledDialogWritesNothing) {
     Form8->visualizza();
     righe schermo = Form8->schermo.righe();
     servizi.risposte.push_back(std::nullopt);
@@ -249,7 +249,7 @@ TEST_F(finestra_grafico, dialogo_annullato_non_scrive_nulla) {
     EXPECT_EQ(Form8->schermo.righe(), schermo);
 }
 
-TEST_F(finestra_grafico, file_non_creabile) {
+TEST_F(FinestraGrafico, FileThatCannotBeCreated) {
     scegli(cartella / "manca" / "disegno");
     EXPECT_TRUE(premi(Form8->BitBtn1)); // ends normally, after the message
     EXPECT_EQ(servizi.messaggi, std::vector<testo>{"ERRORE DI I/O su disco!"});
@@ -259,7 +259,7 @@ TEST_F(finestra_grafico, file_non_creabile) {
     EXPECT_EQ(stato_grafico.dispositivo_corrente, dispositivo_schermo);
 }
 
-TEST_F(finestra_grafico, disegno_fallito_lascia_il_file_di_prima) {
+TEST_F(FinestraGrafico, FailedDrawingLeavesThePreviousFile) {
     std::string vecchio = scrivi_file("vecchio.DXF", "contenuto di prima");
     procedura_disegno = [] {
         inizia_dispositivo();
@@ -277,7 +277,7 @@ TEST_F(finestra_grafico, disegno_fallito_lascia_il_file_di_prima) {
     EXPECT_FALSE(stato_grafico.dxf_aperto);
 }
 
-TEST_F(finestra_grafico, un_lettore_dxf_reale_apre_il_file) {
+TEST_F(FinestraGrafico, ARealDxfReaderOpensTheFile) {
     if (!ezdxf_disponibile()) GTEST_SKIP() << "python3 con ezdxf non disponibile";
     scegli(cartella / "letto");
     ASSERT_TRUE(premi(Form8->BitBtn1));

@@ -38,7 +38,7 @@ cartella_temporanea::~cartella_temporanea() {
     std::filesystem::remove_all(percorso, e);
 }
 
-void programma_qt::SetUp() {
+void ProgrammaQt::SetUp() {
     std::string modello = (std::filesystem::temp_directory_path() / "torre-qt-XXXXXX").string();
     ASSERT_NE(::mkdtemp(modello.data()), nullptr);
     cartella = modello;
@@ -50,7 +50,7 @@ void programma_qt::SetUp() {
     servizi.aggiorna_tutte();
 }
 
-void programma_qt::TearDown() {
+void ProgrammaQt::TearDown() {
     servizi.distruggi_viste();
     termina_programma();
     imposta_servizi(nullptr);
@@ -58,7 +58,7 @@ void programma_qt::TearDown() {
     std::filesystem::remove_all(cartella, e);
 }
 
-std::string programma_qt::leggi_file(const std::filesystem::path& p) {
+std::string ProgrammaQt::leggi_file(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();

@@ -32,7 +32,7 @@ class servizi_copione : public servizi_qt {
     std::vector<testo> messaggi, errori;
 };
 
-class programma_qt : public ::testing::Test {
+class ProgrammaQt : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;

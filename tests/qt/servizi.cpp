@@ -58,7 +58,7 @@ class variabile_temporanea {
 
 } // namespace
 
-TEST(filtri_qt, diventano_i_filtri_di_qt) {
+TEST(FiltriQt, BecomeQtFilters) {
     struct caso {
         const char* nome;
         const char* filtro;
@@ -75,7 +75,7 @@ TEST(filtri_qt, diventano_i_filtri_di_qt) {
     for (const auto& c : casi) EXPECT_EQ(filtri_qt(c.filtro), c.attesi) << c.nome;
 }
 
-TEST(servizi_qt, il_dialogo_di_salvataggio_aggiunge_l_estensione_e_non_chiede_di_sovrascrivere) {
+TEST(ServiziQt, SaveDialogAddsTheExtensionAndDoesNotAskToOverwrite) {
     cartella_temporanea cartella;
     std::ofstream(cartella.percorso / "esistente.tor") << "x";
     servizi_qt s;
@@ -121,7 +121,7 @@ TEST(servizi_qt, il_dialogo_di_salvataggio_aggiunge_l_estensione_e_non_chiede_di
     }
 }
 
-TEST(servizi_qt, il_dialogo_di_apertura_sceglie_un_file_esistente) {
+TEST(ServiziQt, OpenDialogChoosesAnExistingFile) {
     cartella_temporanea cartella;
     const auto percorso = cartella.percorso / "torre2.tor";
     std::ofstream(percorso) << "x";
@@ -139,7 +139,7 @@ TEST(servizi_qt, il_dialogo_di_apertura_sceglie_un_file_esistente) {
     EXPECT_EQ(s.scegli_file(d), percorso.string());
 }
 
-TEST(servizi_qt, i_messaggi_sono_finestre_con_ok) {
+TEST(ServiziQt, MessagesAreWindowsWithOk) {
     servizi_qt s;
     struct caso {
         const char* nome;
@@ -169,7 +169,7 @@ TEST(servizi_qt, i_messaggi_sono_finestre_con_ok) {
     }
 }
 
-TEST(servizi_qt, stampa_le_righe_in_pdf_su_piu_pagine) {
+TEST(ServiziQt, PrintsTheLinesToPdfOnSeveralPages) {
     cartella_temporanea cartella;
     const auto pdf = cartella.percorso / "stampa.pdf";
     variabile_temporanea v("TORRE_STAMPA_PDF", pdf.string());
@@ -187,7 +187,7 @@ TEST(servizi_qt, stampa_le_righe_in_pdf_su_piu_pagine) {
     EXPECT_GE(pagine_pdf(contenuto(pdf)), 4);
 }
 
-TEST(servizi_qt, il_lavoro_di_stampa_copre_la_pagina_in_punti_della_stampante) {
+TEST(ServiziQt, PrintJobCoversThePageInPrinterDots) {
     cartella_temporanea cartella;
     const auto pdf = cartella.percorso / "grafico.pdf";
     variabile_temporanea v("TORRE_STAMPA_PDF", pdf.string());
@@ -206,7 +206,7 @@ TEST(servizi_qt, il_lavoro_di_stampa_copre_la_pagina_in_punti_della_stampante) {
     EXPECT_EQ(pagine_pdf(scritto), 1);
 }
 
-TEST(servizi_qt, senza_stampante_predefinita_la_stampa_e_un_errore_chiaro) {
+TEST(ServiziQt, WithoutDefaultPrinterPrintingIsAClearError) {
     variabile_temporanea v("TORRE_STAMPA_PDF", "");
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "c'è una stampante predefinita";
     servizi_qt s;
@@ -223,7 +223,7 @@ TEST(servizi_qt, senza_stampante_predefinita_la_stampa_e_un_errore_chiaro) {
     }
 }
 
-TEST(programma, senza_display_esce_con_un_messaggio_chiaro) {
+TEST(Programma, WithoutDisplayExitsWithAClearMessage) {
     cartella_temporanea cartella;
     const auto uscita = cartella.percorso / "uscita.txt";
     const std::string comando = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +

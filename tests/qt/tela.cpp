@@ -29,7 +29,7 @@ std::pair<int, int> righe_colorate(const QImage& i, QColor c) {
 
 } // namespace
 
-TEST(tela_qt, disegna_linee_dal_punto_corrente) {
+TEST(TelaQt, DrawsLinesFromTheCurrentPoint) {
     QImage i = bianca(200, 100);
     {
         QPainter p(&i);
@@ -49,7 +49,7 @@ TEST(tela_qt, disegna_linee_dal_punto_corrente) {
     EXPECT_EQ(i.pixelColor(150, 60), QColor(Qt::white));
 }
 
-TEST(tela_qt, l_ellisse_sta_nel_suo_riquadro) {
+TEST(TelaQt, EllipseStaysInItsBox) {
     QImage i = bianca(100, 100);
     {
         QPainter p(&i);
@@ -65,7 +65,7 @@ TEST(tela_qt, l_ellisse_sta_nel_suo_riquadro) {
     EXPECT_EQ(i.pixelColor(40, 50), QColor(Qt::white)); // inside
 }
 
-TEST(tela_qt, il_testo_ha_l_angolo_in_alto_a_sinistra_nel_punto) {
+TEST(TelaQt, TextHasItsTopLeftCornerAtThePoint) {
     QImage i = bianca(300, 100);
     {
         QPainter p(&i);
@@ -83,7 +83,7 @@ TEST(tela_qt, il_testo_ha_l_angolo_in_alto_a_sinistra_nel_punto) {
     EXPECT_GT(dentro, 30);
 }
 
-TEST_F(programma_qt, la_finestra_dei_grafici_dipinge_il_disegno_dietro_i_pulsanti) {
+TEST_F(ProgrammaQt, GraphWindowPaintsTheDrawingBehindTheButtons) {
     Form8->schermo.penna_colore({0, 0, 0});
     Form8->schermo.penna_spessore(4);
     Form8->schermo.sposta_a(0, 100);

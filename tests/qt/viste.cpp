@@ -51,7 +51,7 @@ QLineEdit* digita(QTableWidget* t, int colonna, int riga, const QString& testo) 
 
 } // namespace
 
-TEST_F(programma_qt, la_finestra_principale_mostra_i_suoi_dati) {
+TEST_F(ProgrammaQt, MainWindowShowsItsData) {
     vista_finestra& v = vista(*Form2);
     EXPECT_EQ(v.windowTitle(), q("Brumaro  giugno 2011"));
 
@@ -108,7 +108,7 @@ TEST_F(programma_qt, la_finestra_principale_mostra_i_suoi_dati) {
     EXPECT_GE(etichetta_torre->width(), etichetta_torre->sizeHint().width());
 }
 
-TEST_F(programma_qt, seleziona_torre_annullata_non_cambia_nulla) {
+TEST_F(ProgrammaQt, CancelledSelectTowerChangesNothing) {
     const testo etichetta_prima = Form2->Label1.caption;
     const double c_prima = torre_corrente.c;
     widget<QPushButton>(*Form2, Form2->BitBtn5)->click();
@@ -120,7 +120,7 @@ TEST_F(programma_qt, seleziona_torre_annullata_non_cambia_nulla) {
     EXPECT_TRUE(servizi.errori.empty());
 }
 
-TEST_F(programma_qt, seleziona_torre_scelta_mostra_il_nome_nell_etichetta) {
+TEST_F(ProgrammaQt, ChosenTowerShowsItsNameInTheLabel) {
     std::string contenuto = leggi_file(cartella / "torre1.tor");
     contenuto.replace(0, contenuto.find("\r\n"), "Torre A");
     const auto percorso = cartella / "a.tor";
@@ -132,14 +132,14 @@ TEST_F(programma_qt, seleziona_torre_scelta_mostra_il_nome_nell_etichetta) {
     EXPECT_EQ(widget<QLabel>(*Form2, Form2->Label1)->text(), q("Torre selezionata:Torre A"));
 }
 
-TEST_F(programma_qt, un_errore_del_comando_va_al_rapporto_generale) {
+TEST_F(ProgrammaQt, ACommandErrorGoesToTheGeneralReport) {
     Form2->BitBtn4.al_clic = [] { throw errore_file(latino("non si può scrivere là")); };
     widget<QPushButton>(*Form2, Form2->BitBtn4)->click();
     ASSERT_EQ(servizi.errori.size(), 1u);
     EXPECT_EQ(servizi.errori[0], latino("non si può scrivere là"));
 }
 
-TEST_F(programma_qt, una_finestra_modale_torna_quando_si_chiude) {
+TEST_F(ProgrammaQt, AModalWindowReturnsWhenClosed) {
     // From its own button: "&Archivio" shows the database window, its first button closes it.
     bool vista_aperta = false;
     quando_modale([&](QWidget* m) {
@@ -164,7 +164,7 @@ TEST_F(programma_qt, una_finestra_modale_torna_quando_si_chiude) {
     EXPECT_FALSE(vista(*Form4).isVisible());
 }
 
-TEST_F(programma_qt, cio_che_si_digita_nella_griglia_torna_nei_dati) {
+TEST_F(ProgrammaQt, WhatIsTypedInTheGridReturnsToTheData) {
     auto* t = widget<QTableWidget>(*Form2, Form2->StringGrid1);
     ASSERT_NE(t, nullptr);
 
@@ -190,7 +190,7 @@ TEST_F(programma_qt, cio_che_si_digita_nella_griglia_torna_nei_dati) {
     EXPECT_EQ(Form2->StringGrid1.cella(0, 2), "portata massica aria    [kg/h]=");
 }
 
-TEST_F(programma_qt, il_testo_digitato_in_una_casella_torna_nei_dati) {
+TEST_F(ProgrammaQt, TextTypedInABoxReturnsToTheData) {
     auto* e = widget<QLineEdit>(*Form3, Form3->Edit1);
     ASSERT_NE(e, nullptr);
     e->clear();
@@ -198,7 +198,7 @@ TEST_F(programma_qt, il_testo_digitato_in_una_casella_torna_nei_dati) {
     EXPECT_EQ(Form3->Edit1.text, latino("Torre è"));
 }
 
-TEST_F(programma_qt, l_area_dei_risultati_segue_le_righe) {
+TEST_F(ProgrammaQt, ResultsAreaFollowsTheLines) {
     auto* report = widget<QPlainTextEdit>(*Form2, Form2->RichEdit1);
     ASSERT_NE(report, nullptr);
     struct passo {
@@ -240,7 +240,7 @@ TEST_F(programma_qt, l_area_dei_risultati_segue_le_righe) {
     }
 }
 
-TEST_F(programma_qt, uscita_chiude_la_finestra_principale) {
+TEST_F(ProgrammaQt, ExitClosesTheMainWindow) {
     vista_finestra& v = vista(*Form2);
     v.show();
     int finite = 0;
@@ -250,7 +250,7 @@ TEST_F(programma_qt, uscita_chiude_la_finestra_principale) {
     EXPECT_EQ(finite, 1);
 }
 
-TEST(font_qt, le_famiglie_delle_finestre_hanno_un_sostituto) {
+TEST(FontQt, TheWindowsFontFamiliesHaveASubstitute) {
     struct caso {
         const char* nome;
         const char* atteso;
@@ -278,7 +278,7 @@ TEST(font_qt, le_famiglie_delle_finestre_hanno_un_sostituto) {
 
 namespace torre::prova {
 
-TEST_F(programma_qt, ogni_immagine_dei_pulsanti_ha_la_sua_icona) {
+TEST_F(ProgrammaQt, EveryButtonPictureHasItsIcon) {
     for (finestra_base* f : std::initializer_list<finestra_base*>{Form8, Form3, Form4})
         EXPECT_TRUE(esegui_comando([f] { f->inizia(); })) << f->nome();
     servizi.aggiorna_tutte();
