@@ -1,8 +1,8 @@
 // Tower file parser and writer on arbitrary file content, with no program started and no
 // disk file. The reading is compared with the file's layout worked out independently here
-// (lines split at line feeds with one carriage return dropped, lines 1 to 4 cut to 130
-// characters, missing lines empty); then what was read is written and read again, which
-// must give back the same texts.
+// (lines split at line feeds with one carriage return dropped, every line cut to 4096 and
+// lines 1 to 4 to 130 characters, missing lines empty); then what was read is written and read
+// again, which must give back the same texts.
 #include "model/file_torre.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
@@ -40,6 +40,8 @@ std::vector<std::string> righe_attese(const std::string& contenuto) {
     if (!corrente.empty() && corrente.back() == '\r') corrente.pop_back();
     righe.push_back(corrente);
     righe.resize(righe_file_torre);
+    for (auto& r : righe)
+        if (r.size() > lunghezza_riga_torre) r.resize(lunghezza_riga_torre);
     return righe;
 }
 

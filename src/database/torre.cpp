@@ -68,7 +68,8 @@ void leggi_torre(const std::string& percorso) {
         return;
     }
     // The whole file is read before anything changes, so a failed read changes nothing.
-    applica_file_torre(interpreta_file_torre(leggi_righe(percorso, righe_file_torre)));
+    applica_file_torre(
+        interpreta_file_torre(leggi_righe(percorso, righe_file_torre, lunghezza_riga_torre)));
 }
 
 void scrivi_torre(const std::string& percorso) {

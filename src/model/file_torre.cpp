@@ -20,7 +20,7 @@ file_torre interpreta_file_torre(const std::vector<testo>& righe) {
 }
 
 file_torre leggi_testo_torre(std::string_view contenuto) {
-    return interpreta_file_torre(dividi_righe(contenuto, righe_file_torre));
+    return interpreta_file_torre(dividi_righe(contenuto, righe_file_torre, lunghezza_riga_torre));
 }
 
 std::string testo_file_torre(const file_torre& f) {

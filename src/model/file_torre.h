@@ -13,6 +13,8 @@ namespace torre {
 
 inline constexpr int righe_file_torre = 204;
 inline constexpr int righe_tabella_torre = 50;
+// Longest line read: more than any name or number needs; the rest of a line is skipped.
+inline constexpr std::size_t lunghezza_riga_torre = 4096;
 
 struct file_torre {
     testo nome; // line 1, cut to 130 characters
@@ -25,7 +27,7 @@ struct file_torre {
 // A file's first lines (missing ones read as empty).
 file_torre interpreta_file_torre(const std::vector<testo>& righe);
 
-// A whole file's content: its first 204 lines, split as line files are.
+// A whole file's content: its first 204 lines, each cut to lunghezza_riga_torre characters.
 file_torre leggi_testo_torre(std::string_view contenuto);
 
 // The file's text. A text holding a line break (it would shift every later line) or a C or

@@ -10,7 +10,10 @@ namespace torre {
 
 class divisore_righe {
   public:
-    explicit divisore_righe(std::size_t righe_volute) : massimo(righe_volute) {}
+    // The first `righe_volute` lines, each cut to `lunghezza` characters: the rest of a longer
+    // line is skipped without being stored.
+    explicit divisore_righe(std::size_t righe_volute, std::size_t lunghezza = std::string::npos)
+        : massimo(righe_volute), lunghezza_massima(lunghezza) {}
 
     // Adds the next piece of content; what comes after the last line wanted is ignored.
     void aggiungi(std::string_view pezzo);
@@ -20,13 +23,17 @@ class divisore_righe {
     std::vector<std::string> termina();
 
   private:
+    void chiudi_riga();
+
     std::size_t massimo;
+    std::size_t lunghezza_massima;
     std::vector<std::string> righe;
     std::string corrente;
 };
 
-// The first `massimo` lines of a whole content.
-std::vector<std::string> dividi_righe(std::string_view contenuto, std::size_t massimo);
+// The first `massimo` lines of a whole content, each cut to `lunghezza` characters.
+std::vector<std::string> dividi_righe(std::string_view contenuto, std::size_t massimo,
+                                      std::size_t lunghezza = std::string::npos);
 
 // The lines joined, each ended by CR LF.
 std::string unisci_righe_crlf(const std::vector<std::string>& righe);

@@ -30,14 +30,42 @@ int crea_temporaneo_accanto(const std::string& percorso, std::string& nome) {
     return ::mkstemp(nome.data());
 }
 
+// The file a path names once its symbolic links are followed, so that saving through a link
+// replaces the link's target and keeps the link. A dangling link names the file it would
+// create; a loop is left to the system's own error.
+std::string destinazione(const std::string& percorso) {
+    std::string p = percorso;
+    for (int salti = 0; salti < 40; ++salti) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::string bersaglio(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096), '\0');
+        const ssize_t n = ::readlink(p.c_str(), bersaglio.data(), bersaglio.size());
+        if (n < 0) return p;
+        bersaglio.resize(static_cast<std::size_t>(n));
+        const auto barra = p.rfind('/');
+        p = bersaglio.front() == '/' || barra == std::string::npos
+                ? bersaglio
+                : p.substr(0, barra + 1) + bersaglio;
+    }
+    return p;
+}
+
+// Why a file cannot be put at `percorso`, as an error number; 0 when it can: not a folder,
+// not a file the user may not write.
+int ostacolo_scrittura(const std::string& percorso) {
+    struct stat st {};
+    if (::stat(percorso.c_str(), &st) != 0) return 0;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (::access(percorso.c_str(), W_OK) != 0) return errno;
+    return 0;
+}
+
 } // namespace
 
-bool puo_creare_file(const std::string& percorso) {
-    if (percorso.empty()) return false;
-    struct stat st {};
-    if (::stat(percorso.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode) || ::access(percorso.c_str(), W_OK) != 0) return false;
-    }
+bool puo_creare_file(const std::string& richiesto) {
+    if (richiesto.empty()) return false;
+    const std::string percorso = destinazione(richiesto);
+    if (ostacolo_scrittura(percorso) != 0) return false;
     std::string prova;
     const int fd = crea_temporaneo_accanto(percorso, prova);
     if (fd < 0) return false;
@@ -51,15 +79,21 @@ bool esiste_percorso(const std::string& percorso) {
     return ::stat(percorso.c_str(), &st) == 0;
 }
 
-std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t massimo) {
+std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t massimo,
+                                     std::size_t lunghezza) {
     descrittore f;
-    f.fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking on open: a FIFO would wait for a writer forever.
+    f.fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (f.fd < 0) throw errore_su_file("impossibile aprire", percorso, errno);
     struct stat st {};
-    if (::fstat(f.fd, &st) == 0 && S_ISDIR(st.st_mode))
-        throw errore_su_file("impossibile leggere", percorso, EISDIR);
+    if (::fstat(f.fd, &st) != 0) throw errore_su_file("impossibile leggere", percorso, errno);
+    if (S_ISDIR(st.st_mode)) throw errore_su_file("impossibile leggere", percorso, EISDIR);
+    // A device or a FIFO may never end: only a regular file is read.
+    if (!S_ISREG(st.st_mode))
+        throw errore_file("impossibile leggere il file " + testo_percorso(percorso) +
+                          latino(": non è un file regolare"));
 
-    divisore_righe righe(massimo);
+    divisore_righe righe(massimo, lunghezza);
     char blocco[65536];
     while (!righe.completo()) {
         ssize_t letti = ::read(f.fd, blocco, sizeof blocco);
@@ -73,19 +107,20 @@ std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t ma
     return righe.termina();
 }
 
-void scrivi_file_sicuro(const std::string& percorso, const std::string& contenuto) {
+void scrivi_file_sicuro(const std::string& richiesto, const std::string& contenuto) {
+    const std::string percorso = destinazione(richiesto);
+    if (const int ostacolo = ostacolo_scrittura(percorso))
+        throw errore_su_file("impossibile scrivere", richiesto, ostacolo);
     struct stat st {};
-    if (::stat(percorso.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        throw errore_su_file("impossibile scrivere", percorso, EISDIR);
 
     std::string temporaneo;
     descrittore f;
     f.fd = crea_temporaneo_accanto(percorso, temporaneo);
-    if (f.fd < 0) throw errore_su_file("impossibile creare", percorso, errno);
+    if (f.fd < 0) throw errore_su_file("impossibile creare", richiesto, errno);
 
     auto fallisci = [&](int numero) {
         ::unlink(temporaneo.c_str());
-        return errore_su_file("impossibile scrivere", percorso, numero);
+        return errore_su_file("impossibile scrivere", richiesto, numero);
     };
     // A replaced file keeps its permissions; a new one gets the usual ones.
     mode_t modo = 0666;

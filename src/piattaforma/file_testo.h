@@ -8,12 +8,17 @@
 
 namespace torre {
 
-// Reads at most `massimo` lines (the rest of the file is not read). Missing lines are not
-// added: the caller reads past the end as empty lines. Throws errore_file.
-std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t massimo);
+// Reads at most `massimo` lines of a regular file (the rest of the file is not read), each
+// cut to `lunghezza` characters (the rest of a longer line is skipped, not stored). Missing
+// lines are not added: the caller reads past the end as empty lines. A folder, a device or
+// a FIFO is refused. Throws errore_file.
+std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t massimo,
+                                     std::size_t lunghezza);
 
 // Writes `contenuto` as the whole new content of `percorso` through a temporary file in the
-// same folder, renamed over the target. Throws errore_file naming the file and the reason.
+// same folder, renamed over the target; through a symbolic link, its target is replaced.
+// A target the user may not write is refused; a replaced file keeps its permissions.
+// Throws errore_file naming the file and the reason.
 void scrivi_file_sicuro(const std::string& percorso, const std::string& contenuto);
 
 // True when a new file can be put at `percorso`: not a folder, not a read-only file, and a

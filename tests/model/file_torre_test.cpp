@@ -33,8 +33,8 @@ TEST(FileTorreTesto, ReadsHeaderAndCellsAndWritesThemBackWhole) {
     EXPECT_EQ(leggi_testo_torre(scritto).celle, f.celle);
 }
 
-// Line feeds alone split lines too; header lines keep 130 characters, table lines stay whole;
-// bytes of any value pass through; lines after the 204th are not read.
+// Line feeds alone split lines too; header lines keep 130 characters, table lines 4096 (more
+// than any number needs); bytes of any value pass through; lines after the 204th are not read.
 TEST(FileTorreTesto, LinesAsTheFormatDefinesThem) {
     const std::string lungo(300, 'N'), cella_lunga(5000, 'x');
     const file_torre f =
@@ -42,7 +42,7 @@ TEST(FileTorreTesto, LinesAsTheFormatDefinesThem) {
     EXPECT_EQ(f.nome, std::string(130, 'N'));
     EXPECT_EQ(f.aria.size(), 130u);
     EXPECT_EQ(f.c, "1");
-    EXPECT_EQ(f.celle[0][0], cella_lunga);
+    EXPECT_EQ(f.celle[0][0], cella_lunga.substr(0, 4096));
 
     std::string binario;
     for (int i = 0; i < 2048; ++i) binario += static_cast<char>((i * 37) & 0xFF);

@@ -41,8 +41,97 @@ class FileSicuri : public prova::programma_headless {};
 
 TEST_F(FileSicuri, ReadsLinesWithOrWithoutCarriageReturn) {
     auto p = scrivi_file("a.txt", "uno\r\ndue\ntre\r\n\r\nquattro");
-    EXPECT_EQ(leggi_righe(p, 10), (std::vector<std::string>{"uno", "due", "tre", "", "quattro"}));
-    EXPECT_EQ(leggi_righe(p, 2), (std::vector<std::string>{"uno", "due"}));
+    EXPECT_EQ(leggi_righe(p, 10, 100),
+              (std::vector<std::string>{"uno", "due", "tre", "", "quattro"}));
+    EXPECT_EQ(leggi_righe(p, 2, 100), (std::vector<std::string>{"uno", "due"}));
+}
+
+// Lines longer than asked are cut, the rest skipped; a carriage return at the cut is not
+// taken for part of the line.
+TEST_F(FileSicuri, LongLinesAreCut) {
+    const auto p =
+        scrivi_file("a.txt", "abcdefgh\r\nabcde\r\nabcd\r\nabcdef\nxy" + std::string(100000, 'z'));
+    EXPECT_EQ(leggi_righe(p, 10, 5),
+              (std::vector<std::string>{"abcde", "abcde", "abcd", "abcde", "xyzzz"}));
+}
+
+// Only regular files are read: a FIFO would wait for a writer forever, a device may never
+// end.
+TEST_F(FileSicuri, WhatIsNotARegularFileIsRefused) {
+    const auto fifo = (cartella / "tubo.tor").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& p : {fifo, std::string("/dev/zero")}) {
+        try {
+            leggi_righe(p, 204, 4096);
+            FAIL() << p;
+        } catch (const errore_file& e) {
+            EXPECT_NE(std::string(e.what()).find(p + latino(": non è un file regolare")),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+// Saving through a symbolic link replaces the link's target and keeps the link; a dangling
+// link creates its target.
+TEST_F(FileSicuri, SavingThroughALinkReplacesItsTarget) {
+    std::filesystem::create_directory(cartella / "dati");
+    const auto bersaglio = scrivi_file("dati/torre.tor", "vecchio");
+    std::filesystem::create_symlink("dati/torre.tor", cartella / "collegamento.tor");
+    const auto collegamento = (cartella / "collegamento.tor").string();
+    scrivi_file_sicuro(collegamento, "nuovo");
+    EXPECT_TRUE(std::filesystem::is_symlink(collegamento));
+    EXPECT_EQ(leggi_file(bersaglio), "nuovo");
+
+    std::filesystem::create_symlink(cartella / "dati" / "nuova.tor", cartella / "pendente.tor");
+    scrivi_file_sicuro((cartella / "pendente.tor").string(), "creata");
+    EXPECT_TRUE(std::filesystem::is_symlink(cartella / "pendente.tor"));
+    EXPECT_EQ(leggi_file((cartella / "dati" / "nuova.tor").string()), "creata");
+    EXPECT_TRUE(puo_creare_file(collegamento));
+}
+
+// A file the user may not write is not replaced, even though its folder would allow it; a
+// file that is replaced keeps its permissions. As root, the check runs as another user.
+TEST_F(FileSicuri, FileTheUserMayNotWriteIsRefused) {
+    std::filesystem::permissions(cartella, std::filesystem::perms::all);
+    const auto p = scrivi_file("sola_lettura.tor", "vecchio");
+    std::filesystem::permissions(p, std::filesystem::perms::owner_read |
+                                        std::filesystem::perms::group_read |
+                                        std::filesystem::perms::others_read);
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+        if (puo_creare_file(p)) std::_Exit(3);
+        try {
+            scrivi_file_sicuro(p, "nuovo");
+        } catch (const errore_file& e) {
+            std::_Exit(std::string(e.what()).find("permesso negato") != std::string::npos ? 0 : 4);
+        }
+        std::_Exit(1);
+    }
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    EXPECT_EQ(leggi_file(p), "vecchio");
+
+    const auto q = scrivi_file("privato.tor", "vecchio");
+    std::filesystem::permissions(q, std::filesystem::perms::owner_read |
+                                        std::filesystem::perms::owner_write |
+                                        std::filesystem::perms::group_read);
+    scrivi_file_sicuro(q, "nuovo");
+    EXPECT_EQ(std::filesystem::status(q).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+}
+
+// A name near the system's limit (255 bytes) can be saved: the temporary file beside it has a
+// short name of its own.
+TEST_F(FileSicuri, NameNearTheLimitCanBeSaved) {
+    const auto p = (cartella / (std::string(251, 'n') + ".tor")).string();
+    scrivi_file_sicuro(p, "contenuto");
+    EXPECT_EQ(leggi_file(p), "contenuto");
 }
 
 TEST_F(FileSicuri, FailedWriteLeavesTheOldFileWhole) {
@@ -103,14 +192,14 @@ TEST_F(FileSicuri, WriteFailingHalfWayKeepsTheOldContent) {
 
 TEST_F(FileSicuri, ErrorNamesTheFileAndTheReason) {
     try {
-        leggi_righe((cartella / "nessuno.tor").string(), 5);
+        leggi_righe((cartella / "nessuno.tor").string(), 5, 100);
         FAIL() << "nessun errore";
     } catch (const errore_file& e) {
         EXPECT_NE(std::string(e.what()).find("nessuno.tor"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("inesistente"), std::string::npos);
     }
     try {
-        leggi_righe(cartella.string(), 5);
+        leggi_righe(cartella.string(), 5, 100);
         FAIL() << "nessun errore";
     } catch (const errore_file& e) {
         EXPECT_NE(std::string(e.what()).find(latino("è una cartella")), std::string::npos);
