@@ -26,6 +26,23 @@ std::size_t indice_cella(int colonna, int riga) {
     return static_cast<std::size_t>(4 + 4 * (riga - 1) + (colonna - 1));
 }
 
+// Line `numero` of the file holds the constant `nome`: its value when it is a number,
+// otherwise a sentence for the warning and the constant kept as it was.
+void leggi_costante(const testo& riga, int numero, const char* nome, double& costante,
+                    testo& avviso) {
+    double v = 0;
+    if (valore_numerico(riga, v)) {
+        costante = v;
+        return;
+    }
+    avviso += latino("\nla riga ") + std::to_string(numero) + " (" + nome + ") " +
+              (riga.empty() ? latino("è vuota")
+                            : "contiene \"" + riga +
+                                  latino("\", che non è un numero (usare il punto come "
+                                         "separatore decimale)")) +
+              "; " + nome + " resta " + fisso(costante, 0, 4);
+}
+
 } // namespace
 
 punto_torre& punti_torre::operator[](int i) {
@@ -57,12 +74,16 @@ void leggi_torre(const std::string& percorso) {
     Form3->Edit2.text = testo_corto(riga(1));
     const testo riga_c = testo_corto(riga(2));
     const testo riga_m = testo_corto(riga(3));
-    double v = 0;
-    if (valore_numerico(riga_c, v)) torre_corrente.c = v;
-    if (valore_numerico(riga_m, v)) torre_corrente.m = v;
+    testo avviso;
+    leggi_costante(riga_c, 3, "C", torre_corrente.c, avviso);
+    leggi_costante(riga_m, 4, "m", torre_corrente.m, avviso);
     Form3->Label3.caption = testo_costanti(riga_c, riga_m);
     for (int r = 1; r <= 50; ++r)
         for (int c = 1; c <= 4; ++c) Form3->StringGrid1.cella(c, r) = riga(indice_cella(c, r));
+    // A constant that is not a number would rate silently with the one of the tower before.
+    if (!avviso.empty())
+        servizi_attivi().messaggio("il file :" + latino(percorso) +
+                                   " non ha costanti valide:" + avviso);
 }
 
 void scrivi_torre(const std::string& percorso) {

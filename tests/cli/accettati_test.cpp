@@ -4,8 +4,8 @@
 #include "supporto/supporto.h"
 
 #include <fstream>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <sstream>
 
