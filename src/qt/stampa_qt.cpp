@@ -27,6 +27,10 @@ void termina_pittore(QPainter& p) {
 // The header over each report page and the page number under it.
 void intestazione(QPainter& p, const QRect& area, const contesto_stampa& c, int pagina, int pagine,
                   int altezza_riga) {
+    const QFont rapporto = p.font();
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(8.5);
+    p.setFont(f);
     const QRect riga(area.left(), area.top(), area.width(), altezza_riga);
     QStringList parti{c.programma};
     if (!c.finestra.isEmpty()) parti << c.finestra;
@@ -38,6 +42,7 @@ void intestazione(QPainter& p, const QRect& area, const contesto_stampa& c, int 
     p.drawText(QRect(area.left(), area.bottom() - altezza_riga, area.width(), altezza_riga),
                Qt::AlignHCenter | Qt::AlignVCenter,
                QStringLiteral("pagina %1 di %2").arg(pagina).arg(pagine));
+    p.setFont(rapporto);
 }
 
 class lavoro_grafico : public lavoro_stampa {

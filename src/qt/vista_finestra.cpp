@@ -207,7 +207,7 @@ QSize vista_finestra::spazio_necessario() const {
 
 QSizeF vista_finestra::scala() const {
     // Frameless windows (the graph window) cover the screen and are never resized.
-    if (!dati.bordo || width() <= 0 || height() <= 0) return {1, 1};
+    if (!dati.bordo || !isVisible() || width() <= 0 || height() <= 0) return {1, 1};
     const QSize necessario = spazio_necessario();
     return {std::min(1.0, double(width()) / necessario.width()),
             std::min(1.0, double(height()) / necessario.height())};
@@ -227,6 +227,10 @@ QRect vista_finestra::rettangolo(const controllo& c, QWidget* w) const {
 
 void vista_finestra::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
+    disponi();
+}
+
+void vista_finestra::disponi() {
     for (const auto& l : legami) {
         const QRect r = rettangolo(*l.dati, l.widget);
         if (l.widget->geometry() != r) l.widget->setGeometry(r);
@@ -342,6 +346,7 @@ void vista_finestra::paintEvent(QPaintEvent* e) {
 
 void vista_finestra::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    disponi();
     // Once shown the window has its frame: place it again so that the frame fits the data.
     QTimer::singleShot(0, this, [this] {
         if (dati.bordo) applica_geometria();

@@ -36,6 +36,8 @@ class vista_finestra : public QDialog {
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // Places every widget for the window's size now.
+    void disponi();
 
   private:
     struct legame {
