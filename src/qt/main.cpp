@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <iostream>
@@ -63,12 +64,33 @@ void imposta_applicazione() {
     torre::installa_sostituzioni_font();
 }
 
-// The main window where the user left it, once its own layout has placed it.
+// The main window where the user left it, once its own layout has placed it. The inside of
+// the window is kept, not Qt's frame geometry, which needs a window manager to read back.
 void ripristina_geometria(QWidget* principale) {
-    const QByteArray salvata = torre::impostazioni::geometria(QStringLiteral("principale"));
-    if (!salvata.isEmpty())
-        QTimer::singleShot(0, principale,
-                           [principale, salvata] { principale->restoreGeometry(salvata); });
+    // "left top width height maximized", as geometria_da_salvare writes it.
+    const QList<QByteArray> parti =
+        torre::impostazioni::geometria(QStringLiteral("principale")).split(' ');
+    if (parti.size() != 5) return;
+    const QRect r(parti[0].toInt(), parti[1].toInt(), parti[2].toInt(), parti[3].toInt());
+    const bool massima = parti[4] == "1";
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    if (!r.isValid() || schermo == nullptr || !schermo->availableGeometry().intersects(r)) return;
+    QTimer::singleShot(0, principale, [principale, r, massima] {
+        principale->setGeometry(r);
+        if (massima) principale->showMaximized();
+    });
+}
+
+QByteArray geometria_da_salvare(const QWidget* principale) {
+    const bool massima = principale->isMaximized();
+    const QRect r = massima ? principale->normalGeometry() : principale->geometry();
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(r.left())
+        .arg(r.top())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(massima ? 1 : 0)
+        .toLatin1();
 }
 
 } // namespace
@@ -100,7 +122,7 @@ int main(int argc, char** argv) {
     torre::vista_finestra* principale = servizi.vista_principale();
     QObject::connect(principale, &QDialog::finished, &app, [principale] {
         torre::impostazioni::ricorda_geometria(QStringLiteral("principale"),
-                                               principale->saveGeometry());
+                                               geometria_da_salvare(principale));
         QCoreApplication::quit();
     });
 

@@ -46,7 +46,6 @@ IMMAGINI_GUIDA = {
     "elaborazione_serie_3": "tabelle_serie.png",
     "archivio_letto": "database_torri.png",
     "archivio_elaborazione": "elaborazione_torre.png",
-    "menu_recenti": "torri_recenti.png",
     "principale_selezione": "torre_selezionata.png",
 }
 
