@@ -128,8 +128,8 @@ int main(int argc, char** argv) {
 
     // "S&eleziona torre" also offers the recent towers.
     auto carica = [&servizi](const std::string& file) {
-        servizi.esegui([file] { torre::Form2->carica_torre(file); });
         torre::impostazioni::aggiungi_torre_recente(QFile::decodeName(file.c_str()));
+        servizi.esegui([file] { torre::Form2->carica_torre(file); });
     };
     auto* seleziona = qobject_cast<QPushButton*>(principale->widget(torre::Form2->BitBtn5));
     auto* recenti = new torre::torri_recenti_menu(
