@@ -6,7 +6,9 @@ set -euo pipefail
 pacchetti=(
   g++ cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  nlohmann-json3-dev
+  help2man gzip dpkg-dev file desktop-file-utils appstream
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick poppler-utils
   python3 python3-ezdxf unrtf

@@ -4,6 +4,7 @@
 #include "database/form_database.h"
 #include "database/torre.h"
 #include "piattaforma/automazione.h"
+#include "piattaforma/estensione.h"
 #include "piattaforma/servizi.h"
 
 namespace torre {
@@ -58,6 +59,7 @@ TForm2::TForm2() : finestra_base("Form2") {
     StringGrid1.dimensiona(2, 6);
     RichEdit1.barre_scorrimento = false;
     RichEdit1.a_capo = true;
+    imposta_dialogo_rtf(SaveDialog1);
 }
 
 void TForm2::inizia() {
@@ -134,8 +136,11 @@ void TForm2::vai_stampa() {
 
 void TForm2::seleziona_torre() {
     OpenDialog1.filtro = "dati torre (*.tor)|*.tor";
-    if (!OpenDialog1.esegui()) return;
-    leggi_torre(OpenDialog1.nome_file);
+    if (OpenDialog1.esegui()) carica_torre(OpenDialog1.nome_file);
+}
+
+void TForm2::carica_torre(const std::string& percorso) {
+    leggi_torre(percorso);
     Label1.caption = "Torre selezionata:" + Form3->Edit1.text;
 }
 

@@ -22,9 +22,11 @@ class TForm2 : public finestra_base {
     void uscita();          // "&Uscita"
     void vai_stampa();      // "&Stampa"
     void seleziona_torre(); // "S&eleziona torre"
-    void fai_grafico();     // "G&rafici"
-    void sufile();          // "&File rtf"
-    void curva_domanda();   // "Al sito WEB autore programma"
+    // Loads a tower file as "S&eleziona torre" does once a file is chosen.
+    void carica_torre(const std::string& percorso);
+    void fai_grafico();   // "G&rafici"
+    void sufile();        // "&File rtf"
+    void curva_domanda(); // "Al sito WEB autore programma"
 
     griglia StringGrid1{"StringGrid1"};
     area_testo RichEdit1{"RichEdit1"};

@@ -5,6 +5,7 @@
 #include "app/stato.h"
 #include "database/form_database.h"
 #include "database/torre.h"
+#include "piattaforma/cartella_dati.h"
 #include "plot/stato_grafico.h"
 
 #include <filesystem>
@@ -26,7 +27,8 @@ void avvia_programma(const std::string& percorso_programma) {
 
     std::string cartella = std::filesystem::path(percorso_programma).parent_path().string();
     if (cartella.empty() || cartella.back() != '/') cartella += '/';
-    dati_calcolo.cartella_programma = cartella;
+    // Installed, the default tower is not beside the program but in the data folder.
+    dati_calcolo.cartella_programma = cartella_dati(cartella, "torre1.tor");
 
     Form2 = new TForm2();
     Form8 = new TForm8();

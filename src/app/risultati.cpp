@@ -3,6 +3,7 @@
 #include "app/acquisizione.h"
 #include "numeric/aiuti.h"
 #include "numeric/testi_numerici.h"
+#include "piattaforma/estensione.h"
 #include "piattaforma/servizi.h"
 
 namespace torre {
@@ -24,9 +25,7 @@ TForm4::TForm4() : finestra_base("Form4") {
     RichEdit1.font = carattere{"COURIER NEW", 12};
     RichEdit1.barre_scorrimento = true;
     RichEdit1.a_capo = false;
-    // No filter and no default extension: the name is saved as typed.
-    SaveDialog1.filtro = "";
-    SaveDialog1.estensione_predefinita = "";
+    imposta_dialogo_rtf(SaveDialog1);
 }
 
 void TForm4::inizia() {

@@ -1,11 +1,14 @@
 // torre-cli calcola / serie: the grid typed from options, "&Calcola" or "G&rafici" run
-// headless, the report area on stdout, the diagrams exported as the "dxf" button does.
+// headless, the report area (or its values as JSON or CSV) on stdout, the diagrams exported
+// as the "dxf" button does.
 #include "app/acquisizione.h"
 #include "app/finestra_grafico.h"
 #include "app/ingressi.h"
 #include "app/risultati.h"
+#include "app/stato.h"
 #include "cli/comandi.h"
 #include "cli/comune.h"
+#include "cli/documenti.h"
 #include "database/torre.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/servizi.h"
@@ -23,75 +26,166 @@ const int righe_opzioni[] = {riga_tbu,  riga_portata_acqua, riga_portata_aria,
                              riga_thin, riga_tbs,           riga_range};
 
 // Start-up as the desktop program does it, then the options typed into the grid and the
-// tower selected. False when the tower chosen with --torre could not be loaded.
-bool prepara(servizi_headless& s, const opzioni& o) {
+// tower selected. False when the tower could not be loaded whole: the chosen one, or the
+// default one when none was chosen (a message says why). `file` is the tower's file.
+bool prepara(servizi_headless& s, const opzioni& o, std::string& file) {
     esegui_comando([] { Form2->inizia(); });
+    file = dati_calcolo.cartella_programma + "torre1.tor";
     for (std::size_t i = 0; i < opzioni_griglia.size(); ++i)
         if (auto v = o.valore(opzioni_griglia[i]))
             Form2->StringGrid1.cella(1, righe_opzioni[i]) = latino(*v);
-    if (auto file = o.valore("--torre")) {
-        const auto messaggi = s.messaggi.size();
-        const auto errori = s.errori.size();
-        s.risposte = {*file};
-        esegui_comando([] { Form2->seleziona_torre(); });
-        if (s.messaggi.size() != messaggi || s.errori.size() != errori) return false;
-    }
-    return true;
+    auto scelta = o.valore("--torre");
+    if (!scelta) return s.messaggi.empty() && s.errori.empty();
+    file = *scelta;
+    const auto messaggi = s.messaggi.size();
+    const auto errori = s.errori.size();
+    s.risposte = {file};
+    esegui_comando([] { Form2->seleziona_torre(); });
+    return s.messaggi.size() == messaggi && s.errori.size() == errori;
 }
 
-// While the graph window is shown: the n-th diagram goes to the DXF file named for it.
-template <class Nome> void esporta_dxf(servizi_headless& s, Nome nome_file) {
+// While the graph window is shown: the n-th diagram goes to the DXF file named for it, and
+// `mostrata` sees it.
+template <class Nome>
+void al_grafico(servizi_headless& s, std::optional<Nome> nome_file,
+                std::function<void()> mostrata) {
     int mostrati = 0;
-    s.durante_modale = [&s, nome_file, mostrati](finestra_base& f) mutable {
+    s.durante_modale = [&s, nome_file, mostrati, mostrata](finestra_base& f) mutable {
         if (&f != Form8) return;
-        s.risposte = {nome_file(++mostrati)};
+        ++mostrati;
+        if (mostrata) mostrata();
+        if (!nome_file) return;
+        s.risposte = {(*nome_file)(mostrati)};
         esegui_comando([] { Form8->faidxf(); });
     };
 }
 
 std::vector<std::string> con_valore() {
     auto v = opzioni_griglia;
-    v.insert(v.end(), {"--torre", "--dxf"});
+    v.insert(v.end(), {"--torre", "--dxf", "--formato"});
     return v;
 }
 
-int esito(const servizi_headless& s, bool riuscito, const std::vector<std::string>& attesi) {
-    if (!riuscito || !s.errori.empty()) return esito_errore;
+// The command ran to its end with no message, and wrote every file it was asked for.
+bool riuscito(const servizi_headless& s, std::size_t messaggi, bool eseguito,
+              const std::vector<std::string>& attesi) {
+    if (!eseguito || !s.errori.empty() || s.messaggi.size() != messaggi) return false;
     for (const auto& f : attesi)
-        if (!esiste_percorso(f)) return esito_errore;
-    return esito_ok;
+        if (!esiste_percorso(f)) return false;
+    return true;
+}
+
+int esito(bool ok) {
+    return ok ? esito_ok : esito_errore;
+}
+
+void stampa_calcolo(formato f, servizi_headless& s, const std::string& file, bool& ok) {
+    const auto passi = ok ? std::optional(passi_merkel()) : std::nullopt;
+    if (f == formato::json) {
+        documento_json d;
+        d["comando"] = "calcola";
+        d["esito"] = ok ? "ok" : "errore";
+        d["torre"] = oggetto_json(campi_torre(file));
+        d["ingressi"] = oggetto_json(campi_ingressi());
+        if (ok) {
+            d["risultati"] = oggetto_json(campi_risultati());
+            d["passi_merkel"] = elenco_json(*passi);
+        }
+        aggiungi_messaggi(d, s);
+        stampa_json(d);
+        return;
+    }
+    if (!ok) return; // no row of values that were not computed
+    record riga;
+    for (auto& c : campi_torre(file)) riga.push_back({"torre_" + c.nome, c.v});
+    for (auto& c : campi_ingressi()) riga.push_back(c);
+    for (auto& c : campi_risultati()) riga.push_back(c);
+    tabella t;
+    t.aggiungi(riga);
+    stampa_tabella(t, f);
 }
 
 int calcola(const std::vector<std::string>& argomenti) {
     const opzioni o = leggi_opzioni(argomenti, con_valore(), {});
     if (!o.posizionali.empty()) throw errore_uso{"argomento inatteso: " + o.posizionali[0]};
+    const formato f = leggi_formato(o);
     servizi_headless& s = avvia_headless();
-    if (!prepara(s, o)) return esito_errore;
+    std::string file;
+    bool ok = prepara(s, o, file);
     std::vector<std::string> attesi;
-    if (auto dxf = o.valore("--dxf")) {
-        esporta_dxf(s, [f = *dxf](int) { return f; });
-        attesi.push_back(nome_con_estensione_dxf(*dxf));
+    if (ok) {
+        std::optional<std::function<std::string(int)>> dxf;
+        if (auto nome = o.valore("--dxf")) {
+            dxf = [n = *nome](int) { return n; };
+            attesi.push_back(nome_con_estensione_dxf(*nome));
+        }
+        al_grafico(s, dxf, nullptr);
+        const auto messaggi = s.messaggi.size();
+        ok = riuscito(s, messaggi, esegui_comando([] { Form2->calcola(); }), attesi);
     }
-    const bool riuscito = esegui_comando([] { Form2->calcola(); });
-    stampa_area(Form2->RichEdit1);
-    return esito(s, riuscito, attesi);
+    if (f == formato::testo)
+        stampa_area(Form2->RichEdit1);
+    else
+        stampa_calcolo(f, s, file, ok);
+    return esito(ok);
+}
+
+void stampa_serie(formato f, servizi_headless& s, const std::string& file,
+                  const std::vector<serie_calcolata>& elenco, bool ok) {
+    if (f == formato::json) {
+        documento_json d;
+        d["comando"] = "serie";
+        d["esito"] = ok ? "ok" : "errore";
+        d["torre"] = oggetto_json(campi_torre(file));
+        d["ingressi"] = oggetto_json(campi_ingressi());
+        d["serie"] = documento_json::array();
+        for (const auto& sc : elenco)
+            d["serie"].push_back({{"numero", sc.numero},
+                                  {"variabile", sc.variabile},
+                                  {"fissi", oggetto_json(sc.fissi)},
+                                  {"punti", elenco_json(sc.punti)}});
+        aggiungi_messaggi(d, s);
+        stampa_json(d);
+        return;
+    }
+    if (!ok) return;
+    tabella t;
+    for (const auto& sc : elenco)
+        for (const auto& p : sc.punti)
+            t.aggiungi({{"serie", static_cast<double>(sc.numero)},
+                        {"variabile", sc.variabile},
+                        {"valore", p[0].v},
+                        {p[1].nome, p[1].v},
+                        {p[2].nome, p[2].v}});
+    stampa_tabella(t, f);
 }
 
 int serie(const std::vector<std::string>& argomenti) {
     const opzioni o = leggi_opzioni(argomenti, con_valore(), {"--principale"});
     if (!o.posizionali.empty()) throw errore_uso{"argomento inatteso: " + o.posizionali[0]};
+    const formato f = leggi_formato(o);
+    if (o.ha("--principale") && f != formato::testo)
+        throw errore_uso{"--principale vale solo con --formato testo"};
     servizi_headless& s = avvia_headless();
-    if (!prepara(s, o)) return esito_errore;
+    std::string file;
+    bool ok = prepara(s, o, file);
+    std::vector<serie_calcolata> elenco;
     std::vector<std::string> attesi;
-    if (auto prefisso = o.valore("--dxf")) {
-        esporta_dxf(s, [p = *prefisso](int k) { return p + std::to_string(k) + ".DXF"; });
-        for (int k = 1; k <= 3; ++k) attesi.push_back(*prefisso + std::to_string(k) + ".DXF");
+    if (ok) {
+        std::optional<std::function<std::string(int)>> dxf;
+        if (auto prefisso = o.valore("--dxf")) {
+            dxf = [p = *prefisso](int k) { return p + std::to_string(k) + ".DXF"; };
+            for (int k = 1; k <= 3; ++k) attesi.push_back(*prefisso + std::to_string(k) + ".DXF");
+        }
+        al_grafico(s, dxf, [&elenco] { elenco.push_back(serie_mostrata()); });
+        const auto messaggi = s.messaggi.size();
+        ok = riuscito(s, messaggi, esegui_comando([] { Form2->fai_grafico(); }), attesi);
     }
-    // Without a tower the command ends at "nessuna torre in memoria!".
-    const bool con_torre = !torre_corrente.nome.empty();
-    const bool riuscito = esegui_comando([] { Form2->fai_grafico(); });
-    stampa_area(o.ha("--principale") ? Form2->RichEdit1 : Form4->RichEdit1);
-    return esito(s, riuscito && con_torre, attesi);
+    if (f == formato::testo)
+        stampa_area(o.ha("--principale") ? Form2->RichEdit1 : Form4->RichEdit1);
+    else
+        stampa_serie(f, s, file, elenco, ok);
+    return esito(ok);
 }
 
 } // namespace

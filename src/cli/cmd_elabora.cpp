@@ -1,10 +1,11 @@
 // torre-cli elabora: a tower file read into the "Database Torri" window as "L&eggi  i dati"
 // reads it, processed as "&Elabora i dati" (or "E&Labora e salva i dati" with --salva), the
-// results window's report area on stdout.
+// results window's report area (or its values as JSON or CSV) on stdout.
 #include "app/acquisizione.h"
 #include "app/risultati.h"
 #include "cli/comandi.h"
 #include "cli/comune.h"
+#include "cli/documenti.h"
 #include "database/form_database.h"
 #include "piattaforma/servizi.h"
 
@@ -42,21 +43,51 @@ bool usa_finestra(servizi_headless& s, const std::string& file, const opzioni& o
     return premi(s, f.BitBtn5);
 }
 
+void stampa_elaborazione(formato f, servizi_headless& s, bool& ok) {
+    const auto punti = ok ? std::optional(punti_elaborati()) : std::nullopt;
+    if (f == formato::json) {
+        documento_json d;
+        d["comando"] = "elabora";
+        d["esito"] = ok ? "ok" : "errore";
+        if (ok) {
+            d["torre"] = oggetto_json(campi_torre_elaborata());
+            d["punti"] = elenco_json(punti->punti);
+            d["differenza_media_percento"] = punti->differenza_media;
+        }
+        aggiungi_messaggi(d, s);
+        stampa_json(d);
+        return;
+    }
+    if (!ok) return;
+    tabella t;
+    for (const auto& p : punti->punti) {
+        record riga;
+        for (const auto& c : campi_torre_elaborata()) riga.push_back({"torre_" + c.nome, c.v});
+        riga.insert(riga.end(), p.begin(), p.end());
+        t.aggiungi(riga);
+    }
+    stampa_tabella(t, f);
+}
+
 int elabora(const std::vector<std::string>& argomenti) {
-    const opzioni o = leggi_opzioni(argomenti, {"--nome", "--aria", "--salva"}, {});
+    const opzioni o = leggi_opzioni(argomenti, {"--nome", "--aria", "--salva", "--formato"}, {});
     if (o.posizionali.empty()) throw errore_uso{"manca il file della torre"};
     if (o.posizionali.size() > 1) throw errore_uso{"argomento inatteso: " + o.posizionali[1]};
+    const formato f = leggi_formato(o);
     servizi_headless& s = avvia_headless();
 
     // The database window is opened from the main window's "&Archivio"; the results window
     // that processing shows returns at once.
     bool riuscito = false;
-    s.durante_modale = [&](finestra_base& f) {
-        if (&f == Form3) riuscito = usa_finestra(s, o.posizionali[0], o);
+    s.durante_modale = [&](finestra_base& fin) {
+        if (&fin == Form3) riuscito = usa_finestra(s, o.posizionali[0], o);
     };
-    const bool aperta = esegui_comando([] { Form2->vai_archivio(); });
-    stampa_area(Form4->RichEdit1);
-    return aperta && riuscito ? esito_ok : esito_errore;
+    bool ok = esegui_comando([] { Form2->vai_archivio(); }) && riuscito;
+    if (f == formato::testo)
+        stampa_area(Form4->RichEdit1);
+    else
+        stampa_elaborazione(f, s, ok);
+    return ok ? esito_ok : esito_errore;
 }
 
 } // namespace

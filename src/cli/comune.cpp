@@ -22,17 +22,32 @@ opzioni leggi_opzioni(const std::vector<std::string>& argomenti,
     auto contiene = [](const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     };
+    bool solo_posizionali = false; // after "--"
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
         const std::string& a = argomenti[i];
-        if (a.rfind("--", 0) != 0) {
+        if (solo_posizionali || a.rfind("--", 0) != 0) {
             o.posizionali.push_back(a);
-        } else if (contiene(senza_valore, a)) {
-            o.valori[a] = "";
-        } else if (contiene(con_valore, a)) {
-            if (i + 1 >= argomenti.size()) throw errore_uso{"manca il valore di " + a};
-            o.valori[a] = argomenti[++i];
+            continue;
+        }
+        if (a == "--") {
+            solo_posizionali = true;
+            continue;
+        }
+        if (a == "--help") throw richiesta_aiuto{};
+        const auto uguale = a.find('=');
+        const std::string nome = a.substr(0, uguale);
+        if (contiene(senza_valore, nome)) {
+            if (uguale != std::string::npos) throw errore_uso{nome + " non vuole un valore"};
+            o.valori[nome] = "";
+        } else if (contiene(con_valore, nome)) {
+            if (uguale != std::string::npos)
+                o.valori[nome] = a.substr(uguale + 1);
+            else if (i + 1 < argomenti.size())
+                o.valori[nome] = argomenti[++i];
+            else
+                throw errore_uso{"manca il valore di " + nome};
         } else {
-            throw errore_uso{"opzione sconosciuta: " + a};
+            throw errore_uso{"opzione sconosciuta: " + nome};
         }
     }
     return o;
@@ -54,7 +69,6 @@ servizi_headless& avvia_headless() {
 
 void stampa_area(const area_testo& area) {
     for (const auto& riga : area.righe()) std::cout << utf8(riga) << '\n';
-    std::cout.flush();
 }
 
 } // namespace torre::cli

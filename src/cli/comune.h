@@ -14,12 +14,16 @@ namespace torre::cli {
 // Exit statuses.
 inline constexpr int esito_ok = 0, esito_errore = 1, esito_uso = 2;
 
-// Wrong usage: the message goes to stderr with the usage text, status 2.
+// Wrong usage: one line on stderr and a hint to the command's help, status 2.
 struct errore_uso {
     std::string messaggio;
 };
 
-// Options "--name value" (or "--flag" for the names in `senza_valore`) after the subcommand.
+// "--help" after a subcommand: its own help goes to stdout.
+struct richiesta_aiuto {};
+
+// Options "--name value" or "--name=value" (or "--flag" for the names in `senza_valore`)
+// after the subcommand; "--" ends the options, and "--help" asks for the command's help.
 struct opzioni {
     std::map<std::string, std::string> valori;
     std::vector<std::string> posizionali;

@@ -1,75 +1,74 @@
 // torre-cli: the program's windows driven without a display. Ratings, series and tower
-// fits run exactly as the desktop program runs them; the report areas go to stdout.
+// fits run exactly as the desktop program runs them; the report areas, or their values as
+// JSON or CSV, go to stdout.
 #include "cli/comandi.h"
 #include "cli/comune.h"
+#include "cli/terminale.h"
+#include "cli/uso.h"
+#include "numeric/testo.h"
+#include "piattaforma/errori_file.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* uso = R"(uso: torre-cli COMANDO [opzioni]
+using namespace torre::cli;
 
-Esegue i comandi delle finestre del programma torre senza display: le righe dell'area
-dei risultati vanno sullo standard output (UTF-8), i messaggi sullo standard error.
-
-Comandi:
-  calcola [opzioni della griglia] [--dxf FILE]
-      Scrive nella griglia della finestra principale i valori dati (gli altri restano ai
-      valori predefiniti), carica la torre e preme "Calcola": stampa il rapporto della
-      finestra principale. --dxf FILE esporta il diagramma entalpico come il pulsante
-      "dxf" (".DXF" aggiunto a un nome senza questa estensione).
-  serie [opzioni della griglia] [--principale] [--dxf PREFISSO]
-      Preme "Grafici": stampa le tre tabelle della finestra Elaborazione (63 righe), o
-      con --principale il rapporto della finestra principale. --dxf PREFISSO scrive i tre
-      diagrammi in PREFISSO1.DXF, PREFISSO2.DXF, PREFISSO3.DXF.
-  elabora FILE [--nome TESTO] [--aria TESTO] [--salva USCITA]
-      Apre la finestra "Database Torri", legge il file della torre FILE come "Leggi  i
-      dati", elabora la tabella come "Elabora i dati" e stampa il rapporto della finestra
-      Elaborazione (C e m della equazione NTU=C(L/G)^m). --nome e --aria sostituiscono il
-      testo delle caselle DENOMINAZIONE e "Portata aria[kg/s]:" prima dell'elaborazione;
-      --salva USCITA poi scrive il file della torre come "Elabora e salva i dati" (".tor"
-      aggiunto a un nome senza estensione). Un file inesistente, un valore non numerico o
-      una tabella che non si può elaborare interrompono il comando con un messaggio.
-  --help
-      Questo testo.
-
-Opzioni della griglia (testi come se digitati nelle celle; "." decimale):
-  --tbu T      temperatura di bulbo umido [°C]           (predefinito 24)
-  --acqua T    portata massica acqua [kg/h]               (predefinito 7000)
-  --aria T     portata massica aria [kg/h]                (predefinito 4950)
-  --thin T     temperatura ingresso acqua [°C]            (predefinito 35)
-  --tbs T      temperatura bulbo secco aria ingresso [°C] (predefinito 29)
-  --range T    range [°C]                                 (predefinito 5.5)
-  --torre FILE file della torre, caricato come "Seleziona torre" (predefinito: il file
-               torre1.tor nella cartella del programma, letto all'avvio)
-
-Stato di uscita: 0 comando eseguito fino in fondo, 1 un errore lo ha interrotto (il
-messaggio è sullo standard error), 2 uso errato.
-)";
-
-} // namespace
-
-int main(int argc, char** argv) {
-    using namespace torre::cli;
-    std::vector<std::string> argomenti(argv + 1, argv + argc);
+int esegui(std::vector<std::string> argomenti) {
     if (argomenti.empty()) {
-        std::cerr << uso;
+        std::cerr << "torre-cli: manca il comando\n" << suggerimento("");
         return esito_uso;
     }
     const std::string comando = argomenti.front();
     argomenti.erase(argomenti.begin());
     if (comando == "--help" || comando == "-h" || comando == "help") {
-        std::cout << uso;
+        std::cout << uso_completo();
+        return esito_ok;
+    }
+    if (comando == "--version") {
+        std::cout << versione();
         return esito_ok;
     }
     try {
         for (const auto& c : elenco_comandi())
             if (c.nome == comando) return c.esegui(argomenti);
         throw errore_uso{"comando sconosciuto: " + comando};
+    } catch (const richiesta_aiuto&) {
+        std::cout << uso_comando(comando);
+        return esito_ok;
     } catch (const errore_uso& e) {
-        std::cerr << "torre-cli: " << e.messaggio << "\n\n" << uso;
+        std::cerr << "torre-cli: " << e.messaggio << '\n' << suggerimento(comando);
         return esito_uso;
     }
+}
+
+// Everything written must have reached standard output (a full disk, a closed file): an
+// output that was cut is an error, whatever the command did.
+bool uscita_completa() {
+    errno = 0;
+    std::cout.flush();
+    const bool ok = !std::cout.fail() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const int numero = errno;
+    if (!ok)
+        std::cerr << "torre-cli: impossibile scrivere sullo standard output"
+                  << (numero != 0 ? ": " + torre::utf8(torre::descrizione_errore_sistema(numero))
+                                  : std::string())
+                  << '\n';
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The output (a few hundred kilobytes at most) waits in one buffer until the end, so a
+    // write that fails is found there with its reason.
+    static char memoria[1 << 22];
+    std::setvbuf(stdout, memoria, _IOFBF, sizeof memoria);
+    proteggi_terminali();
+    const int esito = esegui(std::vector<std::string>(argv + 1, argv + argc));
+    return uscita_completa() ? esito : esito_errore;
 }

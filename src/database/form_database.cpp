@@ -185,6 +185,7 @@ void elabora_griglia() {
                                                latino(titoli[c]) + "\",");
     }
     torre_corrente.punti = nuovi;
+    torre_corrente.punti_elaborati = conta;
 
     calcola_c_m(conta);
     Form4->mostra_modale();

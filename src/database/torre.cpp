@@ -21,6 +21,23 @@ std::size_t posizione_punto(int i) {
     return static_cast<std::size_t>(i - 1);
 }
 
+// Line `numero` of the file holds the constant `nome`: its value when it is a number,
+// otherwise a sentence for the warning and the constant kept as it was.
+void leggi_costante(const testo& riga, int numero, const char* nome, double& costante,
+                    testo& avviso) {
+    double v = 0;
+    if (valore_numerico(riga, v)) {
+        costante = v;
+        return;
+    }
+    avviso += "\nla riga " + std::to_string(numero) + " (" + nome + ") " +
+              (riga.empty() ? latino("è vuota")
+                            : "contiene \"" + riga +
+                                  latino("\", che non è un numero (usare il punto come "
+                                         "separatore decimale)")) +
+              "; " + nome + " resta " + testo_numero(costante, 0, 4);
+}
+
 } // namespace
 
 punto_torre& punti_torre::operator[](int i) {
@@ -34,19 +51,20 @@ testo testo_costanti(const testo& riga_c, const testo& riga_m) {
     return "costanti equazione NTU=C(L/G)^m         C=" + riga_c + " m=" + riga_m;
 }
 
-void applica_file_torre(const file_torre& f) {
+testo applica_file_torre(const file_torre& f) {
     torre_corrente.nome = f.nome;
     Form2->Label1.caption = f.nome;
     Form3->Edit1.text = f.nome;
     Form3->Edit2.text = f.aria;
-    double v = 0;
-    if (valore_numerico(f.c, v)) torre_corrente.c = v;
-    if (valore_numerico(f.m, v)) torre_corrente.m = v;
+    testo avviso;
+    leggi_costante(f.c, 3, "C", torre_corrente.c, avviso);
+    leggi_costante(f.m, 4, "m", torre_corrente.m, avviso);
     Form3->Label3.caption = testo_costanti(f.c, f.m);
     for (int r = 1; r <= righe_tabella_torre; ++r)
         for (int c = 1; c <= 4; ++c)
             Form3->StringGrid1.cella(c, r) =
                 f.celle[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+    return avviso;
 }
 
 file_torre raccogli_file_torre() {
@@ -68,8 +86,12 @@ void leggi_torre(const std::string& percorso) {
         return;
     }
     // The whole file is read before anything changes, so a failed read changes nothing.
-    applica_file_torre(
+    const testo avviso = applica_file_torre(
         interpreta_file_torre(leggi_righe(percorso, righe_file_torre, lunghezza_riga_torre)));
+    // A constant that is not a number would rate silently with the one of the tower before.
+    if (!avviso.empty())
+        servizi_attivi().messaggio("il file :" + testo_percorso(percorso) +
+                                   " non ha costanti valide:" + avviso);
 }
 
 void scrivi_torre(const std::string& percorso) {

@@ -26,13 +26,15 @@ struct dati_torre {
     testo nome; // at most 130 characters; a tower is in memory when it is not empty
     double c = 0;
     double m = 0;
+    int punti_elaborati = 0; // points 1..n fitted by the last processing of the table
 };
 
 extern dati_torre torre_corrente;
 
 // Puts a tower file's content into torre_corrente (name, C and m where they are numbers),
 // the main window's tower label and the database window's boxes, constants label and table.
-void applica_file_torre(const file_torre& f);
+// Gives, when C or m is not a number, the lines of the warning that says which and why.
+testo applica_file_torre(const file_torre& f);
 
 // The tower file of the database window's boxes and table with torre_corrente's C and m.
 file_torre raccogli_file_torre();

@@ -1,6 +1,7 @@
 #include "piattaforma/rtf.h"
 
 #include "piattaforma/file_testo.h"
+#include "piattaforma/pagina_rtf.h"
 
 #include <cstdio>
 
@@ -8,8 +9,8 @@ namespace torre {
 
 std::string testo_rtf(const std::vector<testo>& righe) {
     std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0"
-                      "{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 Courier New;}}\r\n"
-                      "\\pard\\plain\\f0\\fs24 ";
+                      "{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 Courier New;}}\r\n";
+    out += std::string(pagina_rtf_a4) + "\r\n\\pard\\plain\\f0\\fs24 ";
     for (const auto& riga : righe) {
         for (char ch : riga) {
             auto b = static_cast<unsigned char>(ch);

@@ -1,6 +1,7 @@
 #include "piattaforma/servizi.h"
 
 #include "numeric/errori.h"
+#include "piattaforma/estensione.h"
 #include "piattaforma/finestra.h"
 #include "piattaforma/rtf.h"
 
@@ -46,7 +47,7 @@ void finestra_base::chiudi() {
 bool dialogo_file::esegui() {
     auto scelto = servizi_attivi().scegli_file(*this);
     if (!scelto) return false;
-    nome_file = *scelto;
+    nome_file = con_estensione(*scelto, estensione_predefinita);
     return true;
 }
 

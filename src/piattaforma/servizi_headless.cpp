@@ -2,15 +2,12 @@
 
 #include "numeric/errori.h"
 #include "piattaforma/finestra.h"
+#include "piattaforma/senza_stampante.h"
 
 #include <ostream>
 
 namespace torre {
 namespace {
-
-testo nessuna_stampante() {
-    return "nessuna stampante predefinita: impossibile stampare";
-}
 
 class lavoro_registrato : public lavoro_stampa {
   public:
@@ -61,12 +58,12 @@ void servizi_headless::chiudi(finestra_base& f) {
 
 void servizi_headless::stampa_righe(const std::vector<testo>& righe, const testo& titolo,
                                     const carattere&) {
-    if (!stampante_presente) throw errore_programma(nessuna_stampante());
+    if (!stampante_presente) throw errore_programma(senza_stampante_rapporto());
     testi_stampati.push_back({titolo, righe});
 }
 
 std::unique_ptr<lavoro_stampa> servizi_headless::inizia_stampa(const testo& titolo) {
-    if (!stampante_presente) throw errore_programma(nessuna_stampante());
+    if (!stampante_presente) throw errore_programma(senza_stampante_grafico());
     return std::make_unique<lavoro_registrato>(*this, titolo);
 }
 

@@ -3,60 +3,20 @@
 #include "numeric/errori.h"
 #include "piattaforma/finestra.h"
 #include "qt/conversioni.h"
-#include "qt/tela_qt.h"
+#include "qt/impostazioni.h"
 #include "qt/vista_finestra.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QUrl>
-#include <algorithm>
 
 namespace torre {
-namespace {
-
-testo stampa_non_avviata() {
-    return "impossibile avviare la stampa";
-}
-
-// One print document: a canvas over the whole page, in printer dots.
-class lavoro_qt : public lavoro_stampa {
-  public:
-    explicit lavoro_qt(std::unique_ptr<QPrinter> s) : stampante(std::move(s)) {
-        stampante->setFullPage(true);
-        if (!pittore.begin(stampante.get())) throw errore_programma(stampa_non_avviata());
-        canvas = std::make_unique<tela_qt>(pittore);
-    }
-    ~lavoro_qt() override {
-        // A drawing that failed half-way is not sent to the printer.
-        if (pittore.isActive()) {
-            stampante->abort();
-            pittore.end();
-        }
-    }
-    tela& superficie() override { return *canvas; }
-    int larghezza_pagina() const override { return stampante->width(); }
-    int altezza_pagina() const override { return stampante->height(); }
-    void termina() override {
-        if (pittore.isActive() && !pittore.end())
-            throw errore_programma(latino("errore di stampa: il documento non è stato completato"));
-    }
-
-  private:
-    std::unique_ptr<QPrinter> stampante;
-    QPainter pittore;
-    std::unique_ptr<tela_qt> canvas;
-};
-
-} // namespace
 
 QStringList filtri_qt(const testo& filtro) {
     QStringList parti = testo_qt(filtro).split(QLatin1Char('|'));
@@ -79,26 +39,14 @@ QStringList filtri_qt(const testo& filtro) {
     return filtri;
 }
 
-std::unique_ptr<QPrinter> crea_stampante(const testo& titolo) {
-    std::unique_ptr<QPrinter> s;
-    // TORRE_STAMPA_PDF=<path>: everything printed goes to that PDF file (A4, 600 dots per
-    // inch; each document replaces the file) instead of the default printer. The tests and
-    // the runs on machines without a printer use it.
-    const QString pdf = qEnvironmentVariable("TORRE_STAMPA_PDF");
-    if (!pdf.isEmpty()) {
-        s = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        s->setOutputFormat(QPrinter::PdfFormat);
-        s->setOutputFileName(pdf);
-        s->setResolution(600);
-        s->setPageSize(QPageSize(QPageSize::A4));
-    } else {
-        const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-        if (predefinita.isNull())
-            throw errore_programma("nessuna stampante predefinita: impossibile stampare");
-        s = std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
-    }
-    s->setDocName(testo_qt(titolo));
-    return s;
+QString chiave_dialogo(const dialogo_file& d) {
+    const QString tipo =
+        d.genere == dialogo_file::tipo::apri ? QStringLiteral("apri_") : QStringLiteral("salva_");
+    const QStringList modelli = testo_qt(d.filtro).split(QLatin1Char('|'));
+    for (const QString& m : modelli)
+        if (m.trimmed().startsWith(QStringLiteral("*.")))
+            return tipo + m.trimmed().mid(2).toLower();
+    return tipo + QStringLiteral("file");
 }
 
 servizi_qt::servizi_qt() = default;
@@ -131,9 +79,14 @@ void servizi_qt::aggiorna_tutte() {
 }
 
 void servizi_qt::esegui_clic(pulsante& p) {
+    if (p.al_clic) esegui(p.al_clic);
+}
+
+void servizi_qt::esegui(const std::function<void()>& comando) {
     for (vista_finestra* v : viste) v->conferma_modifiche();
-    if (p.al_clic) esegui_comando(p.al_clic);
+    esegui_comando(comando);
     aggiorna_tutte();
+    if (dopo_comando) dopo_comando();
 }
 
 QWidget* servizi_qt::genitore_dialoghi() const {
@@ -177,12 +130,16 @@ std::optional<std::string> servizi_qt::scegli_file(const dialogo_file& d) {
     if (!filtri.isEmpty()) dialogo.setNameFilters(filtri);
     if (!d.estensione_predefinita.empty())
         dialogo.setDefaultSuffix(testo_qt(d.estensione_predefinita));
-    if (!ultima_cartella.isEmpty()) dialogo.setDirectory(ultima_cartella);
+    // Each kind of dialog opens where it was last used, also in a later run.
+    const QString chiave = chiave_dialogo(d);
+    const QString cartella = impostazioni::ultima_cartella(chiave);
+    if (!cartella.isEmpty() && QFileInfo(cartella).isDir()) dialogo.setDirectory(cartella);
 
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
     const QString scelto = dialogo.selectedFiles().constFirst();
-    ultima_cartella = QFileInfo(scelto).absolutePath();
+    impostazioni::ricorda_cartella(chiave, scelto);
+    if (chiave.endsWith(QStringLiteral("_tor"))) impostazioni::aggiungi_torre_recente(scelto);
     return QFile::encodeName(scelto).toStdString();
 }
 
@@ -206,40 +163,21 @@ dimensioni servizi_qt::schermo() {
     return {d.width(), d.height()};
 }
 
-void servizi_qt::stampa_righe(const std::vector<testo>& righe, const testo& titolo,
-                              const carattere& font) {
-    auto stampante = crea_stampante(titolo);
-    stampante->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    QPainter p;
-    if (!p.begin(stampante.get())) throw errore_programma(stampa_non_avviata());
-    const QFont f = font_qt(font); // points: Qt scales them to the printer's dots
-    p.setFont(f);
-    const QFontMetrics m(f, stampante.get());
-    const int altezza = stampante->height();
-    const int passo = std::max(1, m.lineSpacing());
-    // Lines wider than the page go on as the report area wraps them.
-    const qsizetype colonne =
-        std::max(1, stampante->width() / std::max(1, m.horizontalAdvance(QLatin1Char('M'))));
-    int y = 0;
-    for (const testo& riga : righe) {
-        QString resto = testo_qt(riga);
-        do {
-            if (y > 0 && y + passo > altezza) {
-                if (!stampante->newPage())
-                    throw errore_programma("errore di stampa: nuova pagina non riuscita");
-                y = 0;
-            }
-            p.drawText(0, y + m.ascent(), resto.left(colonne));
-            resto.remove(0, colonne);
-            y += passo;
-        } while (!resto.isEmpty());
-    }
-    if (!p.end())
-        throw errore_programma(latino("errore di stampa: il documento non è stato completato"));
+contesto_stampa servizi_qt::contesto_attuale() const {
+    contesto_stampa c = contesto ? contesto() : contesto_stampa{};
+    if (c.programma.isEmpty()) c.programma = QCoreApplication::applicationName();
+    if (const QWidget* w = genitore_dialoghi()) c.finestra = w->windowTitle().simplified();
+    c.data = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return c;
 }
 
-std::unique_ptr<lavoro_stampa> servizi_qt::inizia_stampa(const testo& titolo) {
-    return std::make_unique<lavoro_qt>(crea_stampante(titolo));
+void servizi_qt::stampa_righe(const std::vector<testo>& righe, const testo&,
+                              const carattere& font) {
+    stampa_rapporto(righe, font, contesto_attuale());
+}
+
+std::unique_ptr<lavoro_stampa> servizi_qt::inizia_stampa(const testo&) {
+    return inizia_stampa_grafico(contesto_attuale());
 }
 
 void servizi_qt::apri_indirizzo(const std::string& indirizzo) {

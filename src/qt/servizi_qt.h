@@ -3,6 +3,7 @@
 // showing of the windows' views, printing through QPrinter and the desktop's browser.
 // It also owns the views of the four windows and keeps them in step with the data.
 #include "piattaforma/servizi.h"
+#include "qt/stampa_qt.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,14 @@ class servizi_qt : public servizi {
     // A button's click: typing still open is kept, the command runs inside the guard, and
     // the views show what it changed.
     void esegui_clic(pulsante& p);
+    // Any command of the program, run as a click runs it.
+    void esegui(const std::function<void()>& comando);
+
+    // What a printed page says about the program's state (the tower, the inputs); the
+    // window's caption and the date are added here.
+    std::function<contesto_stampa()> contesto;
+    // Runs after every command (the recent towers' menu follows the settings).
+    std::function<void()> dopo_comando;
 
     void messaggio(const testo& t) override;
     void errore_generale(const testo& t) override;
@@ -51,14 +60,14 @@ class servizi_qt : public servizi {
   protected:
     // The window that message boxes and dialogs belong to.
     QWidget* genitore_dialoghi() const;
+    contesto_stampa contesto_attuale() const;
 
   private:
     std::unique_ptr<vista_finestra> principale;
     std::vector<vista_finestra*> viste; // all of them; the main one owns the others
-    QString ultima_cartella;            // where the last file dialog ended
 };
 
-// The default printer, or the PDF file named by TORRE_STAMPA_PDF (see servizi_qt.cpp).
-std::unique_ptr<QPrinter> crea_stampante(const testo& titolo);
+// The settings key of a file dialog: its kind and the extension it offers ("apri_tor").
+QString chiave_dialogo(const dialogo_file& d);
 
 } // namespace torre

@@ -161,7 +161,6 @@ void vista_finestra::aggiorna_controllo(legame& l) {
     QWidget* w = l.widget;
     const QFont f = font_qt(c.font);
     if (w->font() != f) w->setFont(f);
-    QRect r(c.g.left, c.g.top, c.g.width, c.g.height);
 
     if (auto* p = dynamic_cast<const pulsante*>(&c)) {
         auto* b = static_cast<QPushButton*>(w);
@@ -180,8 +179,6 @@ void vista_finestra::aggiorna_controllo(legame& l) {
         colora_testo(cartello, QPalette::WindowText, c.font.tinta);
         const QString nuovo = testo_qt(e->caption);
         if (cartello->text() != nuovo) cartello->setText(nuovo);
-        // A label grows to show its whole caption, as the windows' labels size themselves.
-        if (c.g.width > 0) r.setWidth(std::max(c.g.width, cartello->sizeHint().width()));
     } else if (auto* t = dynamic_cast<const casella_testo*>(&c)) {
         auto* riga = static_cast<QLineEdit*>(w);
         colora_testo(riga, QPalette::Text, c.font.tinta);
@@ -194,8 +191,50 @@ void vista_finestra::aggiorna_controllo(legame& l) {
         colora_testo(w, QPalette::Text, c.font.tinta);
         aggiorna_area(l, *a);
     }
+    const QRect r = rettangolo(c, w);
     if (w->geometry() != r) w->setGeometry(r);
     if (w->isVisibleTo(this) != c.visibile) w->setVisible(c.visibile);
+}
+
+QSize vista_finestra::spazio_necessario() const {
+    QSize s(1, 1);
+    for (const auto& l : legami) {
+        const geometria& g = l.dati->g;
+        s = s.expandedTo(QSize(g.left + g.width + 4, g.top + g.height + 4));
+    }
+    return s;
+}
+
+QSizeF vista_finestra::scala() const {
+    // Frameless windows (the graph window) cover the screen and are never resized.
+    if (!dati.bordo || !isVisible() || width() <= 0 || height() <= 0) return {1, 1};
+    const QSize necessario = spazio_necessario();
+    return {std::min(1.0, double(width()) / necessario.width()),
+            std::min(1.0, double(height()) / necessario.height())};
+}
+
+QRect vista_finestra::rettangolo(const controllo& c, QWidget* w) const {
+    int larghezza = c.g.width;
+    // A label grows to show its whole caption, as the windows' labels size themselves.
+    if (auto* cartello = qobject_cast<QLabel*>(w); cartello && c.g.width > 0)
+        larghezza = std::max(c.g.width, cartello->sizeHint().width());
+    const QSizeF f = scala();
+    if (f == QSizeF(1, 1)) return {c.g.left, c.g.top, larghezza, c.g.height};
+    return QRectF(c.g.left * f.width(), c.g.top * f.height(), larghezza * f.width(),
+                  c.g.height * f.height())
+        .toRect();
+}
+
+void vista_finestra::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    disponi();
+}
+
+void vista_finestra::disponi() {
+    for (const auto& l : legami) {
+        const QRect r = rettangolo(*l.dati, l.widget);
+        if (l.widget->geometry() != r) l.widget->setGeometry(r);
+    }
 }
 
 void vista_finestra::aggiorna_griglia(const griglia& g, QWidget* w) {
@@ -287,6 +326,8 @@ void vista_finestra::applica_geometria() {
     const int dh = isVisible() ? frameGeometry().height() - geometry().height() : 0;
     move(g.left, g.top);
     resize(std::max(1, g.width - dw), std::max(1, g.height - dh));
+    // Smaller than this the captions no longer fit their shrunken buttons.
+    setMinimumSize(spazio_necessario() * 0.6);
 }
 
 void vista_finestra::conferma_modifiche() {
@@ -305,6 +346,7 @@ void vista_finestra::paintEvent(QPaintEvent* e) {
 
 void vista_finestra::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    disponi();
     // Once shown the window has its frame: place it again so that the frame fits the data.
     QTimer::singleShot(0, this, [this] {
         if (dati.bordo) applica_geometria();

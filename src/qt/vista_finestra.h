@@ -27,11 +27,17 @@ class vista_finestra : public QDialog {
     void applica_geometria();
     // Writes back a grid cell that the user is still typing into.
     void conferma_modifiche();
+    // The window made smaller than its layout shrinks the controls' places in proportion,
+    // so that no button falls outside: the factors in use now (1 at full size).
+    QSizeF scala() const;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    // Places every widget for the window's size now.
+    void disponi();
 
   private:
     struct legame {
@@ -43,6 +49,10 @@ class vista_finestra : public QDialog {
     };
 
     void aggiorna_controllo(legame& l);
+    // Where a control's widget goes in the window as it is sized now.
+    QRect rettangolo(const controllo& c, QWidget* w) const;
+    // The room the layout needs: right and bottom edges of the controls.
+    QSize spazio_necessario() const;
     void aggiorna_griglia(const griglia& g, QWidget* w);
     void aggiorna_area(legame& l, const area_testo& a);
 

@@ -123,10 +123,13 @@ TEST_F(FinestraPrincipale, PrintsAndSavesTheReportArea) {
     EXPECT_EQ(servizi.testi_stampati[0].titolo, "");
     EXPECT_EQ(servizi.testi_stampati[0].righe, Form2->RichEdit1.righe());
 
-    const auto p = (cartella / "rapporto.rtf").string();
+    // A name typed without extension is saved as an RTF document.
+    const auto p = (cartella / "relazione").string();
     servizi.risposte = {p};
     EXPECT_TRUE(esegui_comando([] { Form2->sufile(); }));
-    EXPECT_NE(leggi_file(p).find("umidit\\'e0 relativa"), std::string::npos);
+    EXPECT_EQ(Form2->SaveDialog1.filtro, "Documento RTF (*.rtf)|*.rtf");
+    EXPECT_FALSE(std::filesystem::exists(p));
+    EXPECT_NE(leggi_file(p + ".rtf").find("umidit\\'e0 relativa"), std::string::npos);
 }
 
 TEST_F(FinestraPrincipale, NoPrinterGivesAClearMessage) {

@@ -148,10 +148,10 @@ TEST_F(FinestraElaborazione, ButtonsWhileShown) {
     EXPECT_EQ(servizi.testi_stampati[0].titolo, "");
     EXPECT_EQ(servizi.testi_stampati[0].righe, Form4->RichEdit1.righe());
 
-    // Saved as typed: no filter, no extension added.
+    // RTF documents offered; the name typed had its extension.
     ASSERT_EQ(servizi.dialoghi.size(), 1u);
-    EXPECT_EQ(Form4->SaveDialog1.filtro, "");
-    EXPECT_EQ(Form4->SaveDialog1.estensione_predefinita, "");
+    EXPECT_EQ(Form4->SaveDialog1.filtro, "Documento RTF (*.rtf)|*.rtf");
+    EXPECT_EQ(Form4->SaveDialog1.estensione_predefinita, "rtf");
     ASSERT_TRUE(std::filesystem::exists(percorso));
     const std::string rtf = leggi_file(percorso);
     EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);

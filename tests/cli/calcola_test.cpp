@@ -128,13 +128,16 @@ TEST_F(ComandoCalcola, UncreatableDxfIsAnError) {
 namespace torre {
 namespace {
 
-// An installed copy finds the default tower in its own folder, as the build tree does.
-TEST_F(ComandoCalcola, InstalledCopyFindsTheDefaultTower) {
+// An installed copy keeps executables and data apart, as the file-system layout wants,
+// and finds the default tower in the data folder.
+TEST_F(ComandoCalcola, InstalledCopyFindsTheDefaultTowerInItsDataFolder) {
     const auto prefisso = cartella / "installato";
     const std::string comando =
         "cmake --install '" TORRE_BUILD "' --prefix '" + prefisso.string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(comando.c_str()), 0);
-    ASSERT_TRUE(std::filesystem::exists(prefisso / "bin" / "torre1.tor"));
+    EXPECT_TRUE(std::filesystem::exists(prefisso / "share" / "torre" / "torre1.tor"));
+    for (const auto& f : std::filesystem::directory_iterator(prefisso / "bin"))
+        EXPECT_EQ(f.path().extension(), "") << f.path() << ": data among the executables";
     const std::string cli = (prefisso / "bin" / "torre-cli").string();
     const std::string esegui = "'" + cli + "' calcola > '" + (cartella / "out.txt").string() +
                                "' 2> '" + (cartella / "err.txt").string() + "'";

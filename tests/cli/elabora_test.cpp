@@ -81,7 +81,7 @@ TEST_F(ComandoElabora, MessagesAndErrorsEndWithStatusOne) {
         << "a fit that failed is not saved";
 }
 
-TEST_F(ComandoElabora, WrongUsageGivesStatusTwoAndTheUsageText) {
+TEST_F(ComandoElabora, WrongUsageGivesStatusTwoAndAHintToTheHelp) {
     torre("tre.tor", "10", tre_punti);
     const std::vector<std::vector<std::string>> casi = {
         {"elabora"},
@@ -92,7 +92,7 @@ TEST_F(ComandoElabora, WrongUsageGivesStatusTwoAndTheUsageText) {
     for (const auto& argomenti : casi) {
         const auto e = esegui(argomenti);
         EXPECT_EQ(e.stato, 2) << argomenti.back();
-        EXPECT_NE(e.errori.find("elabora FILE"), std::string::npos) << argomenti.back();
+        EXPECT_NE(e.errori.find("torre-cli elabora --help"), std::string::npos) << argomenti.back();
         EXPECT_TRUE(e.uscita.empty()) << argomenti.back();
     }
 }

@@ -79,10 +79,33 @@ TEST_F(FileTorre, ConstantsComeBackRoundedToFourDecimals) {
 TEST_F(FileTorre, InvalidConstantsKeepTheOldValuesAndShowAsRead) {
     torre_corrente.c = 2;
     torre_corrente.m = 3;
-    leggi_torre(file_di({"T", "5", "1,25", ""}));
+    const auto p = file_di({"T", "5", "1,25", ""});
+    leggi_torre(p);
     EXPECT_EQ(torre_corrente.c, 2);
     EXPECT_EQ(torre_corrente.m, 3);
     EXPECT_EQ(Form3->Label3.caption, "costanti equazione NTU=C(L/G)^m         C=1,25 m=");
+    // The user is told which file and which lines, and what stays in memory.
+    ASSERT_EQ(servizi.messaggi.size(), 1u);
+    EXPECT_EQ(utf8(servizi.messaggi[0]),
+              "il file :" + p +
+                  " non ha costanti valide:\nla riga 3 (C) contiene \"1,25\", che non è un "
+                  "numero (usare il punto come separatore decimale); C resta 2.0000\nla riga 4 "
+                  "(m) è vuota; m resta 3.0000");
+}
+
+TEST_F(FileTorre, OneInvalidConstantIsReportedTheOtherRead) {
+    torre_corrente.c = 2;
+    torre_corrente.m = 3;
+    leggi_torre(file_di({"T", "5", "1.5", "-0,6"}));
+    EXPECT_EQ(torre_corrente.c, 1.5);
+    EXPECT_EQ(torre_corrente.m, 3);
+    ASSERT_EQ(servizi.messaggi.size(), 1u);
+    EXPECT_NE(servizi.messaggi[0].find("riga 4 (m) contiene \"-0,6\""), std::string::npos);
+    EXPECT_EQ(servizi.messaggi[0].find("riga 3"), std::string::npos);
+
+    // A valid file says nothing.
+    leggi_torre(file_di({"T", "5", "1.5", "-0.6"}));
+    EXPECT_EQ(servizi.messaggi.size(), 1u);
 }
 
 TEST_F(FileTorre, ReadingLeavesThePointsAlone) {

@@ -37,6 +37,17 @@ NOME_NUOVA_TORRE = "Torre prova E2E"
 INDIRIZZO_AUTORE = "https://www.brumaro.it/"
 # The header of a Merkel step table, once per rating in the main window's report.
 TESTATA_MERKEL = "tw.....hW.....ha.....TBU....parz...tot...."
+# The screens the user guide (docs/guida.md) shows, by capture name.
+IMMAGINI_GUIDA = {
+    "principale_avvio": "finestra_principale.png",
+    "grafico_ntu": "diagramma_entalpico.png",
+    "principale_calcolo": "rapporto_calcolo.png",
+    "grafico_serie_1": "diagramma_serie.png",
+    "elaborazione_serie_3": "tabelle_serie.png",
+    "archivio_letto": "database_torri.png",
+    "archivio_elaborazione": "elaborazione_torre.png",
+    "principale_selezione": "torre_selezionata.png",
+}
 
 
 class Fallito(Exception):
@@ -216,7 +227,8 @@ class Programma:
 # --- The X server: windows, mouse, keyboard, pictures --------------------------------------
 
 class Schermo:
-    def __init__(self, display, cartella_catture, scadenza):
+    def __init__(self, display, cartella_catture, scadenza, guida=None):
+        self.guida = guida  # folder of the user guide's pictures, or None
         self.display = display
         self.catture = cartella_catture
         self.scadenza = scadenza  # monotonic time by which the whole test must be over
@@ -314,9 +326,17 @@ class Schermo:
             png = self.cattura(nome)
             motivo = condizione(png)
             if motivo is None:
+                self.per_la_guida(nome, png)
                 return png
             verifica(time.monotonic() < fine, f"{nome}.png: {motivo}")
             time.sleep(0.2)
+
+    def per_la_guida(self, nome, png):
+        """The user guide shows the screens this run checks: each is copied there, without
+        the capture's time stamps, so that an unchanged screen gives the same file."""
+        if self.guida and nome in IMMAGINI_GUIDA:
+            _im(["convert", png, "-strip", "-define", "png:exclude-chunks=date,time",
+                 os.path.join(self.guida, IMMAGINI_GUIDA[nome])])
 
     def clic(self, pulsante, nome_finestra=None):
         """Clicks at the centre of a button once it is drawn there."""
@@ -861,10 +881,14 @@ class Prova:
         with open(uscita_cli + ".tor", "rb") as f:
             verifica(f.read() == contenuto, "il file salvato differisce da torre-cli elabora")
 
-    # 5. "S&eleziona torre" with the saved file.
+    # 5. "S&eleziona torre": the towers read and saved are now in its menu of recent ones;
+    # "1" picks the last, the tower just saved.
     def seleziona(self):
         self.s.clic(self.principale["seleziona"], "Brumaro  giugno 2011")
-        self.s.scrivi_nel_dialogo("Apri", self.nuova)
+        menu = self.pulsante_menu()
+        self.s.aspetta_immagine("menu_recenti", lambda png: non_vuota(png) or (
+            None if inchiostro(png, menu) > 0.02 else "il menu delle torri recenti non si vede"))
+        self.s.xdotool("key", "1")
         larghezza = self.larghezza_vuota
         prefisso = rettangolo(0, self.etichetta[1], larghezza, self.etichetta[3])
 
@@ -880,6 +904,11 @@ class Prova:
             return None
 
         self.s.aspetta_immagine("principale_selezione", selezionata)
+
+    def pulsante_menu(self):
+        """Where the menu of "S&eleziona torre" opens: under the button, or above it."""
+        b = self.principale["seleziona"]
+        return rettangolo(b[0], max(0, b[1] - 200), 360, 200 + b[3] + 200)
 
     # 6. "&Stampa" of the report, the web page, "&Uscita".
     def stampa_web_uscita(self):
@@ -938,6 +967,7 @@ def principale():
                         help="folder of the screenshots and logs (kept on failure)")
     parser.add_argument("--conserva", action="store_true", help="keep them also on success")
     parser.add_argument("--tempo-massimo", type=float, default=240, help="seconds")
+    parser.add_argument("--guida", help="folder where the user guide's pictures are refreshed")
     a = parser.parse_args()
     a.locale = locale_italiano()
     a.torre, a.cli, a.dati = (os.path.abspath(p) for p in (a.torre, a.cli, a.dati))
@@ -970,7 +1000,10 @@ def principale():
     try:
         with open(os.path.join(catture, "xvfb.log"), "wb") as registro:
             xvfb, display = avvia_xvfb(registro)
-        schermo = Schermo(display, catture, scadenza)
+        guida = os.path.abspath(a.guida) if a.guida else None
+        if guida:
+            os.makedirs(guida, exist_ok=True)
+        schermo = Schermo(display, catture, scadenza, guida)
         prova = Prova(a, lavoro, schermo)
         print(f"e2e: display {display}, locale {a.locale}", flush=True)
 

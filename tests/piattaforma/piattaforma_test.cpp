@@ -1,5 +1,6 @@
 #include "numeric/errori.h"
 #include "piattaforma/automazione.h"
+#include "piattaforma/estensione.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/rtf.h"
 #include "piattaforma/servizi.h"
@@ -35,6 +36,26 @@ TEST(Rtf, FixedPitchFontAndEscapedCharacters) {
     EXPECT_NE(r.find("umidit\\'e0 [\\'b0C]\\par"), std::string::npos);
     EXPECT_NE(r.find("a\\{b\\}\\\\c\\par"), std::string::npos);
     EXPECT_EQ(r.back(), '\n');
+    // An A4 page, so that a word processor does not open it on Letter paper.
+    EXPECT_NE(r.find("\\paperw11906\\paperh16838"), std::string::npos);
+}
+
+TEST(Estensione, AddedOnlyToANameWithoutOne) {
+    struct caso {
+        const char* nome;
+        const char* atteso;
+    };
+    const caso casi[] = {
+        {"relazione", "relazione.rtf"},
+        {"/tmp/a.b/relazione", "/tmp/a.b/relazione.rtf"},
+        {"relazione.rtf", "relazione.rtf"},
+        {"relazione.RTF", "relazione.RTF"},
+        {"relazione.txt", "relazione.txt"},
+        {"cartella/", "cartella/"},
+        {"", ""},
+    };
+    for (const auto& c : casi) EXPECT_EQ(con_estensione(c.nome, "rtf"), c.atteso) << c.nome;
+    EXPECT_EQ(con_estensione("x", ""), "x");
 }
 
 class FileSicuri : public prova::programma_headless {};

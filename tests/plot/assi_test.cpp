@@ -176,7 +176,7 @@ class AsseSuSchermo : public banco_grafico {
     }
 };
 
-TEST_F(AsseSuSchermo, FifteenStepsFrom28To35_5) {
+TEST_F(AsseSuSchermo, FifteenStepsFrom28To35Point5) {
     assi("T", "h", 0, 28, 70, 35, 130);
     const auto& s = stato_grafico;
     EXPECT_DOUBLE_EQ(s.scala_x, 128);
@@ -191,7 +191,7 @@ TEST_F(AsseSuSchermo, FifteenStepsFrom28To35_5) {
                         "testo 816 677 | 34|", "testo 944 677 | 35|", "testo 996 677 | T|"}));
 }
 
-TEST_F(AsseSuSchermo, LabelsOfAStep2_5RoundedAwayFromZero) {
+TEST_F(AsseSuSchermo, LabelsOfAStep2Point5RoundedAwayFromZero) {
     assi("T", "h", 0, 22.5, 70, 60, 130); // 22.5 to 62.5 by 2.5: labels every 5 from 22.5
     righe t = testi();
     righe x(t.begin(), t.begin() + 8);

@@ -2,6 +2,7 @@
 #include "qt/conversioni.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -9,6 +10,8 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("torre"));
+    // Settings go to a test folder of their own, never to the user's.
+    QStandardPaths::setTestModeEnabled(true);
     torre::installa_sostituzioni_font();
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 
 #include "numeric/errori.h"
 #include "qt/conversioni.h"
+#include "qt/stampa_qt.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -187,18 +188,19 @@ TEST(ServiziQt, PrintsTheLinesToPdfOnSeveralPages) {
     EXPECT_GE(pagine_pdf(contenuto(pdf)), 4);
 }
 
-TEST(ServiziQt, PrintJobCoversThePageInPrinterDots) {
+TEST(ServiziQt, IlLavoroDiStampaDelGraficoEOrizzontaleConMarginiECartiglio) {
     cartella_temporanea cartella;
     const auto pdf = cartella.percorso / "grafico.pdf";
     variabile_temporanea v("TORRE_STAMPA_PDF", pdf.string());
     servizi_qt s;
     auto lavoro = s.inizia_stampa("grafico");
-    // A4 at 600 dots per inch: 210 mm x 297 mm.
-    EXPECT_NEAR(lavoro->larghezza_pagina(), 4961, 3);
-    EXPECT_NEAR(lavoro->altezza_pagina(), 7016, 3);
+    // A4 landscape at 600 dots per inch, less 12 mm margins and the 28 + 4 mm title block.
+    const int mm = 600 * 10 / 254;
+    EXPECT_NEAR(lavoro->larghezza_pagina(), 7016 - 24 * mm, 3);
+    EXPECT_NEAR(lavoro->altezza_pagina(), 4961 - (24 + 32) * mm, 3);
     lavoro->superficie().penna_spessore(5);
     lavoro->superficie().sposta_a(100, 100);
-    lavoro->superficie().linea_a(4000, 6000);
+    lavoro->superficie().linea_a(4000, 3000);
     lavoro->superficie().scrivi(200, 200, latino("entalpia [kJ/kg] °C"));
     lavoro->termina();
     const std::string scritto = contenuto(pdf);
@@ -206,7 +208,20 @@ TEST(ServiziQt, PrintJobCoversThePageInPrinterDots) {
     EXPECT_EQ(pagine_pdf(scritto), 1);
 }
 
-TEST(ServiziQt, WithoutDefaultPrinterPrintingIsAClearError) {
+TEST(StampaQt, LaPaginaDelGraficoLasciaMarginiEPostoAlCartiglio) {
+    const int mm = 10;
+    const QRect pagina(0, 0, 2970, 2100);
+    const auto g = disponi_pagina_grafico(pagina, mm);
+    EXPECT_EQ(g.disegno.left(), 120);
+    EXPECT_EQ(g.disegno.top(), 120);
+    EXPECT_EQ(g.cartiglio.right(), 2970 - 121);
+    EXPECT_EQ(g.cartiglio.bottom(), 2100 - 121);
+    EXPECT_EQ(g.cartiglio.height(), 280);
+    EXPECT_LT(g.disegno.bottom(), g.cartiglio.top() - 30);
+    EXPECT_TRUE(pagina.contains(g.disegno) && pagina.contains(g.cartiglio));
+}
+
+TEST(ServiziQt, SenzaStampantePredefinitaLaStampaEUnErroreChiaro) {
     variabile_temporanea v("TORRE_STAMPA_PDF", "");
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "c'è una stampante predefinita";
     servizi_qt s;
@@ -218,7 +233,10 @@ TEST(ServiziQt, WithoutDefaultPrinterPrintingIsAClearError) {
                 s.inizia_stampa("");
             ADD_FAILURE() << "nessun errore, caso " << caso;
         } catch (const errore_programma& e) {
-            EXPECT_STREQ(e.what(), "nessuna stampante predefinita: impossibile stampare");
+            // What went wrong, then what to do instead.
+            const std::string t = utf8(e.what());
+            EXPECT_EQ(t.rfind("nessuna stampante predefinita: impossibile stampare.\n", 0), 0u);
+            EXPECT_NE(t.find(caso == 0 ? "RTF" : "DXF"), std::string::npos) << t;
         }
     }
 }

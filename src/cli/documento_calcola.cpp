@@ -1,0 +1,106 @@
+// Records of the rating and of the series.
+#include "app/acquisizione.h"
+#include "app/ingressi.h"
+#include "app/stato.h"
+#include "cli/documenti.h"
+#include "database/torre.h"
+#include "model/costanti.h"
+#include "model/merkel.h"
+#include "model/psicro.h"
+#include "numeric/testi_numerici.h"
+
+namespace torre::cli {
+namespace {
+
+double cella(int riga) {
+    double v = 0;
+    valore_o_zero(Form2->StringGrid1.cella(1, riga), v);
+    return v;
+}
+
+} // namespace
+
+record campi_torre(const std::string& file) {
+    return {{"nome", utf8(torre_corrente.nome)},
+            {"file", file},
+            {"C", torre_corrente.c},
+            {"m", torre_corrente.m}};
+}
+
+record campi_ingressi() {
+    return {{"t_bulbo_umido_C", cella(riga_tbu)},
+            {"portata_acqua_kg_h", cella(riga_portata_acqua)},
+            {"portata_aria_kg_h", cella(riga_portata_aria)},
+            {"t_ingresso_acqua_C", cella(riga_thin)},
+            {"t_bulbo_secco_C", cella(riga_tbs)},
+            {"range_ipotizzato_C", cella(riga_range)}};
+}
+
+record campi_risultati() {
+    const auto& d = dati_calcolo;
+    // The inlet air is saturated at the wet bulb; the outlet air gains the water's heat.
+    const double h_in = entalpia_satura(d.tbu);
+    const double h_out = h_in + calore_specifico_acqua * d.rapporto_lg * d.range;
+    return {{"entalpia_aria_ingresso_kJ_kg", h_in},
+            {"umidita_relativa_aria_ingresso_percento", ur_da_tbu_tbs(d.tbs, d.tbu)},
+            {"rapporto_LG", d.rapporto_lg},
+            {"NTU_torre", d.ntu_torre},
+            {"entalpia_aria_uscita_kJ_kg", h_out},
+            {"t_aria_uscita_C", d.t_aria_uscita},
+            {"range_C", d.range},
+            {"t_uscita_acqua_C", d.thin - d.range},
+            {"potenzialita_kW", d.potenzialita}};
+}
+
+std::vector<record> passi_merkel() {
+    // The sum at the solved range, as the rating traced it into its report.
+    struct raccolta : traccia_merkel {
+        std::vector<record> passi;
+        void passo(const passo_merkel& p) override {
+            passi.push_back({{"t_acqua_C", p.tw},
+                             {"entalpia_satura_kJ_kg", p.hw},
+                             {"entalpia_aria_kJ_kg", p.ha},
+                             {"t_aria_C", p.t_aria},
+                             {"NTU_parziale", p.parz},
+                             {"NTU_cumulato", p.ntu}});
+        }
+    } r;
+    const auto& d = dati_calcolo;
+    somma_merkel(d.thin, d.range, d.tbu, d.rapporto_lg, &r);
+    return r.passi;
+}
+
+serie_calcolata serie_mostrata() {
+    const auto& d = dati_calcolo;
+    const auto& c = curve_grafico;
+    serie_calcolata s;
+    s.numero = d.tipo_serie;
+    // The abscissa of each series and what stays fixed, as the diagrams title them.
+    switch (d.tipo_serie) {
+    case 1:
+        s.variabile = "t_ingresso_acqua_C";
+        s.fissi = {{"t_bulbo_umido_C", d.tbu}, {"rapporto_LG", d.rapporto_lg}};
+        break;
+    case 2:
+        s.variabile = "t_bulbo_umido_C";
+        s.fissi = {{"t_ingresso_acqua_C", d.thin}, {"rapporto_LG", d.rapporto_lg}};
+        break;
+    default:
+        s.variabile = "rapporto_LG_per_mille";
+        s.fissi = {{"t_bulbo_umido_C", d.tbu}, {"t_ingresso_acqua_C", d.thin}};
+        break;
+    }
+    for (int j = 1; j <= d.n_punti_serie; ++j)
+        s.punti.push_back(
+            {{s.variabile, c.x1[j]}, {"potenzialita_kW", c.y1[j]}, {"t_uscita_acqua_C", c.y2[j]}});
+    return s;
+}
+
+void aggiungi_messaggi(documento_json& d, const servizi_headless& s) {
+    d["messaggi"] = documento_json::array();
+    for (const auto& m : s.messaggi) d["messaggi"].push_back(utf8(m));
+    d["errori"] = documento_json::array();
+    for (const auto& e : s.errori) d["errori"].push_back(utf8(e));
+}
+
+} // namespace torre::cli

@@ -1,0 +1,55 @@
+// Records of a tower fit.
+#include "app/risultati.h"
+#include "cli/documenti.h"
+#include "database/form_database.h"
+#include "database/torre.h"
+#include "model/adattamento.h"
+#include "numeric/testi_numerici.h"
+
+namespace torre::cli {
+
+record campi_torre_elaborata() {
+    double aria = 0;
+    valore_o_zero(testo_corto(Form3->Edit2.text), aria);
+    return {{"nome", utf8(Form3->Edit1.text)},
+            {"portata_aria_kg_s", aria},
+            {"C", torre_corrente.c},
+            {"m", torre_corrente.m}};
+}
+
+punti_adattati punti_elaborati() {
+    // The fit the processing just made, point by point, by the same functions.
+    const int n = torre_corrente.punti_elaborati;
+    std::vector<valutazione_punto> valutati;
+    std::vector<double> lg, ntu;
+    for (int k = 1; k <= n; ++k) {
+        valutati.push_back(valuta_punto_misurato(torre_corrente.punti[k]));
+        lg.push_back(valutati.back().lg);
+        ntu.push_back(valutati.back().ntu);
+    }
+    const caratteristica_adattata f = adatta_caratteristica(lg, ntu);
+    punti_adattati r{{}, f.media};
+    for (int k = 1; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        const valutazione_punto& v = valutati[i];
+        const punto_torre& p = torre_corrente.punti[k];
+        r.punti.push_back({{"punto", static_cast<double>(k)},
+                           {"t_ingresso_acqua_C", p.thin},
+                           {"t_uscita_acqua_C", p.thu},
+                           {"t_bulbo_umido_C", p.tbu},
+                           {"portata_acqua_kg_s", p.portata_acqua},
+                           {"portata_aria_kg_s", p.portata_aria},
+                           {"entalpia_aria_ingresso_kJ_kg", v.h_in},
+                           {"rapporto_LG", v.lg},
+                           {"NTU", v.ntu},
+                           {"entalpia_aria_uscita_kJ_kg", v.h_out},
+                           {"t_aria_uscita_C", v.t_aria_uscita},
+                           {"range_C", v.range},
+                           {"potenzialita_kW", v.potenzialita},
+                           {"NTU_interpolato", f.confronto[i].ntu_fit},
+                           {"errore_percento", f.confronto[i].errore}});
+    }
+    return r;
+}
+
+} // namespace torre::cli

@@ -1,0 +1,97 @@
+#include "cli/uso.h"
+
+#ifndef TORRE_VERSIONE
+#define TORRE_VERSIONE "sviluppo"
+#endif
+
+namespace torre::cli {
+namespace {
+
+const char* intestazione = R"(uso: torre-cli COMANDO [opzioni]
+     torre-cli COMANDO --help
+     torre-cli --help | --version
+
+Esegue i comandi delle finestre del programma torre senza display: le righe dell'area
+dei risultati vanno sullo standard output (UTF-8), i messaggi sullo standard error.
+Le opzioni si scrivono "--nome valore" oppure "--nome=valore"; "--" chiude le opzioni.
+)";
+
+const char* parte_calcola = R"(
+  calcola [opzioni della griglia] [--torre FILE] [--dxf FILE] [--formato F]
+      Scrive nella griglia della finestra principale i valori dati (gli altri restano ai
+      valori predefiniti), carica la torre e preme "Calcola": stampa il rapporto della
+      finestra principale. --dxf FILE esporta il diagramma entalpico come il pulsante
+      "dxf" (".DXF" aggiunto a un nome senza questa estensione).
+)";
+
+const char* parte_serie = R"(
+  serie [opzioni della griglia] [--torre FILE] [--principale] [--dxf PREFISSO] [--formato F]
+      Preme "Grafici": stampa le tre tabelle della finestra Elaborazione (63 righe), o
+      con --principale (solo in formato testo) il rapporto della finestra principale.
+      --dxf PREFISSO scrive i tre diagrammi in PREFISSO1.DXF, PREFISSO2.DXF, PREFISSO3.DXF.
+)";
+
+const char* parte_elabora = R"(
+  elabora FILE [--nome TESTO] [--aria TESTO] [--salva USCITA] [--formato F]
+      Apre la finestra "Database Torri", legge il file della torre FILE come "Leggi  i
+      dati", elabora la tabella come "Elabora i dati" e stampa il rapporto della finestra
+      Elaborazione (C e m della equazione NTU=C(L/G)^m). --nome e --aria sostituiscono il
+      testo delle caselle DENOMINAZIONE e "Portata aria[kg/s]:" prima dell'elaborazione;
+      --salva USCITA poi scrive il file della torre come "Elabora e salva i dati" (".tor"
+      aggiunto a un nome senza estensione). Un file inesistente, un valore non numerico o
+      una tabella che non si può elaborare interrompono il comando con un messaggio.
+)";
+
+const char* parte_griglia = R"(
+Opzioni della griglia (testi come se digitati nelle celle; "." decimale):
+  --tbu T      temperatura di bulbo umido [°C]           (predefinito 24)
+  --acqua T    portata massica acqua [kg/h]               (predefinito 7000)
+  --aria T     portata massica aria [kg/h]                (predefinito 4950)
+  --thin T     temperatura ingresso acqua [°C]            (predefinito 35)
+  --tbs T      temperatura bulbo secco aria ingresso [°C] (predefinito 29)
+  --range T    range [°C]                                 (predefinito 5.5)
+  --torre FILE file della torre, caricato come "Seleziona torre" (predefinito: torre1.tor
+               del programma, letto all'avvio)
+)";
+
+const char* parte_formato = R"(
+Formato dell'uscita (--formato F):
+  testo    le righe del rapporto, come nella finestra (predefinito)
+  json     un documento JSON: ingressi, risultati (unità nel nome dei campi), tabelle
+           come elenchi, messaggi ed esito
+  csv      una riga di intestazione e le righe dei dati, separatore "," e punto decimale
+  csv-it   come csv, con separatore ";" e virgola decimale (fogli di calcolo in italiano)
+)";
+
+const char* parte_stato = R"(
+Stato di uscita: 0 comando eseguito fino in fondo, 1 un errore lo ha interrotto (il
+messaggio è sullo standard error; anche quando lo standard output non si può scrivere),
+2 uso errato.
+)";
+
+} // namespace
+
+std::string uso_completo() {
+    return std::string(intestazione) + "\nComandi:" + parte_calcola + parte_serie + parte_elabora +
+           parte_griglia + parte_formato + parte_stato;
+}
+
+std::string uso_comando(const std::string& comando) {
+    if (comando == "calcola" || comando == "serie")
+        return std::string("uso:") + (comando == "calcola" ? parte_calcola : parte_serie) +
+               parte_griglia + parte_formato + parte_stato;
+    if (comando == "elabora")
+        return std::string("uso:") + parte_elabora + parte_formato + parte_stato;
+    return uso_completo();
+}
+
+std::string suggerimento(const std::string& comando) {
+    const bool noto = comando == "calcola" || comando == "serie" || comando == "elabora";
+    return "Per l'aiuto: torre-cli " + (noto ? comando + " " : std::string()) + "--help\n";
+}
+
+std::string versione() {
+    return std::string("torre-cli ") + TORRE_VERSIONE + "\n";
+}
+
+} // namespace torre::cli

@@ -1,0 +1,10 @@
+#pragma once
+// What printed pages say about the program's state: the tower in memory and the inputs of
+// the main window's grid.
+#include "qt/stampa_qt.h"
+
+namespace torre {
+
+contesto_stampa contesto_programma();
+
+} // namespace torre

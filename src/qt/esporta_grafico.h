@@ -1,0 +1,26 @@
+#pragma once
+// The diagram as a picture for a report: PNG, SVG or PDF, replayed from the very drawing the
+// graph window shows, so that the file is what the engineer sees.
+#include <QString>
+
+class QWidget;
+
+namespace torre {
+
+class tela_registrata;
+
+enum class formato_immagine { png, svg, pdf };
+
+// The format a file name asks for by its extension, PNG when it has none of the three.
+formato_immagine formato_da_nome(const QString& nome);
+
+// Writes the drawing, `larghezza` × `altezza` pixels of the screen, to the file; an existing
+// file is replaced only once the new one is complete. False, with the reason, on failure.
+bool salva_immagine(const tela_registrata& disegno, int larghezza, int altezza, const QString& file,
+                    QString& motivo);
+
+// Adds the "immagine" button to the graph window's view, beside "STAMPA": it asks for a
+// file name and saves the diagram shown.
+void aggiungi_pulsante_immagine(QWidget* vista_grafico, QWidget* pulsante_stampa);
+
+} // namespace torre

@@ -1,0 +1,190 @@
+// The values of torre-cli as JSON and CSV: what other programs read must agree with the
+// report the windows show, number for number.
+#include "numeric/testi_numerici.h"
+#include "supporto/supporto.h"
+#include "supporto/tre_punti.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace torre {
+namespace {
+
+using json = nlohmann::ordered_json; // fields in the order written
+
+class Formati : public prova::programma_headless {
+  protected:
+    void SetUp() override {
+        programma_headless::SetUp();
+        scrivi_file("a.tor", "Torre A\r\n10\r\n1.5\r\n-0.6\r\n");
+    }
+    prova::esecuzione esegui(const std::vector<std::string>& argomenti) {
+        return prova::esegui_cli(cartella, argomenti);
+    }
+    static std::string unisci(const std::vector<std::string>& righe) {
+        std::string s;
+        for (const auto& r : righe) s += r + "\n";
+        return s;
+    }
+    json documento(const std::vector<std::string>& argomenti, int stato = 0) {
+        const auto e = esegui(argomenti);
+        EXPECT_EQ(e.stato, stato) << e.errori;
+        return json::parse(unisci(e.uscita));
+    }
+};
+
+// The text of x as a report field with d decimals, blanks trimmed.
+std::string come_nel_rapporto(double x, int d) {
+    const testo t = testo_numero(x, 0, d);
+    return t.substr(t.find_first_not_of(' '));
+}
+
+// The decimals of a number text ("15739.75" has 2).
+int decimali(const std::string& numero) {
+    const auto punto = numero.find('.');
+    return punto == std::string::npos ? 0 : static_cast<int>(numero.size() - punto - 1);
+}
+
+TEST_F(Formati, JsonRatingHoldsEveryValueLineOfTheReportAndItsStepTable) {
+    const auto testo = esegui({"calcola", "--torre", "a.tor", "--tbu", "22"});
+    ASSERT_EQ(testo.stato, 0);
+    const json d = documento({"calcola", "--torre", "a.tor", "--tbu", "22", "--formato", "json"});
+    EXPECT_EQ(d["esito"], "ok");
+    EXPECT_EQ(d["torre"]["nome"], "Torre A");
+    EXPECT_EQ(d["torre"]["C"], 1.5);
+    EXPECT_EQ(d["ingressi"]["t_bulbo_umido_C"], 22);
+    EXPECT_EQ(d["ingressi"]["portata_acqua_kg_h"], 7000);
+
+    // Every value line "label = number" after the step table has its number in the results.
+    std::vector<std::string> numeri;
+    bool dopo_passi = false;
+    for (const auto& riga : testo.uscita) {
+        if (riga.rfind("L/G", 0) == 0) dopo_passi = true;
+        const auto uguale = riga.find('=');
+        if (!dopo_passi || uguale == std::string::npos) continue;
+        const std::string n = riga.substr(riga.find_first_not_of(' ', uguale + 1));
+        numeri.push_back(n);
+        bool trovato = false;
+        for (const auto& [nome, v] : d["risultati"].items())
+            trovato = trovato || come_nel_rapporto(v.get<double>(), decimali(n)) == n;
+        EXPECT_TRUE(trovato) << riga;
+    }
+    EXPECT_EQ(numeri.size(), 7u);
+
+    // The step table, row by row and field by field.
+    const auto& passi = d["passi_merkel"];
+    ASSERT_EQ(passi.size(), 11u);
+    std::size_t inizio = 0;
+    while (testo.uscita[inizio].rfind("tw.....", 0) != 0) ++inizio;
+    const int decimali_passi[] = {2, 2, 2, 2, 4, 3};
+    for (std::size_t i = 0; i < passi.size(); ++i) {
+        std::string atteso;
+        int k = 0;
+        for (const auto& [nome, v] : passi[i].items())
+            atteso += testo_numero(v.get<double>(), 7, decimali_passi[k++]);
+        EXPECT_EQ(atteso, testo.uscita[inizio + 1 + i]) << i;
+    }
+    EXPECT_TRUE(d["messaggi"].empty());
+    EXPECT_TRUE(d["errori"].empty());
+}
+
+TEST_F(Formati, JsonSeriesAreTheThreeTablesOfTheResultsWindow) {
+    const auto testo = esegui({"serie", "--torre", "a.tor"});
+    const json d = documento({"serie", "--torre", "a.tor", "--formato", "json"});
+    ASSERT_EQ(d["serie"].size(), 3u);
+    std::vector<std::string> righe;
+    for (const auto& s : d["serie"]) {
+        ASSERT_EQ(s["punti"].size(), 20u);
+        righe.push_back(s["numero"] == 1   ? "TINGR..W[kW].....THu"
+                        : s["numero"] == 2 ? "TBU....W[kW].....THu"
+                                           : "L/G....W[kW].....THu");
+        for (const auto& p : s["punti"])
+            righe.push_back(testo_numero(p[s["variabile"].get<std::string>()].get<double>(), 7, 1) +
+                            testo_numero(p["potenzialita_kW"].get<double>(), 10, 2) +
+                            testo_numero(p["t_uscita_acqua_C"].get<double>(), 8, 3));
+    }
+    EXPECT_EQ(righe, testo.uscita);
+    EXPECT_EQ(d["serie"][0]["fissi"]["t_bulbo_umido_C"], 24);
+}
+
+TEST_F(Formati, JsonFitHoldsTheConstantsAndEveryPoint) {
+    scrivi_file("tre.tor", prova::testo_file_torre("Tre punti", "10", prova::tre_punti));
+    const json d = documento({"elabora", "tre.tor", "--formato", "json"});
+    EXPECT_EQ(come_nel_rapporto(d["torre"]["C"].get<double>(), 3), "0.526");
+    EXPECT_EQ(come_nel_rapporto(d["torre"]["m"].get<double>(), 3), "2.474");
+    ASSERT_EQ(d["punti"].size(), 3u);
+    // Full precision, as the report rounds it.
+    EXPECT_EQ(d["punti"][1]["rapporto_LG"], 0.8);
+    EXPECT_EQ(come_nel_rapporto(d["punti"][1]["errore_percento"].get<double>(), 1), "-4.6");
+    EXPECT_EQ(come_nel_rapporto(d["punti"][2]["potenzialita_kW"].get<double>(), 1), "575.6");
+    EXPECT_EQ(d["punti"][2]["portata_acqua_kg_s"], 12.5);
+    EXPECT_EQ(come_nel_rapporto(d["differenza_media_percento"].get<double>(), 1), "6.4");
+}
+
+TEST_F(Formati, JsonOfAFailedCommandSaysSoAndStaysValid) {
+    struct caso {
+        const char* nome;
+        std::vector<std::string> argomenti;
+        const char* messaggio;
+    };
+    const caso casi[] = {
+        {"aria nulla", {"calcola", "--torre", "a.tor", "--aria", "0"}, "aria nulla"},
+        {"torre mancante", {"serie", "--torre", "manca.tor"}, "non esiste!"},
+        {"file mancante", {"elabora", "manca.tor"}, "non esiste!"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto argomenti = c.argomenti;
+        argomenti.push_back("--formato=json");
+        const json d = documento(argomenti, 1);
+        EXPECT_EQ(d["esito"], "errore");
+        EXPECT_FALSE(d.contains("risultati"));
+        const std::string detti = d["messaggi"].dump() + d["errori"].dump();
+        EXPECT_NE(detti.find(c.messaggio), std::string::npos) << detti;
+    }
+}
+
+TEST_F(Formati, CsvHasOneHeaderRowAndTheItalianFormUsesSemicolonAndComma) {
+    const auto csv = esegui({"calcola", "--torre", "a.tor", "--formato", "csv"});
+    ASSERT_EQ(csv.stato, 0);
+    ASSERT_EQ(csv.uscita.size(), 2u);
+    EXPECT_EQ(csv.uscita[0].rfind("torre_nome,torre_file,torre_C,torre_m,t_bulbo_umido_C,", 0), 0u);
+    EXPECT_NE(csv.uscita[0].find(",potenzialita_kW"), std::string::npos);
+    EXPECT_EQ(csv.uscita[1].rfind("Torre A,a.tor,1.5,-0.6,24,7000,4950,35,29,5.5,", 0), 0u);
+
+    const auto it = esegui({"calcola", "--torre", "a.tor", "--formato", "csv-it"});
+    ASSERT_EQ(it.uscita.size(), 2u);
+    EXPECT_EQ(it.uscita[1].rfind("Torre A;a.tor;1,5;-0,6;24;7000;4950;35;29;5,5;", 0), 0u);
+    auto campi = [](const std::string& r, char s) { return std::count(r.begin(), r.end(), s); };
+    EXPECT_EQ(campi(it.uscita[0], ';'), campi(it.uscita[1], ';'));
+    EXPECT_EQ(campi(csv.uscita[0], ','), campi(csv.uscita[1], ','));
+
+    const auto serie = esegui({"serie", "--torre", "a.tor", "--formato", "csv"});
+    ASSERT_EQ(serie.uscita.size(), 61u);
+    EXPECT_EQ(serie.uscita[0], "serie,variabile,valore,potenzialita_kW,t_uscita_acqua_C");
+    EXPECT_EQ(serie.uscita[60].rfind("3,rapporto_LG_per_mille,", 0), 0u);
+
+    scrivi_file("tre.tor", prova::testo_file_torre("Tre punti", "10", prova::tre_punti));
+    const auto fit = esegui({"elabora", "tre.tor", "--formato", "csv"});
+    ASSERT_EQ(fit.uscita.size(), 4u);
+    EXPECT_EQ(fit.uscita[2].rfind("Tre punti,10,", 0), 0u);
+}
+
+TEST_F(Formati, CsvQuotesTextsAndDisarmsFormulas) {
+    scrivi_file("q.tor", "=HYPERLINK(\"x\";1), vecchia\r\n10\r\n1.5\r\n-0.6\r\n");
+    const auto e = esegui({"calcola", "--torre", "q.tor", "--formato", "csv"});
+    ASSERT_EQ(e.uscita.size(), 2u);
+    EXPECT_EQ(e.uscita[1].rfind("\"'=HYPERLINK(\"\"x\"\";1), vecchia\",q.tor,", 0), 0u);
+    const auto it = esegui({"calcola", "--torre", "q.tor", "--formato", "csv-it"});
+    EXPECT_EQ(it.uscita[1].rfind("\"'=HYPERLINK(\"\"x\"\";1), vecchia\";q.tor;", 0), 0u);
+}
+
+TEST_F(Formati, TextStaysTheDefault) {
+    EXPECT_EQ(esegui({"calcola", "--torre", "a.tor"}).uscita,
+              esegui({"calcola", "--torre", "a.tor", "--formato", "testo"}).uscita);
+}
+
+} // namespace
+} // namespace torre
