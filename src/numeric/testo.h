@@ -1,8 +1,9 @@
 #pragma once
 // Texts inside the program are single-byte Windows-1252 strings: one character is one
 // byte, so lengths and cuts count characters. Literals in the sources are UTF-8: a literal
-// that holds a character outside ASCII ("°", "à") passes through latino(), and only such a
-// literal does (ASCII is the same in both). The edges (Qt, standard output) convert back
+// that holds a character outside ASCII ("°", "à") passes through latino() (a constant table
+// of such labels, where the table is used), and only such a literal does (ASCII is the same
+// in both); scripts/controlla_testi.py checks it. The edges (Qt, standard output) convert back
 // with utf8().
 #include <string>
 #include <string_view>
