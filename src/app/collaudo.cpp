@@ -252,7 +252,8 @@ void curva_duty(const punto_collaudo& p, int colore, double& k_min, double& k_ma
     for (int i = 0; i < 60; ++i) {
         const double lg = lg_minimo * std::pow(lg_massimo / lg_minimo, i / 59.0);
         const esito_kavl e = kavl_chebyshev(p.fredda, p.calda, p.tbu, lg);
-        if (!e.raggiungibile) break;
+        // The curve stops at saturation, or where it leaves the window going up.
+        if (!e.raggiungibile || (disegna && std::log10(e.kavl) > stato_grafico.y_max)) break;
         ++n;
         x[n] = lg;
         y[n] = e.kavl;
@@ -296,6 +297,8 @@ void disegna_collaudo() {
     double k_min = e.kavl_prova.kavl, k_max = k_min;
     curva_duty(in.progetto, 0, k_min, k_max, false);
     curva_duty(in.prova, 0, k_min, k_max, false);
+    // Near saturation the curves shoot up: the window stops a few times above the points.
+    k_max = std::min(k_max, 4 * std::max({e.kavl_prova.kavl, e.kavl_progetto, e.kavl_capacita}));
     assi_logaritmici("L/G", "KaV/L", 0, lg_minimo, k_min, lg_massimo, k_max);
     curva_duty(in.progetto, 1, k_min, k_max, true);
     curva_duty(in.prova, 4, k_min, k_max, true);

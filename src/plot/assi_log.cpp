@@ -74,8 +74,8 @@ void asse_y_log(const decadi& d) {
             segmento(xa, ym, xa - tacca_minore * t, ym);
         }
     }
-    scrivi_testo(s.titolo_y, xa - t - 8 * cw,
-                 s.origine_y + s.altezza_grafico + (dxf ? 0.5 : 1.5) * s.altezza_carattere);
+    // Right of the axis top, clear of the top decade's label.
+    scrivi_testo(s.titolo_y, xa + cw, s.origine_y + s.altezza_grafico - (dxf ? 1.5 : 0.5) * cw);
 }
 
 } // namespace
