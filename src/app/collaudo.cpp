@@ -84,6 +84,7 @@ void rapporto(const ingressi_collaudo& in, const esito_collaudo& e) {
              testo_numero(n.inverso, 12, 5));
     valore("KaV/L prova (Chebyshev)", 10, 4, e.kavl_prova.kavl);
     valore("KaV/L prova (somma 10 passi)", 10, 4, e.kavl_somma_prova);
+    riga("  (KaV/L = 4.186 x NTU del programma, che non contiene il calore specifico)");
     valore("KaV/L progetto a L/G progetto", 10, 4, e.kavl_progetto);
     valore(latino("L/G alla capacità"), 10, 4, e.lg_capacita);
     valore(latino("KaV/L alla capacità"), 10, 4, e.kavl_capacita);

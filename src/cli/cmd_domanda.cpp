@@ -73,9 +73,17 @@ void stampa_dati(const diagramma_domanda& d, formato f) {
         return;
     }
     tabella t;
+    // Each row carries its curve's crossing with the tower's line (blank when none).
     for (const auto& c : d.curve)
-        for (const auto& p : c.punti)
-            t.aggiungi({{"approccio_C", c.approccio}, {"lg", p.lg}, {"kavl", p.kavl}});
+        for (const auto& p : c.punti) {
+            const valore lg = c.lg_incrocio ? valore(*c.lg_incrocio) : valore(std::string());
+            const valore k = c.lg_incrocio ? valore(c.kavl_incrocio) : valore(std::string());
+            t.aggiungi({{"approccio_C", c.approccio},
+                        {"lg", p.lg},
+                        {"kavl", p.kavl},
+                        {"lg_incrocio", lg},
+                        {"kavl_incrocio", k}});
+        }
     stampa_tabella(t, f);
 }
 
