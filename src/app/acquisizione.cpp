@@ -1,5 +1,7 @@
 #include "app/acquisizione.h"
 
+#include "app/collaudo.h"
+#include "app/curve_domanda.h"
 #include "app/stato.h"
 #include "database/form_database.h"
 #include "database/torre.h"
@@ -39,6 +41,12 @@ TForm2::TForm2() : finestra_base("Form2") {
     registra(StringGrid1);
     registra(RichEdit1);
     registra(Label1);
+    registra(BitBtn10);
+    registra(BitBtn11);
+    BitBtn10.caption = "Curve di &domanda";
+    BitBtn11.caption = "C&ollaudo";
+    BitBtn10.al_clic = [this] { curve_di_domanda(); };
+    BitBtn11.al_clic = [this] { vai_collaudo(); };
 
     BitBtn3.caption = "&Uscita";
     BitBtn4.caption = "&Stampa";
@@ -119,6 +127,14 @@ void TForm2::inizia() {
                 BitBtn2.g.height};
     Label1.caption = "Torre selezionata:";
 
+    // Two small buttons in the free corner right of the grid.
+    const int destra = StringGrid1.g.left + StringGrid1.g.width + 5;
+    const int alto_piccolo = parte_intera(0.05 * H);
+    BitBtn10.g = {destra, 0, parte_intera(0.2 * W), alto_piccolo};
+    BitBtn11.g = {destra, alto_piccolo + 2, parte_intera(0.2 * W), alto_piccolo};
+    BitBtn10.font = font;
+    BitBtn11.font = font;
+
     leggi_torre(dati_calcolo.cartella_programma + "torre1.tor");
 }
 
@@ -150,6 +166,14 @@ void TForm2::sufile() {
 
 void TForm2::curva_domanda() {
     apri_pagina_web(indirizzo_autore);
+}
+
+void TForm2::curve_di_domanda() {
+    mostra_domanda();
+}
+
+void TForm2::vai_collaudo() {
+    Form6->mostra_modale();
 }
 
 void apri_pagina_web(const std::string& indirizzo) {

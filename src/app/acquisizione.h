@@ -27,12 +27,17 @@ class TForm2 : public finestra_base {
     void fai_grafico();   // "G&rafici"
     void sufile();        // "&File rtf"
     void curva_domanda(); // "Al sito WEB autore programma"
+    // Beside the grid, where the layout leaves room: the demand-curve diagram and the
+    // acceptance-test window.
+    void curve_di_domanda(); // "Curve di &domanda"
+    void vai_collaudo();     // "C&ollaudo"
 
     griglia StringGrid1{"StringGrid1"};
     area_testo RichEdit1{"RichEdit1"};
     etichetta Label1{"Label1"};
     pulsante BitBtn2{"BitBtn2"}, BitBtn1{"BitBtn1"}, BitBtn3{"BitBtn3"}, BitBtn4{"BitBtn4"},
         BitBtn5{"BitBtn5"}, BitBtn6{"BitBtn6"}, BitBtn9{"BitBtn9"}, BitBtn7{"BitBtn7"};
+    pulsante BitBtn10{"BitBtn10"}, BitBtn11{"BitBtn11"};
     dialogo_file OpenDialog1{dialogo_file::tipo::apri};
     dialogo_file SaveDialog1{dialogo_file::tipo::salva};
 };

@@ -1,5 +1,6 @@
 #include "app/avvio.h"
 #include "app/acquisizione.h"
+#include "app/collaudo.h"
 #include "app/finestra_grafico.h"
 #include "app/risultati.h"
 #include "app/stato.h"
@@ -16,6 +17,7 @@ TForm2* Form2 = nullptr;
 TForm8* Form8 = nullptr;
 TForm3* Form3 = nullptr;
 TForm4* Form4 = nullptr;
+TForm6* Form6 = nullptr;
 
 void avvia_programma(const std::string& percorso_programma) {
     termina_programma();
@@ -34,13 +36,16 @@ void avvia_programma(const std::string& percorso_programma) {
     Form8 = new TForm8();
     Form3 = new TForm3();
     Form4 = new TForm4();
+    Form6 = new TForm6();
 }
 
 void termina_programma() {
+    delete Form6;
     delete Form4;
     delete Form3;
     delete Form8;
     delete Form2;
+    Form6 = nullptr;
     Form4 = nullptr;
     Form3 = nullptr;
     Form8 = nullptr;

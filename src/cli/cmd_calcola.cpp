@@ -9,6 +9,7 @@
 #include "cli/comandi.h"
 #include "cli/comune.h"
 #include "cli/documenti.h"
+#include "cli/griglia.h"
 #include "database/torre.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/servizi.h"
@@ -18,7 +19,6 @@
 #include <vector>
 
 namespace torre::cli {
-namespace {
 
 const std::vector<std::string> opzioni_griglia = {"--tbu",  "--acqua", "--aria",
                                                   "--thin", "--tbs",   "--range"};
@@ -43,6 +43,8 @@ bool prepara(servizi_headless& s, const opzioni& o, std::string& file) {
     esegui_comando([] { Form2->seleziona_torre(); });
     return s.messaggi.size() == messaggi && s.errori.size() == errori;
 }
+
+namespace {
 
 // While the graph window is shown: the n-th diagram goes to the DXF file named for it, and
 // `mostrata` sees it.

@@ -12,8 +12,11 @@ struct comando {
 
 const std::vector<comando>& elenco_comandi();
 
-extern const comando comando_calcola; // cmd_calcola.cpp
-extern const comando comando_serie;   // cmd_calcola.cpp
-extern const comando comando_elabora; // cmd_elabora.cpp
+extern const comando comando_calcola;  // cmd_calcola.cpp
+extern const comando comando_serie;    // cmd_calcola.cpp
+extern const comando comando_elabora;  // cmd_elabora.cpp
+extern const comando comando_kavl;     // cmd_kavl.cpp
+extern const comando comando_domanda;  // cmd_domanda.cpp
+extern const comando comando_collaudo; // cmd_collaudo.cpp
 
 } // namespace torre::cli

@@ -42,6 +42,33 @@ const char* parte_elabora = R"(
       una tabella che non si può elaborare interrompono il comando con un messaggio.
 )";
 
+const char* parte_kavl = R"(
+  kavl --fredda TC --calda TH --tbu TW --lg X [--formato testo|json]
+      KaV/L del servizio (acqua da TH a TC, bulbo umido TW, rapporto L/G = X) con la
+      regola dei collaudi (Chebyshev, quattro punti: i nodi T, hw, ha, 1/(hw-ha)) e la
+      somma di Merkel a dieci passi del programma moltiplicata per 4.186 (campi JSON
+      kavl_chebyshev e kavl_somma).
+)";
+
+const char* parte_domanda = R"(
+  domanda [opzioni della griglia] [--torre FILE] [--dxf FILE] [--formato F]
+      Come "Curve di domanda": KaV/L richiesto in funzione di L/G (0.1 ... 10, 60 punti
+      su scala logaritmica) per il bulbo umido (--tbu) e il range (--range) della griglia
+      e gli approcci 2, 3, 4, 5, 6, 8, 10, 12 °C; con la torre in memoria, la sua
+      caratteristica 4.186 C (L/G)^m e l'L/G in cui incontra ogni curva. --dxf FILE
+      esporta il diagramma come il pulsante "dxf".
+)";
+
+const char* parte_collaudo = R"(
+  collaudo --progetto L,TH,TC,TBU,TBS,P --prova L,TH,TC,TBU,TBS,P --lg-progetto X
+           [--m M | --torre FILE] [--dxf FILE] [--formato testo|json]
+      La finestra "Collaudo" (metodo della curva caratteristica): portata acqua [kg/h],
+      acqua calda e fredda, bulbo umido e secco [°C], potenza ventilatori [kW] del punto
+      di progetto e del punto di prova; la pendenza m data o quella della torre
+      (predefinita o --torre). Stampa il rapporto, che termina con "capacità torre[%] ="
+      (campo JSON capacita_percento); --dxf FILE esporta il diagramma.
+)";
+
 const char* parte_griglia = R"(
 Opzioni della griglia (testi come se digitati nelle celle; "." decimale):
   --tbu T      temperatura di bulbo umido [°C]           (predefinito 24)
@@ -73,7 +100,8 @@ messaggio è sullo standard error; anche quando lo standard output non si può s
 
 std::string uso_completo() {
     return std::string(intestazione) + "\nComandi:" + parte_calcola + parte_serie + parte_elabora +
-           parte_griglia + parte_formato + parte_stato;
+           parte_kavl + parte_domanda + parte_collaudo + parte_griglia + parte_formato +
+           parte_stato;
 }
 
 std::string uso_comando(const std::string& comando) {
@@ -82,11 +110,16 @@ std::string uso_comando(const std::string& comando) {
                parte_griglia + parte_formato + parte_stato;
     if (comando == "elabora")
         return std::string("uso:") + parte_elabora + parte_formato + parte_stato;
+    if (comando == "kavl") return std::string("uso:") + parte_kavl + parte_stato;
+    if (comando == "collaudo") return std::string("uso:") + parte_collaudo + parte_stato;
+    if (comando == "domanda")
+        return std::string("uso:") + parte_domanda + parte_griglia + parte_formato + parte_stato;
     return uso_completo();
 }
 
 std::string suggerimento(const std::string& comando) {
-    const bool noto = comando == "calcola" || comando == "serie" || comando == "elabora";
+    const bool noto = comando == "calcola" || comando == "serie" || comando == "elabora" ||
+                      comando == "kavl" || comando == "domanda" || comando == "collaudo";
     return "Per l'aiuto: torre-cli " + (noto ? comando + " " : std::string()) + "--help\n";
 }
 

@@ -3,6 +3,7 @@
 // is shown until it is closed.
 #include "app/acquisizione.h"
 #include "app/avvio.h"
+#include "app/collaudo.h"
 #include "app/finestra_grafico.h"
 #include "app/risultati.h"
 #include "database/form_database.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
     torre::imposta_servizi(&servizi);
     torre::avvia_programma(
         QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
-    servizi.crea_viste(*torre::Form2, {torre::Form8, torre::Form3, torre::Form4});
+    servizi.crea_viste(*torre::Form2, {torre::Form8, torre::Form3, torre::Form4, torre::Form6});
     torre::vista_finestra* grafico = servizi.vista(*torre::Form8);
     torre::aggiungi_pulsante_immagine(grafico, grafico->widget(torre::Form8->BitBtn2));
 

@@ -1,0 +1,43 @@
+// Cost of the acceptance-test physics: a demand-curve diagram's data (six curves of 60
+// points with their crossings, then all eight of the window) and a whole acceptance
+// evaluation. Each should stay well under 5 ms.
+#include "app/curve_domanda.h"
+#include "model/collaudo.h"
+#include "model/domanda.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace torre;
+
+void sei_curve_di_domanda(benchmark::State& stato) {
+    for (auto _ : stato)
+        for (double ap : {2.0, 4.0, 6.0, 8.0, 10.0, 12.0}) {
+            auto punti = curva_domanda(24.0, 5.5, ap, 60);
+            auto lg = incrocio_domanda(24.0 + ap, 29.5 + ap, 24.0, 4.186 * 1.2, -0.65);
+            benchmark::DoNotOptimize(punti);
+            benchmark::DoNotOptimize(lg);
+        }
+}
+BENCHMARK(sei_curve_di_domanda)->Unit(benchmark::kMicrosecond);
+
+void diagramma_di_domanda(benchmark::State& stato) {
+    for (auto _ : stato) {
+        auto d = calcola_domanda(24.0, 5.5, true, 1.2, -0.65);
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(diagramma_di_domanda)->Unit(benchmark::kMicrosecond);
+
+void valutazione_collaudo(benchmark::State& stato) {
+    const punto_collaudo progetto{100000, 38, 29, 24, 30, 75};
+    const punto_collaudo prova{90000, 37, 28.4, 23.5, 29, 80};
+    for (auto _ : stato) {
+        auto e = valuta_collaudo(progetto, prova, 1.3, -0.6);
+        benchmark::DoNotOptimize(e);
+    }
+}
+BENCHMARK(valutazione_collaudo)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,317 @@
+#include "app/collaudo.h"
+
+#include "app/finestra_grafico.h"
+#include "database/torre.h"
+#include "model/costanti.h"
+#include "model/domanda.h"
+#include "numeric/errori.h"
+#include "numeric/testi_numerici.h"
+#include "piattaforma/estensione.h"
+#include "piattaforma/file_testo.h"
+#include "piattaforma/servizi.h"
+#include "plot/assi.h"
+#include "plot/assi_log.h"
+#include "plot/dispositivo.h"
+#include "plot/stato_grafico.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace torre {
+namespace {
+
+struct riga_griglia {
+    const char* etichetta;
+    const char* progetto;
+    const char* prova;
+};
+
+// Labels and defaults, row by row after the titles.
+constexpr riga_griglia righe[] = {
+    {"portata acqua [kg/h]", "100000", "100000"},
+    {"temperatura acqua calda [°C]", "38", "38"},
+    {"temperatura acqua fredda [°C]", "29", "28.6"},
+    {"temperatura bulbo umido [°C]", "24", "24"},
+    {"temperatura bulbo secco [°C]", "30", "30"},
+    {"potenza ventilatori [kW]", "75", "75"},
+    {"L/G di progetto", "1.3", ""},
+    {"pendenza m (vuota: torre)", "", ""},
+};
+
+// Keys of the saved file, in the order of the cells they hold.
+constexpr const char* chiavi[] = {"portata", "calda", "fredda", "tbu", "tbs", "potenza"};
+
+double numero(const griglia& g, int colonna, int riga) {
+    double v = 0;
+    if (!valore_o_zero(g.cella(colonna, riga), v))
+        throw errore_dati("valore non numerico in \"" + g.cella(0, riga) + "\" (" +
+                          g.cella(colonna, 0) + "): " + g.cella(colonna, riga));
+    return v;
+}
+
+punto_collaudo punto(const griglia& g, int colonna) {
+    return {numero(g, colonna, riga_col_portata), numero(g, colonna, riga_col_calda),
+            numero(g, colonna, riga_col_fredda),  numero(g, colonna, riga_col_tbu),
+            numero(g, colonna, riga_col_tbs),     numero(g, colonna, riga_col_potenza)};
+}
+
+void riga(const testo& t) {
+    Form6->RichEdit1.aggiungi(t);
+}
+
+void valore(const testo& etichetta, int w, int d, double x) {
+    riga(tronca_testo(etichetta + testo(45, ' '), 30) + "=" + testo_numero(x, w, d));
+}
+
+void riga_punto(const char* nome, const punto_collaudo& p) {
+    riga(testo(nome) + testo_numero(p.portata_acqua, 10, 0) + testo_numero(p.calda, 8, 2) +
+         testo_numero(p.fredda, 8, 2) + testo_numero(p.tbu, 8, 2) + testo_numero(p.tbs, 8, 2) +
+         testo_numero(p.potenza, 8, 1));
+}
+
+void rapporto(const ingressi_collaudo& in, const esito_collaudo& e) {
+    riga("COLLAUDO TERMICO (metodo della curva caratteristica)");
+    riga(testo("            L[kg/h]      TH      TC     TBU     TBS    P[kW]"));
+    riga_punto("progetto ", in.progetto);
+    riga_punto("prova    ", in.prova);
+    valore("L/G di progetto", 10, 4, in.lg_progetto);
+    valore(in.m_da_torre ? "pendenza m (torre in memoria)" : "pendenza m", 10, 4, in.m);
+    valore("L/G prova a potenza progetto", 10, 4, e.lg_prova);
+    riga("KaV/L di prova (Chebyshev, 4 punti):");
+    riga(latino("    T[°C]   hw[kJ/kg]   ha[kJ/kg]   1/(hw-ha)"));
+    for (const nodo_chebyshev& n : e.kavl_prova.nodi)
+        riga(testo_numero(n.t, 9, 3) + testo_numero(n.hw, 12, 3) + testo_numero(n.ha, 12, 3) +
+             testo_numero(n.inverso, 12, 5));
+    valore("KaV/L prova (Chebyshev)", 10, 4, e.kavl_prova.kavl);
+    valore("KaV/L prova (somma 10 passi)", 10, 4, e.kavl_somma_prova);
+    riga("  (KaV/L = 4.186 x NTU del programma, che non contiene il calore specifico)");
+    valore("KaV/L progetto a L/G progetto", 10, 4, e.kavl_progetto);
+    valore(latino("L/G alla capacità"), 10, 4, e.lg_capacita);
+    valore(latino("KaV/L alla capacità"), 10, 4, e.kavl_capacita);
+    riga(e.capacita >= 100.0 ? "la torre soddisfa le condizioni di progetto"
+                             : "la torre NON soddisfa le condizioni di progetto");
+    riga(latino("capacità torre[%] =") + testo_numero(e.capacita, 7, 1));
+}
+
+} // namespace
+
+TForm6::TForm6() : finestra_base("Form6") {
+    caption = "Collaudo";
+    for (pulsante* b : {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5, &BitBtn6}) registra(*b);
+    registra(StringGrid1);
+    registra(RichEdit1);
+    const struct {
+        pulsante* b;
+        const char* caption;
+        const char* immagine;
+    } pulsanti[] = {{&BitBtn1, "&Calcola", "calcola"}, {&BitBtn2, "&Grafico", "grafici"},
+                    {&BitBtn3, "&Stampa", "stampa"},   {&BitBtn4, "&Apri", "torre"},
+                    {&BitBtn5, "Sal&va", "file"},      {&BitBtn6, "&Esci", "uscita"}};
+    for (const auto& p : pulsanti) {
+        p.b->caption = p.caption;
+        p.b->immagine = p.immagine;
+    }
+    BitBtn1.al_clic = [this] { calcola(); };
+    BitBtn2.al_clic = [this] { grafico(); };
+    BitBtn3.al_clic = [this] { stampa(); };
+    BitBtn4.al_clic = [this] { apri(); };
+    BitBtn5.al_clic = [this] { salva(); };
+    BitBtn6.al_clic = [this] { chiudi(); };
+
+    StringGrid1.colonne_fisse = 1;
+    StringGrid1.righe_fisse = 1;
+    StringGrid1.modificabile = true;
+    StringGrid1.barre_scorrimento = false;
+    StringGrid1.dimensiona(3, righe_collaudo);
+    StringGrid1.cella(1, 0) = "progetto";
+    StringGrid1.cella(2, 0) = "prova";
+    for (int r = 1; r < righe_collaudo; ++r) {
+        StringGrid1.cella(0, r) = latino(righe[r - 1].etichetta);
+        StringGrid1.cella(1, r) = righe[r - 1].progetto;
+        StringGrid1.cella(2, r) = righe[r - 1].prova;
+    }
+    RichEdit1.font = carattere{"COURIER NEW", 12};
+    RichEdit1.barre_scorrimento = true;
+    RichEdit1.a_capo = false;
+    for (dialogo_file* d : {&OpenDialog1, &SaveDialog1}) {
+        d->filtro = "dati collaudo (*.col)|*.col";
+        d->estensione_predefinita = "col";
+    }
+}
+
+void TForm6::inizia() {
+    const auto [W, H] = servizi_attivi().schermo();
+    g = {0, 0, W, H};
+    StringGrid1.font = carattere{"Courier New", W > 800 ? 12 : 10};
+    StringGrid1.imposta_larghezza_predefinita(parte_intera(0.15 * W));
+    StringGrid1.larghezza(0) = parte_intera(0.4 * W);
+    StringGrid1.altezza_riga = parte_intera(0.04 * H);
+    StringGrid1.g = {0, 0, StringGrid1.larghezza(0) + 2 * StringGrid1.larghezza(1),
+                     parte_intera(StringGrid1.altezza_riga * 1.04 * StringGrid1.righe())};
+    RichEdit1.g = {0, StringGrid1.g.height + 5, parte_intera(0.95 * W),
+                   parte_intera(0.8 * H) - StringGrid1.g.height - 10};
+    const int w = parte_intera(0.12 * W);
+    int sinistra = 2;
+    for (pulsante* b : {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5, &BitBtn6}) {
+        b->g = {sinistra, parte_intera(0.8 * H), w, parte_intera(0.08 * H)};
+        b->font = carattere{"MS Sans Serif", 12};
+        sinistra += w + 2;
+    }
+}
+
+ingressi_collaudo TForm6::leggi() const {
+    ingressi_collaudo in;
+    in.progetto = punto(StringGrid1, 1);
+    in.prova = punto(StringGrid1, 2);
+    in.lg_progetto = numero(StringGrid1, 1, riga_col_lg);
+    in.m_da_torre = StringGrid1.cella(1, riga_col_m).find_first_not_of(' ') == testo::npos;
+    if (!in.m_da_torre) {
+        in.m = numero(StringGrid1, 1, riga_col_m);
+    } else if (torre_corrente.nome.empty()) {
+        throw errore_dati("pendenza m: vuota e nessuna torre in memoria");
+    } else {
+        in.m = torre_corrente.m;
+    }
+    return in;
+}
+
+void TForm6::calcola() {
+    const ingressi_collaudo in = leggi(); // before anything is cleared
+    ingressi_calcolati.reset();
+    esito.reset();
+    RichEdit1.pulisci();
+    const esito_collaudo e = valuta_collaudo(in.progetto, in.prova, in.lg_progetto, in.m);
+    ingressi_calcolati = in;
+    esito = e;
+    rapporto(in, e);
+}
+
+void TForm6::grafico() {
+    if (!esito) calcola();
+    procedura_disegno = disegna_collaudo;
+    Form8->visualizza();
+}
+
+void TForm6::stampa() {
+    RichEdit1.stampa("Collaudo");
+}
+
+std::string TForm6::testo_file() const {
+    std::string t;
+    for (int c = 1; c <= 2; ++c)
+        for (int r = riga_col_portata; r <= riga_col_potenza; ++r)
+            t += std::string(c == 1 ? "progetto." : "prova.") + chiavi[r - 1] + "=" +
+                 StringGrid1.cella(c, r) + "\r\n";
+    t += "lg_progetto=" + StringGrid1.cella(1, riga_col_lg) + "\r\n";
+    t += "m=" + StringGrid1.cella(1, riga_col_m) + "\r\n";
+    return t;
+}
+
+void TForm6::da_file(const std::string& percorso) {
+    const auto linee = leggi_righe(percorso, 100, lunghezza_testo_corto);
+    // Every line is checked before a cell changes.
+    std::vector<std::pair<std::pair<int, int>, testo>> celle;
+    for (const std::string& l : linee) {
+        if (l.empty()) continue;
+        const auto uguale = l.find('=');
+        const std::string chiave = l.substr(0, uguale);
+        const testo v = uguale == std::string::npos ? testo() : testo(l.substr(uguale + 1));
+        bool nota = false;
+        for (int c = 1; c <= 2 && !nota; ++c)
+            for (int r = riga_col_portata; r <= riga_col_potenza && !nota; ++r)
+                if (chiave == std::string(c == 1 ? "progetto." : "prova.") + chiavi[r - 1]) {
+                    celle.push_back({{c, r}, v});
+                    nota = true;
+                }
+        if (chiave == "lg_progetto") celle.push_back({{1, riga_col_lg}, v}), nota = true;
+        if (chiave == "m") celle.push_back({{1, riga_col_m}, v}), nota = true;
+        if (!nota || uguale == std::string::npos)
+            throw errore_dati("il file " + percorso +
+                              latino(" non è un file di collaudo: riga \"") + testo_corto(l) +
+                              "\"");
+    }
+    for (const auto& [cella, v] : celle) StringGrid1.cella(cella.first, cella.second) = v;
+    ingressi_calcolati.reset();
+    esito.reset();
+}
+
+void TForm6::apri() {
+    if (OpenDialog1.esegui()) da_file(OpenDialog1.nome_file);
+}
+
+void TForm6::salva() {
+    if (!SaveDialog1.esegui()) return;
+    scrivi_file_sicuro(con_estensione(SaveDialog1.nome_file, "col"), testo_file());
+}
+
+namespace {
+
+// A demand curve of the duty on the logarithmic window, and its range of KaV/L.
+void curva_duty(const punto_collaudo& p, int colore, double& k_min, double& k_max, bool disegna) {
+    vettore_curva x, y;
+    int n = 0;
+    for (int i = 0; i < 60; ++i) {
+        const double lg = lg_minimo * std::pow(lg_massimo / lg_minimo, i / 59.0);
+        const esito_kavl e = kavl_chebyshev(p.fredda, p.calda, p.tbu, lg);
+        // The curve stops at saturation, or where it leaves the window going up.
+        if (!e.raggiungibile || (disegna && std::log10(e.kavl) > stato_grafico.y_max)) break;
+        ++n;
+        x[n] = lg;
+        y[n] = e.kavl;
+        k_min = std::min(k_min, e.kavl);
+        k_max = std::max(k_max, e.kavl);
+    }
+    if (disegna) curva_logaritmica(n, x, y, true, false, 0, colore);
+}
+
+// The line K = a (L/G)^m where it lies inside the window.
+void retta(double a, double m, int colore) {
+    vettore_curva x, y;
+    int n = 0;
+    for (int i = 0; i <= 100; ++i) {
+        const double lg = lg_minimo * std::pow(lg_massimo / lg_minimo, i / 100.0);
+        const double lk = std::log10(a * std::pow(lg, m));
+        if (!std::isfinite(lk) || lk < stato_grafico.y_min || lk > stato_grafico.y_max) continue;
+        ++n;
+        x[n] = lg;
+        y[n] = std::pow(10.0, lk);
+    }
+    curva_logaritmica(n, x, y, true, false, 0, colore);
+}
+
+void punto_segnato(const char* nome, double lg, double k) {
+    stato_grafico.modo_mondo = true;
+    simbolo(1, std::log10(lg), std::log10(k));
+    scrivi_testo(nome, std::log10(lg) + 0.02, std::log10(k));
+}
+
+} // namespace
+
+void disegna_collaudo() {
+    if (!Form6->esito) return;
+    const ingressi_collaudo& in = *Form6->ingressi_calcolati;
+    const esito_collaudo& e = *Form6->esito;
+    inizia_dispositivo();
+    Form8->caption = "Collaudo";
+    stato_grafico.righe_extra = 0;
+    stato_grafico.colonne_etichette = 1;
+    double k_min = e.kavl_prova.kavl, k_max = k_min;
+    curva_duty(in.progetto, 0, k_min, k_max, false);
+    curva_duty(in.prova, 0, k_min, k_max, false);
+    // Near saturation the curves shoot up: the window stops a few times above the points.
+    k_max = std::min(k_max, 4 * std::max({e.kavl_prova.kavl, e.kavl_progetto, e.kavl_capacita}));
+    assi_logaritmici("L/G", "KaV/L", 0, lg_minimo, k_min, lg_massimo, k_max);
+    curva_duty(in.progetto, 1, k_min, k_max, true);
+    curva_duty(in.prova, 4, k_min, k_max, true);
+    retta(e.a_progetto, in.m, 1);
+    retta(e.a_prova, in.m, 4);
+    imposta_colore(0);
+    punto_segnato("P", in.lg_progetto, e.kavl_progetto);
+    punto_segnato("T", e.lg_prova, e.kavl_prova.kavl);
+    punto_segnato("C", e.lg_capacita, e.kavl_capacita);
+    stato_grafico.modo_mondo = false;
+    scrivi_titolo(latino("collaudo: capacità ") + testo_numero(e.capacita, 0, 1) +
+                  latino(" %  (P progetto, T prova, C capacità)"));
+}
+
+} // namespace torre

@@ -1,0 +1,120 @@
+#include "app/curve_domanda.h"
+
+#include "app/acquisizione.h"
+#include "app/finestra_grafico.h"
+#include "app/ingressi.h"
+#include "database/torre.h"
+#include "model/costanti.h"
+#include "model/kavl.h"
+#include "numeric/errori.h"
+#include "numeric/testi_numerici.h"
+#include "plot/assi.h"
+#include "plot/assi_log.h"
+#include "plot/dispositivo.h"
+#include "plot/stato_grafico.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace torre {
+
+diagramma_domanda domanda_corrente;
+
+namespace {
+
+constexpr int punti_curva = 60;
+
+double cella(int riga) {
+    double v = 0;
+    if (!valore_o_zero(Form2->StringGrid1.cella(1, riga), v))
+        throw errore_dati(testo("valore non numerico nella riga \"") +
+                          Form2->StringGrid1.cella(0, riga) + "\"");
+    return v;
+}
+
+} // namespace
+
+diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, double c, double m) {
+    if (!(range > 0)) throw errore_dati(latino("Range [°C]: deve essere positivo"));
+    controlla_duty(tbu + approcci_domanda[0], tbu + approcci_domanda[0] + range, tbu, 1.0);
+    diagramma_domanda d{tbu, range, con_torre && c > 0, c, m, {}};
+    const double a = calore_specifico_acqua * c; // the tower's line on the KaV/L scale
+    for (double ap : approcci_domanda) {
+        curva_approccio ca{ap, curva_domanda(tbu, range, ap, punti_curva), std::nullopt, 0};
+        if (d.con_torre) {
+            ca.lg_incrocio = incrocio_domanda(tbu + ap, tbu + ap + range, tbu, a, m);
+            if (ca.lg_incrocio) ca.kavl_incrocio = a * std::pow(*ca.lg_incrocio, m);
+        }
+        d.curve.push_back(std::move(ca));
+    }
+    return d;
+}
+
+void prepara_domanda() {
+    domanda_corrente =
+        calcola_domanda(cella(riga_tbu), cella(riga_range), !torre_corrente.nome.empty(),
+                        torre_corrente.c, torre_corrente.m);
+}
+
+void mostra_domanda() {
+    prepara_domanda();
+    procedura_disegno = disegna_domanda;
+    Form8->visualizza();
+}
+
+void disegna_domanda() {
+    const diagramma_domanda& d = domanda_corrente;
+    inizia_dispositivo();
+    Form8->caption = "KaV/L";
+    stato_grafico.righe_extra = 0;
+    stato_grafico.colonne_etichette = 1;
+    double k_min = 1e9, k_max = 0;
+    for (const auto& c : d.curve)
+        for (const auto& p : c.punti) {
+            k_min = std::min(k_min, p.kavl);
+            k_max = std::max(k_max, p.kavl);
+        }
+    if (k_max <= 0) throw errore_dati("nessuna curva di domanda raggiungibile con questi dati");
+    assi_logaritmici("L/G", "KaV/L", 0, lg_minimo, k_min, lg_massimo, k_max);
+    const double y0 = stato_grafico.y_min, y1 = stato_grafico.y_max;
+    int colore = 1;
+    for (const auto& c : d.curve) {
+        vettore_curva x, y;
+        const int n = static_cast<int>(c.punti.size());
+        for (int i = 1; i <= n; ++i) {
+            x[i] = c.punti[i - 1].lg;
+            y[i] = c.punti[i - 1].kavl;
+        }
+        curva_logaritmica(n, x, y, true, false, 0, colore);
+        stato_grafico.modo_mondo = true;
+        if (n > 0)
+            scrivi_testo(testo_numero(c.approccio, 0, 0) + latino("°C"), std::log10(x[n]) + 0.02,
+                         std::log10(y[n]));
+        colore = colore % 6 + 1;
+    }
+    if (d.con_torre) {
+        // The line, where it lies inside the window.
+        vettore_curva x, y;
+        int n = 0;
+        const double a = calore_specifico_acqua * d.c;
+        for (int i = 0; i <= 100; ++i) {
+            const double lg = lg_minimo * std::pow(lg_massimo / lg_minimo, i / 100.0);
+            const double k = a * std::pow(lg, d.m);
+            const double lk = std::log10(k);
+            if (!std::isfinite(lk) || lk < y0 || lk > y1) continue;
+            ++n;
+            x[n] = lg;
+            y[n] = k;
+        }
+        curva_logaritmica(n, x, y, true, false, 0, 0);
+        imposta_colore(0);
+        stato_grafico.modo_mondo = true;
+        for (const auto& c : d.curve)
+            if (c.lg_incrocio) simbolo(1, std::log10(*c.lg_incrocio), std::log10(c.kavl_incrocio));
+    }
+    stato_grafico.modo_mondo = false;
+    scrivi_titolo(testo("curve di domanda  TBU=") + testo_numero(d.tbu, 0, 1) +
+                  latino("°C  range=") + testo_numero(d.range, 0, 1) + latino("°C"));
+}
+
+} // namespace torre

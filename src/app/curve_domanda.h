@@ -1,0 +1,43 @@
+#pragma once
+// The demand-curve diagram: KaV/L against L/G on logarithmic axes for the main window's wet
+// bulb (row 0) and range (row 5), one curve per approach, the characteristic of the tower in
+// memory on the same scale (4.186 C (L/G)^m) and where it crosses each curve.
+#include "model/domanda.h"
+
+#include <optional>
+#include <vector>
+
+namespace torre {
+
+// Approaches of the diagram, °C.
+inline constexpr double approcci_domanda[] = {2, 3, 4, 5, 6, 8, 10, 12};
+
+struct curva_approccio {
+    double approccio;
+    std::vector<punto_domanda> punti;
+    std::optional<double> lg_incrocio; // where the tower's line crosses it
+    double kavl_incrocio = 0;
+};
+
+struct diagramma_domanda {
+    double tbu = 0, range = 0;
+    bool con_torre = false; // a tower is in memory: its line and the crossings are drawn
+    double c = 0, m = 0;    // its characteristic, NTU = C (L/G)^m on the program's scale
+    std::vector<curva_approccio> curve;
+};
+
+// The curves (60 points each) and crossings for a wet bulb and range; the tower's line when
+// con_torre. A range not positive is an errore_dati.
+diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, double c, double m);
+
+// What disegna_domanda draws: the last diagram computed by mostra_domanda.
+extern diagramma_domanda domanda_corrente;
+
+// Reads rows 0 and 5 of the main window's grid and the tower in memory into
+// domanda_corrente, without showing it.
+void prepara_domanda();
+// prepara_domanda, then the diagram in the graph window.
+void mostra_domanda();
+void disegna_domanda();
+
+} // namespace torre

@@ -1,0 +1,118 @@
+#include "model/collaudo.h"
+#include "model/domanda.h"
+#include "model/kavl.h"
+#include "numeric/testi_numerici.h"
+#include "supporto/supporto.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace torre {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+class ComandiCollaudo : public prova::programma_headless {
+  protected:
+    void SetUp() override {
+        programma_headless::SetUp();
+        scrivi_file("a.tor", "Torre A\r\n10\r\n1.5\r\n-0.6\r\n");
+    }
+    prova::esecuzione esegui(const std::vector<std::string>& argomenti) {
+        return prova::esegui_cli(cartella, argomenti);
+    }
+    json documento(const std::vector<std::string>& argomenti, int stato = 0) {
+        const auto e = esegui(argomenti);
+        EXPECT_EQ(e.stato, stato) << e.errori;
+        std::string s;
+        for (const auto& r : e.uscita) s += r + "\n";
+        return json::parse(s);
+    }
+    const std::vector<std::string> base = {"collaudo",
+                                           "--progetto",
+                                           "100000,38,29,24,30,75",
+                                           "--prova",
+                                           "90000,37,28.4,23.5,29,80",
+                                           "--lg-progetto",
+                                           "1.3"};
+};
+
+TEST_F(ComandiCollaudo, KavlGivesBothSumsOfThePhysics) {
+    const json d = documento({"kavl", "--fredda", "26.67", "--calda", "32.226", "--tbu", "21.11",
+                              "--lg", "1.2", "--formato", "json"});
+    EXPECT_DOUBLE_EQ(d["kavl_chebyshev"].get<double>(),
+                     kavl_chebyshev(26.67, 32.226, 21.11, 1.2).kavl);
+    EXPECT_DOUBLE_EQ(d["kavl_somma"].get<double>(), kavl_somma(26.67, 32.226, 21.11, 1.2));
+    EXPECT_NEAR(d["kavl_chebyshev"].get<double>(), 1.0533, 1.0533 * 0.015);
+    ASSERT_EQ(d["nodi"].size(), 4u);
+    const auto fuori =
+        esegui({"kavl", "--fredda", "21", "--calda", "30", "--tbu", "21", "--lg", "1"});
+    EXPECT_EQ(fuori.stato, 1);
+    EXPECT_NE(fuori.errori.find("acqua fredda"), std::string::npos);
+    EXPECT_TRUE(fuori.uscita.empty());
+}
+
+TEST_F(ComandiCollaudo, CollaudoReportsWhatTheWindowComputes) {
+    auto argomenti = base;
+    argomenti.insert(argomenti.end(), {"--m", "-0.6"});
+    const auto e = esegui(argomenti);
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    const punto_collaudo progetto{100000, 38, 29, 24, 30, 75};
+    const punto_collaudo prova{90000, 37, 28.4, 23.5, 29, 80};
+    const double c = valuta_collaudo(progetto, prova, 1.3, -0.6).capacita;
+    EXPECT_EQ(e.uscita.back(), "capacità torre[%] =" + utf8(testo_numero(c, 7, 1)));
+    argomenti.insert(argomenti.end(), {"--formato", "json"});
+    const json d = documento(argomenti);
+    EXPECT_DOUBLE_EQ(d["capacita_percento"].get<double>(), c);
+    // Without --m the slope is the tower's.
+    auto con_torre = base;
+    con_torre.insert(con_torre.end(), {"--torre", "a.tor", "--formato", "json"});
+    EXPECT_DOUBLE_EQ(documento(con_torre)["capacita_percento"].get<double>(), c);
+}
+
+TEST_F(ComandiCollaudo, CollaudoRefusesInputsOutOfReachAndWrongUsage) {
+    auto freddo = base;
+    freddo[4] = "90000,37,23.5,23.5,29,80";
+    freddo.insert(freddo.end(), {"--m", "-0.6"});
+    const auto e = esegui(freddo);
+    EXPECT_EQ(e.stato, 1);
+    EXPECT_NE(e.errori.find("acqua fredda (prova)"), std::string::npos) << e.errori;
+    EXPECT_EQ(esegui({"collaudo", "--progetto", "1,2,3"}).stato, 2);
+    auto corto = base;
+    corto[2] = "100000,38,29";
+    EXPECT_EQ(esegui(corto).stato, 2);
+}
+
+TEST_F(ComandiCollaudo, DiagramsExportAsDxfThatAReaderAuditsClean) {
+    if (!prova::ezdxf_disponibile()) GTEST_SKIP() << "python3 senza ezdxf";
+    auto argomenti = base;
+    argomenti.insert(argomenti.end(), {"--m", "-0.6", "--dxf", "c.dxf"});
+    ASSERT_EQ(esegui(argomenti).stato, 0);
+    ASSERT_EQ(esegui({"domanda", "--torre", "a.tor", "--dxf", "d"}).stato, 0);
+    for (const char* f : {"c.dxf", "d.DXF"}) {
+        const prova::lettura_dxf l = prova::leggi_con_ezdxf(cartella / f);
+        EXPECT_EQ(l.errori_audit, 0) << f;
+        EXPECT_GT(l.linee, 100) << f;
+    }
+}
+
+TEST_F(ComandiCollaudo, DomandaGivesTheCurvesAndCrossingsOfThePhysics) {
+    const json d = documento(
+        {"domanda", "--torre", "a.tor", "--tbu", "22", "--range", "8", "--formato", "json"});
+    ASSERT_GE(d["curve"].size(), 6u);
+    for (const auto& c : d["curve"]) {
+        const double ap = c["approccio_C"].get<double>();
+        const auto punti = curva_domanda(22, 8, ap, 60);
+        ASSERT_EQ(c["punti"].size(), punti.size()) << ap;
+        EXPECT_DOUBLE_EQ(c["punti"][0]["kavl"].get<double>(), punti[0].kavl);
+        const auto lg = incrocio_domanda(22 + ap, 30 + ap, 22, 4.186 * 1.5, -0.6);
+        ASSERT_EQ(c["lg_incrocio"].is_null(), !lg) << ap;
+        if (lg) {
+            EXPECT_DOUBLE_EQ(c["lg_incrocio"].get<double>(), *lg);
+        }
+    }
+}
+
+} // namespace
+} // namespace torre
