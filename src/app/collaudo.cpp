@@ -6,6 +6,7 @@
 #include "model/domanda.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
+#include "piattaforma/errori_file.h"
 #include "piattaforma/estensione.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/servizi.h"
@@ -226,7 +227,7 @@ void TForm6::da_file(const std::string& percorso) {
         if (chiave == "lg_progetto") celle.push_back({{1, riga_col_lg}, v}), nota = true;
         if (chiave == "m") celle.push_back({{1, riga_col_m}, v}), nota = true;
         if (!nota || uguale == std::string::npos)
-            throw errore_dati("il file " + percorso +
+            throw errore_dati("il file " + testo_percorso(percorso) +
                               latino(" non è un file di collaudo: riga \"") + testo_corto(l) +
                               "\"");
     }
