@@ -3,6 +3,7 @@
 // order of the tower file. Processing must end normally or through the general error
 // report, leave C and m finite (unchanged when it ends in an error), and the results
 // window must never show "nan" or "inf".
+#include "app/risultati.h"
 #include "database/form_database.h"
 #include "database/torre.h"
 #include "numeric/testi_numerici.h"

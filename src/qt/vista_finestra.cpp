@@ -233,8 +233,19 @@ QFont vista_finestra::font_adattato(const controllo& c) const {
         return adatta(f, {senza_acceleratore(testo_qt(p->caption))},
                       int(c.g.width * fx) - icona - 12);
     }
-    if (auto* e = dynamic_cast<const etichetta*>(&c); e && c.g.width > 0)
-        return adatta(f, {testo_qt(e->caption)}, int(c.g.width * fx), 9);
+    if (auto* e = dynamic_cast<const etichetta*>(&c); e && c.g.width > 0) {
+        // A label grows to show its caption; it is made smaller only where growing would run
+        // under the control beside it on its right.
+        int destra = -1;
+        for (const auto& l : legami) {
+            const geometria& g = l.dati->g;
+            const bool stessa_riga = g.top < c.g.top + c.g.height && c.g.top < g.top + g.height;
+            if (l.dati != &c && stessa_riga && g.left > c.g.left && (destra < 0 || g.left < destra))
+                destra = g.left;
+        }
+        if (destra < 0) return f;
+        return adatta(f, {testo_qt(e->caption)}, int((destra - c.g.left - 2) * fx), 9);
+    }
     if (auto* g = dynamic_cast<const griglia*>(&c)) {
         // One size for the whole grid, the largest with which every cell fits its column.
         QFont piu_piccolo = f;
