@@ -102,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     // A number for a message: short, and within its tenth significant digit.
     if (accettato) {
         const testo breve = testo_breve(v);
-        verifica(breve.size() <= 16, "testo breve lungo", breve);
+        // Sign, ten digits, point and a three-digit exponent at most.
+        verifica(breve.size() <= 17, "testo breve lungo", breve);
         double r = 0;
         verifica(valore_numerico(breve, r), "testo breve non rileggibile", breve);
         verifica(std::fabs(r - v) <= std::max(std::fabs(v) * 1e-9, 2 * DBL_TRUE_MIN),
