@@ -3,6 +3,7 @@
 // order of the tower file. Processing must end normally or through the general error
 // report, leave C and m finite (unchanged when it ends in an error), and the results
 // window must never show "nan" or "inf".
+#include "app/risultati.h"
 #include "database/form_database.h"
 #include "database/torre.h"
 #include "numeric/testi_numerici.h"
@@ -50,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     verifica(std::isfinite(torre_corrente.c) && std::isfinite(torre_corrente.m),
              "C o m non finito");
     if (!riuscito) {
+        // A message names the field and quotes the text briefly: never hundreds of digits.
+        verifica(servizi.errori.back().size() < 400, "messaggio troppo lungo",
+                 servizi.errori.back());
         verifica(torre_corrente.c == 1.5 && torre_corrente.m == -0.6,
                  "C e m cambiati da un'elaborazione fallita", servizi.errori.back());
     } else {

@@ -91,6 +91,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
                        "testo a virgola fissa");
     }
 
+    // "Too large" is told apart exactly for the texts of the grammar that no double holds.
+    double w = sentinella;
+    const lettura_numero lettura = leggi_numero(t, w);
+    verifica((lettura == lettura_numero::numero) == accettato, "leggi_numero diverso", t);
+    verifica(lettura != lettura_numero::troppo_grande || inizio != std::string::npos,
+             "troppo grande fuori dalla grammatica", t);
+    if (inizio != std::string::npos && !accettato)
+        verifica(lettura == lettura_numero::troppo_grande, "numero grande detto non numero", t);
+    // A number for a message: short, and within its tenth significant digit.
+    if (accettato) {
+        const testo breve = testo_breve(v);
+        // Sign, ten digits, point and a three-digit exponent at most.
+        verifica(breve.size() <= 17, "testo breve lungo", breve);
+        double r = 0;
+        verifica(valore_numerico(breve, r), "testo breve non rileggibile", breve);
+        verifica(std::fabs(r - v) <= std::max(std::fabs(v) * 1e-9, 2 * DBL_TRUE_MIN),
+                 "testo breve lontano", breve);
+    }
+
     // An empty text reads as 0 where a typed value is expected; anything else as above.
     double z = sentinella;
     verifica(valore_o_zero(t, z) == (t.empty() || accettato), "valore_o_zero diverso");

@@ -10,7 +10,7 @@ pacchetti=(
   nlohmann-json3-dev
   help2man gzip dpkg-dev file desktop-file-utils appstream
   fonts-liberation fonts-dejavu-core
-  xvfb xauth x11-utils xdotool imagemagick poppler-utils
+  xvfb xauth x11-utils xdotool imagemagick poppler-utils openbox
   python3 python3-ezdxf unrtf
   clang libclang-rt-14-dev
   locales

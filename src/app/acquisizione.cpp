@@ -2,6 +2,7 @@
 
 #include "app/collaudo.h"
 #include "app/curve_domanda.h"
+#include "app/risultati.h"
 #include "app/stato.h"
 #include "database/form_database.h"
 #include "database/torre.h"
@@ -65,7 +66,9 @@ TForm2::TForm2() : finestra_base("Form2") {
     StringGrid1.modificabile = true;
     StringGrid1.barre_scorrimento = false;
     StringGrid1.dimensiona(2, 6);
-    RichEdit1.barre_scorrimento = false;
+    // A rating and its step table are taller than the area, and a series adds 60 tables:
+    // a scroll bar lets the user reach all of it.
+    RichEdit1.barre_scorrimento = true;
     RichEdit1.a_capo = true;
     imposta_dialogo_rtf(SaveDialog1);
 }
@@ -147,7 +150,7 @@ void TForm2::uscita() {
 }
 
 void TForm2::vai_stampa() {
-    RichEdit1.stampa("");
+    stampa_se_non_vuota(RichEdit1);
 }
 
 void TForm2::seleziona_torre() {

@@ -1,6 +1,7 @@
 #include "app/ingressi.h"
 
 #include "app/acquisizione.h"
+#include "app/ammissibili.h"
 #include "app/stato.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
@@ -19,17 +20,37 @@ double valore_cella(int riga) {
 
 } // namespace
 
+namespace {
+
+// What is wrong with the value of a row once it reads as a number.
+testo problema_riga(int riga, double v) {
+    switch (riga) {
+    case riga_portata_acqua:
+        return problema_portata(v, "portata massica acqua", "kg/h");
+    case riga_portata_aria:
+        return problema_portata(v, "portata massica aria", "kg/h");
+    case riga_range:
+        return {}; // the solver replaces it before anything reads it
+    default:
+        return problema_temperatura(v);
+    }
+}
+
+} // namespace
+
 void controlla_ingressi(bool con_range) {
+    const griglia& g = Form2->StringGrid1;
+    double valori[6] = {};
     for (int riga = 0; riga < 6; ++riga) {
         if (riga == riga_range && !con_range) continue;
-        const testo& t = Form2->StringGrid1.cella(1, riga);
-        double v = 0;
-        if (!valore_o_zero(t, v))
-            throw errore_dati("\"" + Form2->StringGrid1.cella(0, riga) + "\": il valore \"" +
-                              testo_corto(t) +
-                              latino("\" non è un numero (usare il punto come separatore "
-                                     "decimale)"));
+        const testo& t = g.cella(1, riga);
+        const auto esito = t.empty() ? lettura_numero::numero : leggi_numero(t, valori[riga]);
+        testo problema = problema_lettura(esito, t);
+        if (problema.empty()) problema = problema_riga(riga, valori[riga]);
+        if (!problema.empty()) throw errore_dati("\"" + g.cella(0, riga) + "\": " + problema);
     }
+    const testo lg = problema_lg(valori[riga_portata_acqua] / valori[riga_portata_aria]);
+    if (!lg.empty()) throw errore_dati(lg);
 }
 
 void leggi_ingressi(bool con_range) {

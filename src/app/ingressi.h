@@ -14,9 +14,10 @@ enum riga_ingresso : int {
     riga_range = 5,
 };
 
-// Checks that every cell the command will read holds a number (an empty cell reads as 0).
-// A cell that does not is an errore_dati naming the row's label and the text, raised before
-// the command clears or computes anything.
+// Checks that every cell the command will read holds a number (an empty cell reads as 0)
+// that the thermal model covers: temperatures within the psychrometrics' range, flows
+// positive and finite, L/G of a sensible size. A cell that does not is an errore_dati naming
+// the row's label and what is wrong, raised before the command clears or computes anything.
 void controlla_ingressi(bool con_range);
 
 // Copies the grid into dati_calcolo in the commands' order: tbu, portata_aria, thin, tbs,

@@ -42,7 +42,15 @@ void TForm4::inizia() {
 }
 
 void TForm4::stampa() {
-    RichEdit1.stampa("");
+    stampa_se_non_vuota(RichEdit1);
+}
+
+void stampa_se_non_vuota(const area_testo& area) {
+    if (area.righe().empty()) {
+        servizi_attivi().messaggio(latino("il rapporto è vuoto: non c'è niente da stampare"));
+        return;
+    }
+    area.stampa("");
 }
 
 void TForm4::sufile() {

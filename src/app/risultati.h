@@ -24,6 +24,10 @@ void riga_valore(const testo& etichetta, int w, int d, double x);
 // A plain line at the end of the results window's report area.
 void riga_elaborazione(const testo& t);
 
+// Prints a report area on the default printer; an empty one is not sent to the printer,
+// and a message says there is nothing to print.
+void stampa_se_non_vuota(const area_testo& area);
+
 // The results window, created at start-up.
 extern TForm4* Form4;
 

@@ -1,5 +1,6 @@
 #include "database/form_database.h"
 
+#include "app/ammissibili.h"
 #include "app/caratteristica.h"
 #include "app/risultati.h"
 #include "database/torre.h"
@@ -27,15 +28,40 @@ constexpr std::array<const char*, 5> titoli = {"Punto", "Tin H2O[°C]", "Tusc H2
 constexpr int righe_elaborate = punti_torre::massimo;
 constexpr int righe_tabella = 50;
 
+constexpr const char* invariati = ". Elaborazione non eseguita: C e m restano invariati";
+
 // The value of a typed text that reads as 0 when empty; any other text that is not a number
 // ends the processing, naming where it was found.
 double valore_casella(const testo& t, const testo& dove) {
     double v = 0;
-    if (!valore_o_zero(testo_corto(t), v))
-        throw errore_dati(dove + " contiene \"" + testo_corto(t) +
+    const testo corto = testo_corto(t);
+    const lettura_numero esito = corto.empty() ? lettura_numero::numero : leggi_numero(corto, v);
+    if (esito == lettura_numero::non_numero)
+        throw errore_dati(dove + " contiene \"" + testo_citato(corto) +
                           latino("\", che non è un numero (il separatore decimale è il "
-                                 "punto). Elaborazione non eseguita: C e m restano invariati"));
+                                 "punto)") +
+                          invariati);
+    if (esito == lettura_numero::troppo_grande)
+        throw errore_dati(dove + ": " + problema_lettura(esito, corto) + invariati);
     return v;
+}
+
+testo cella(int riga, int colonna) {
+    return "La riga " + std::to_string(riga) + ", colonna \"" + latino(titoli[colonna]) + "\",";
+}
+
+// A point that the thermal model does not cover ends the processing before the fit, naming
+// its row and column.
+void controlla_punto(int i, const punto_torre& p) {
+    const double temperature[3] = {p.thin, p.thu, p.tbu};
+    for (int c = 1; c <= 3; ++c)
+        if (testo problema = problema_temperatura(temperature[c - 1]); !problema.empty())
+            throw errore_dati(cella(i, c) + " " + problema + invariati);
+    if (testo problema = problema_portata(p.portata_acqua, "portata acqua", "kg/s");
+        !problema.empty())
+        throw errore_dati(cella(i, 4) + " " + problema + invariati);
+    if (testo problema = problema_lg(p.portata_acqua / p.portata_aria); !problema.empty())
+        throw errore_dati("Punto " + std::to_string(i) + ": " + problema + invariati);
 }
 
 } // namespace
@@ -163,8 +189,10 @@ void TForm3::elabora() {
 void elabora_griglia() {
     Form4->RichEdit1.pulisci();
     const TForm3& f = *Form3;
-    const double portata_aria =
-        valore_casella(f.Edit2.text, "La casella \"" + f.Label2.caption + "\"");
+    const testo casella_aria = "La casella \"" + f.Label2.caption + "\"";
+    const double portata_aria = valore_casella(f.Edit2.text, casella_aria);
+    if (testo problema = problema_portata(portata_aria, "portata aria", "kg/s"); !problema.empty())
+        throw errore_dati(casella_aria + ": " + problema + invariati);
 
     // The new points are checked whole before torre_corrente changes. A row counts when its
     // first cell is a number; one that does not keeps its previous inlet temperature.
@@ -174,16 +202,19 @@ void elabora_griglia() {
         punto_torre& p = nuovi[i];
         p.portata_aria = portata_aria;
         double v = 0;
-        if (valore_numerico(testo_corto(f.StringGrid1.cella(1, i)), v)) {
+        const testo prima = testo_corto(f.StringGrid1.cella(1, i));
+        const lettura_numero esito = leggi_numero(prima, v);
+        if (esito == lettura_numero::troppo_grande)
+            throw errore_dati(cella(i, 1) + " " + problema_lettura(esito, prima) + invariati);
+        if (esito == lettura_numero::numero) {
             p.thin = v;
             ++conta;
         }
         double* campi[3] = {&p.thu, &p.tbu, &p.portata_acqua};
         for (int c = 2; c <= 4; ++c)
-            *campi[c - 2] = valore_casella(f.StringGrid1.cella(c, i),
-                                           "La riga " + std::to_string(i) + ", colonna \"" +
-                                               latino(titoli[c]) + "\",");
+            *campi[c - 2] = valore_casella(f.StringGrid1.cella(c, i), cella(i, c));
     }
+    for (int i = 1; i <= conta; ++i) controlla_punto(i, nuovi[i]);
     torre_corrente.punti = nuovi;
     torre_corrente.punti_elaborati = conta;
 

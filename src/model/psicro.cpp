@@ -14,7 +14,7 @@ namespace {
 [[noreturn, gnu::noinline, gnu::cold]] void fuori_campo(double t) {
     if (!std::isfinite(t))
         throw errore_aritmetico(latino("temperatura non valida: non è un numero finito"));
-    throw errore_dati("temperatura di " + testo_numero(t, 1, 2) +
+    throw errore_dati("temperatura di " + testo_breve(t) +
                       latino(" °C fuori dal campo di calcolo dell'aria umida, valido da -10 °C "
                              "in su: controllare le temperature di bulbo umido e dell'acqua"));
 }

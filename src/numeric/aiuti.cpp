@@ -33,8 +33,8 @@ double potenza(double base, double esponente) {
     if (esponente == 0) return 1;
     if (base == 0) return 0;
     if (base < 0)
-        throw errore_aritmetico("potenza di una base negativa: " + testo_numero(base, 0, 4) + "^" +
-                                testo_numero(esponente, 0, 4));
+        throw errore_aritmetico("potenza di una base negativa: " + testo_breve(base) + "^" +
+                                testo_breve(esponente));
     long double r = std::exp(static_cast<long double>(esponente) * std::log((long double)base));
     return static_cast<double>(r);
 }

@@ -21,7 +21,7 @@ double potenza_intera(double x, int esponente) {
 double logaritmo_decimale(double x) {
     if (!(x > 0))
         throw errore_aritmetico("logaritmo di un numero non positivo: " +
-                                (std::isfinite(x) ? testo_numero(x, 0, 6) : std::string("?")));
+                                (std::isfinite(x) ? testo_breve(x) : std::string("?")));
     return std::log(x) / std::log(10.0);
 }
 

@@ -54,7 +54,8 @@ testo intero(long long i, int w) {
     return testo(buf, static_cast<std::size_t>(n));
 }
 
-bool valore_numerico(const testo& t, double& valore) {
+lettura_numero leggi_numero(const testo& t, double& valore) {
+    constexpr auto no = lettura_numero::non_numero;
     std::size_t i = 0;
     while (i < t.size() && t[i] == ' ') ++i;
     bool negativo = false;
@@ -70,34 +71,41 @@ bool valore_numerico(const testo& t, double& valore) {
         decimali = cifre(t, i + 1);
         i += 1 + decimali;
     }
-    if (intere + decimali == 0) return false;
+    if (intere + decimali == 0) return no;
     long long esponente10 = 0; // saturated: only its sign and rough size matter
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         std::size_t j = i + 1;
         const bool meno = j < t.size() && t[j] == '-';
         if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
         std::size_t esponente = cifre(t, j);
-        if (esponente == 0) return false;
+        if (esponente == 0) return no;
         for (std::size_t k = j; k < j + esponente; ++k)
             esponente10 = std::min(esponente10 * 10 + (t[k] - '0'), 1'000'000'000LL);
         if (meno) esponente10 = -esponente10;
         i = j + esponente;
     }
-    if (i != t.size()) return false;
+    if (i != t.size()) return no;
 
     double v = 0;
     // from_chars takes no "+" and is independent of the locale.
     auto [fine, esito] = std::from_chars(t.data() + numero, t.data() + t.size(), v);
-    if (esito == std::errc::result_out_of_range &&
-        ordine_grandezza(t, numero, intere, decimali, esponente10) < 0) {
-        // Too small for a double: it rounds to 0, like any other rounding. Too large stays
-        // invalid, as no value may become infinite.
+    if (esito == std::errc::result_out_of_range) {
+        // Too small for a double: it rounds to 0, like any other rounding. Too large is
+        // refused, as no value may become infinite.
+        if (ordine_grandezza(t, numero, intere, decimali, esponente10) >= 0)
+            return lettura_numero::troppo_grande;
         v = 0;
-    } else if (esito != std::errc() || fine != t.data() + t.size() || !std::isfinite(v)) {
-        return false;
+    } else if (esito != std::errc() || fine != t.data() + t.size()) {
+        return no;
+    } else if (!std::isfinite(v)) {
+        return lettura_numero::troppo_grande;
     }
     valore = negativo ? -v : v;
-    return true;
+    return lettura_numero::numero;
+}
+
+bool valore_numerico(const testo& t, double& valore) {
+    return leggi_numero(t, valore) == lettura_numero::numero;
 }
 
 bool valore_o_zero(const testo& t, double& valore) {
@@ -110,6 +118,18 @@ bool valore_o_zero(const testo& t, double& valore) {
 
 testo testo_corto(const testo& t) {
     return t.size() > lunghezza_testo_corto ? t.substr(0, lunghezza_testo_corto) : t;
+}
+
+testo testo_breve(double x) {
+    if (!std::isfinite(x)) return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
+    char buf[64];
+    auto [fine, esito] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 10);
+    return testo(buf, esito == std::errc() ? fine : buf);
+}
+
+testo testo_citato(const testo& t) {
+    constexpr std::size_t massimo = 40;
+    return t.size() > massimo ? t.substr(0, massimo) + "..." : t;
 }
 
 } // namespace torre

@@ -40,6 +40,8 @@ class finestra_base {
     carattere font;
     colore sfondo{240, 240, 240};
     bool bordo = true;
+    // The button that Esc presses, if any; without one Esc does nothing.
+    pulsante* tasto_esc = nullptr;
 
   protected:
     // Registers a control, in tab order.

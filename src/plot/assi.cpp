@@ -26,8 +26,7 @@ double scala(double estensione, double da, double a, const char* nome_asse) {
     if (ampiezza == 0 || !std::isfinite(ampiezza))
         throw errore_aritmetico(testo("finestra del grafico di ampiezza nulla o non valida "
                                       "sull'asse ") +
-                                nome_asse + ": da " + testo_numero(da, 0, 4) + " a " +
-                                testo_numero(a, 0, 4));
+                                nome_asse + ": da " + testo_breve(da) + " a " + testo_breve(a));
     return estensione / ampiezza;
 }
 
@@ -35,13 +34,19 @@ double scala(double estensione, double da, double a, const char* nome_asse) {
 int numero_passi(double ampiezza, double passo) {
     double q = ampiezza / passo;
     if (!std::isfinite(q) || q > 10000)
-        throw errore_aritmetico("passo dell'asse non valido: " + testo_numero(passo, 0, 6));
+        throw errore_aritmetico("passo dell'asse non valido: " + testo_breve(passo));
     return static_cast<int>(parte_intera(q));
 }
 
-// A constant series gets the range from half to one and a half times its value.
+// A constant series gets the range from half to one and a half times its value; a series
+// that is constantly 0, the range from -1 to 1.
 void allarga_se_costante(double& basso, double& alto) {
     if (basso != alto) return;
+    if (basso == 0) {
+        basso = -1;
+        alto = 1;
+        return;
+    }
     double a = 0.5 * basso;
     double b = 1.5 * alto;
     basso = std::fmin(a, b);
@@ -73,6 +78,7 @@ void assi(const testo& titolo_x, const testo& titolo_y, int colore, double x_min
     s.titolo_x = tronca_testo(titolo_x, 10);
     s.titolo_y = tronca_testo(titolo_y, 10);
     s.posizione_asse_y = 1;
+    allarga_se_costante(x_min, x_max);
     allarga_se_costante(y_min, y_max);
     scala_asse sx = scala_ottimale(x_min, x_max);
     scala_asse sy = scala_ottimale(y_min, y_max);

@@ -57,7 +57,7 @@ punto_tela su_tela(double dx, double dy, riga_tela forma) {
 std::uint16_t a_16_bit(double v, const char* cosa) {
     if (!(v >= 0 && v <= std::numeric_limits<std::uint16_t>::max()))
         throw errore_indice(std::string(cosa) + " fuori dai limiti 0..65535: " +
-                            (std::isfinite(v) ? testo_numero(v, 0, 0) : std::string("non finita")));
+                            (std::isfinite(v) ? testo_breve(v) : std::string("non finita")));
     return static_cast<std::uint16_t>(v);
 }
 
@@ -119,7 +119,7 @@ int tronca_coordinata(double v) {
     if (t < std::numeric_limits<std::int32_t>::min() ||
         t > std::numeric_limits<std::int32_t>::max())
         throw errore_indice("coordinata del grafico fuori dai limiti del dispositivo: " +
-                            testo_numero(v, 0, 0));
+                            testo_breve(v));
     return static_cast<int>(t);
 }
 

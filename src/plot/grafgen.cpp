@@ -55,14 +55,16 @@ TForm8::TForm8() : finestra_base("Form8") {
     g = {0, 0, 644, 465};
     font = times(11, {}, true);
 
-    Button1.caption = "continua";
+    // Accelerators, and Esc for "continua": the diagram is left from the keyboard too.
+    Button1.caption = "&continua";
+    tasto_esc = &Button1;
     Button1.g = {208, 408, 145, 25};
     Button1.font = times(16, {0, 0, 255}, false);
-    BitBtn2.caption = "STAMPA";
+    BitBtn2.caption = "&STAMPA";
     BitBtn2.g = {392, 408, 129, 25};
     BitBtn2.font = times(16, {}, true);
     BitBtn2.immagine = "stampa";
-    BitBtn1.caption = "dxf";
+    BitBtn1.caption = "&dxf";
     BitBtn1.g = {96, 408, 81, 25};
     BitBtn1.font = font;
 

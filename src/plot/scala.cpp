@@ -54,7 +54,7 @@ scala_asse scala_ottimale(double basso, double alto) {
     double ampiezza = std::fabs(alto - basso);
     int k = trova_intervallo(ampiezza);
     if (k == passi_in_tabella)
-        throw errore_indice("intervallo dell'asse troppo ampio: " + testo_numero(ampiezza, 0, 0) +
+        throw errore_indice("intervallo dell'asse troppo ampio: " + testo_breve(ampiezza) +
                             " (l'ampiezza deve restare sotto 100000000)");
     double passo = tabella_passi(k + 1) / 20;
     return {arrotonda_estremo(basso, estremo::inferiore, passo),

@@ -154,7 +154,7 @@ void chiedi_e_salva(vista_finestra* vista) {
 
 void aggiungi_pulsante_immagine(QWidget* vista_grafico, QWidget* pulsante_stampa) {
     auto* vista = static_cast<vista_finestra*>(vista_grafico);
-    auto* b = new QPushButton(QStringLiteral("immagine"), vista_grafico);
+    auto* b = new QPushButton(QStringLiteral("&immagine"), vista_grafico);
     b->setObjectName(QStringLiteral("immagine"));
     b->setAutoDefault(false);
     b->setToolTip(QStringLiteral("Salva il diagramma come immagine PNG, SVG o PDF"));

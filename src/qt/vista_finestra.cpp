@@ -4,6 +4,8 @@
 #include "qt/icone.h"
 #include "qt/tela_qt.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTimer>
@@ -71,6 +74,31 @@ Qt::ScrollBarPolicy barre(bool si) {
 
 bool cella_fissa(const griglia& g, int colonna, int riga) {
     return colonna < g.colonne_fisse || riga < g.righe_fisse;
+}
+
+// The font made smaller a step at a time until every text fits `spazio` pixels: the layout
+// keeps its sizes and no caption is cut (the stand-ins of the original fonts are wider).
+// It stops at `minimo` pixels high; a text still too wide is then left to its control.
+QFont adatta(QFont f, const QStringList& testi, int spazio, int minimo = 7) {
+    auto entra = [&](const QFont& g) {
+        const QFontMetrics m(g);
+        for (const QString& t : testi)
+            if (m.horizontalAdvance(t) > spazio) return false;
+        return true;
+    };
+    while (!entra(f)) {
+        const int pixel = QFontInfo(f).pixelSize();
+        if (pixel <= minimo) break;
+        f.setPixelSize(pixel - 1);
+    }
+    return f;
+}
+
+// A caption as shown: the "&" of an accelerator takes no room.
+QString senza_acceleratore(QString t) {
+    return t.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
 void colora_testo(QWidget* w, QPalette::ColorRole ruolo, colore c) {
@@ -159,7 +187,7 @@ void vista_finestra::aggiorna() {
 void vista_finestra::aggiorna_controllo(legame& l) {
     const controllo& c = *l.dati;
     QWidget* w = l.widget;
-    const QFont f = font_qt(c.font);
+    const QFont f = font_adattato(c);
     if (w->font() != f) w->setFont(f);
 
     if (auto* p = dynamic_cast<const pulsante*>(&c)) {
@@ -194,6 +222,44 @@ void vista_finestra::aggiorna_controllo(legame& l) {
     const QRect r = rettangolo(c, w);
     if (w->geometry() != r) w->setGeometry(r);
     if (w->isVisibleTo(this) != c.visibile) w->setVisible(c.visibile);
+}
+
+QFont vista_finestra::font_adattato(const controllo& c) const {
+    const QFont f = font_qt(c.font);
+    const double fx = scala().width();
+    if (auto* p = dynamic_cast<const pulsante*>(&c)) {
+        // Room for the caption: the button less its picture and its margins.
+        const int icona = p->immagine.empty() ? 0 : std::clamp(c.g.height - 16, 16, 32) + 6;
+        return adatta(f, {senza_acceleratore(testo_qt(p->caption))},
+                      int(c.g.width * fx) - icona - 12);
+    }
+    if (auto* e = dynamic_cast<const etichetta*>(&c); e && c.g.width > 0) {
+        // A label grows to show its caption; it is made smaller only where growing would run
+        // under the control beside it on its right.
+        int destra = -1;
+        for (const auto& l : legami) {
+            const geometria& g = l.dati->g;
+            const bool stessa_riga = g.top < c.g.top + c.g.height && c.g.top < g.top + g.height;
+            if (l.dati != &c && stessa_riga && g.left > c.g.left && (destra < 0 || g.left < destra))
+                destra = g.left;
+        }
+        if (destra < 0) return f;
+        return adatta(f, {testo_qt(e->caption)}, int((destra - c.g.left - 2) * fx), 9);
+    }
+    if (auto* g = dynamic_cast<const griglia*>(&c)) {
+        // One size for the whole grid, the largest with which every cell fits its column.
+        QFont piu_piccolo = f;
+        for (int colonna = 0; colonna < g->colonne(); ++colonna) {
+            QStringList testi;
+            for (int riga = 0; riga < g->righe(); ++riga)
+                testi << testo_qt(g->cella(colonna, riga));
+            const QFont adattato = adatta(f, testi, int(g->larghezza(colonna) * fx) - 8);
+            if (QFontInfo(adattato).pixelSize() < QFontInfo(piu_piccolo).pixelSize())
+                piu_piccolo = adattato;
+        }
+        return piu_piccolo;
+    }
+    return f;
 }
 
 QSize vista_finestra::spazio_necessario() const {
@@ -298,18 +364,21 @@ void vista_finestra::aggiorna_area(legame& l, const area_testo& a) {
         if (solo_aggiunte || i > 0) nuovo += QLatin1Char('\n');
         nuovo += testo_qt(righe[i]);
     }
+    // A new report shows its head (the tower, C and m, the inlet air, the table's header);
+    // lines added to it later leave the view where the user has it, so that the step
+    // tables of a series do not bury the rating above them.
     if (solo_aggiunte) {
         QTextCursor fine(e->document());
         fine.movePosition(QTextCursor::End);
         fine.insertText(nuovo);
     } else {
         e->setPlainText(nuovo);
+        e->moveCursor(QTextCursor::Start);
+        e->verticalScrollBar()->setValue(0);
     }
     l.mostrata = true;
     l.versione = a.versione();
     l.righe = righe.size();
-    e->moveCursor(QTextCursor::End);
-    e->ensureCursorVisible();
 }
 
 void vista_finestra::applica_geometria() {
@@ -347,6 +416,13 @@ void vista_finestra::paintEvent(QPaintEvent* e) {
 void vista_finestra::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     disponi();
+    // Typing starts in the first value cell of a grid the user fills in, so that digits
+    // typed at once are not lost and arrow keys do not press buttons.
+    for (const auto& l : legami)
+        if (auto* g = dynamic_cast<const griglia*>(l.dati); g && g->modificabile && g->visibile) {
+            l.widget->setFocus(Qt::OtherFocusReason);
+            break;
+        }
     // Once shown the window has its frame: place it again so that the frame fits the data.
     QTimer::singleShot(0, this, [this] {
         if (dati.bordo) applica_geometria();
@@ -354,9 +430,12 @@ void vista_finestra::showEvent(QShowEvent* e) {
 }
 
 void vista_finestra::keyPressEvent(QKeyEvent* e) {
-    // Escape does not close the program's windows: each has its own command for that.
+    // Escape does not close the program's windows: it presses the window's own button for
+    // that when it names one, and otherwise does nothing.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         e->accept();
+        if (dati.tasto_esc)
+            if (auto* b = qobject_cast<QPushButton*>(widget(*dati.tasto_esc))) b->animateClick();
         return;
     }
     QDialog::keyPressEvent(e);

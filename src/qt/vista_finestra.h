@@ -49,6 +49,8 @@ class vista_finestra : public QDialog {
     };
 
     void aggiorna_controllo(legame& l);
+    // The control's font, made smaller where its caption or cells would not fit otherwise.
+    QFont font_adattato(const controllo& c) const;
     // Where a control's widget goes in the window as it is sized now.
     QRect rettangolo(const controllo& c, QWidget* w) const;
     // The room the layout needs: right and bottom edges of the controls.

@@ -134,10 +134,25 @@ TEST_F(FinestraPrincipale, PrintsAndSavesTheReportArea) {
 
 TEST_F(FinestraPrincipale, NoPrinterGivesAClearMessage) {
     Form2->inizia();
+    Form2->RichEdit1.aggiungi("riga");
     servizi.stampante_presente = false;
     EXPECT_FALSE(esegui_comando([] { Form2->vai_stampa(); }));
     ASSERT_EQ(servizi.errori.size(), 1u);
     EXPECT_NE(servizi.errori[0].find("stampante"), std::string::npos);
+}
+
+// An empty report area sends no blank page to the printer: a message says there is nothing
+// to print, in the main window and in the results window alike.
+TEST_F(FinestraPrincipale, EmptyReportIsNotPrinted) {
+    Form2->inizia();
+    Form4->inizia();
+    Form4->RichEdit1.pulisci();
+    EXPECT_TRUE(esegui_comando([] { Form2->vai_stampa(); }));
+    EXPECT_TRUE(esegui_comando([] { Form4->stampa(); }));
+    EXPECT_TRUE(servizi.testi_stampati.empty());
+    ASSERT_EQ(servizi.messaggi.size(), 3u); // after the missing default tower's
+    EXPECT_NE(utf8(servizi.messaggi[1]).find("niente da stampare"), std::string::npos);
+    EXPECT_EQ(servizi.messaggi[2], servizi.messaggi[1]);
 }
 
 TEST_F(FinestraPrincipale, WebButtonOpensTheAuthorsPage) {

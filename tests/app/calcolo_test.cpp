@@ -157,6 +157,51 @@ TEST_F(Calcolo, TextThatIsNotANumberEndsBeforeClearingAnything) {
     EXPECT_TRUE(servizi.finestre_modali.empty());
 }
 
+struct caso_ingresso {
+    const char* nome;
+    int riga;
+    std::string valore;
+    std::vector<const char*> frammenti; // UTF-8, all in the message
+};
+
+// A value the thermal model does not cover is refused before anything is cleared or
+// computed, in a message that names the row and what is wrong, with short numbers.
+TEST_F(Calcolo, ValuesOutsideWhatTheModelCoversAreRefusedNamingTheRow) {
+    const caso_ingresso casi[] = {
+        {"bulbo_umido_enorme", 0, "1e308", {"temperatura di bulbo umido", "1e+308", "-10 a 60"}},
+        {"bulbo_umido_freddo", 0, "-1e300", {"temperatura di bulbo umido", "-1e+300"}},
+        {"acqua_enorme", 1, "1e308", {"portata massica acqua   [kg/h]", "1e+308"}},
+        {"acqua_negativa", 1, "-7000", {"portata massica acqua", "-7000", "maggiore"}},
+        {"aria_negativa", 2, "-4950", {"portata massica aria    [kg/h]", "-4950"}},
+        {"aria_minuscola", 2, "1e-300", {"rapporto L/G", "7e+303"}},
+        {"acqua_in_ingresso_calda", 3, "1e308", {"temperatura ingresso acqua", "1e+308"}},
+        {"bulbo_secco_enorme", 4, "1e308", {"bulbo secco", "1e+308"}},
+        {"quattrocento_cifre",
+         1,
+         std::string(400, '9'),
+         {"portata massica acqua", "troppo grande"}},
+    };
+    usa_torre("Torre A", "1.5", "-0.6");
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Form2->inizia();
+        usa_torre("Torre A", "1.5", "-0.6");
+        servizi.errori.clear();
+        servizi.finestre_modali.clear();
+        Form2->RichEdit1.aggiungi("rapporto precedente");
+        Form2->StringGrid1.cella(1, c.riga) = c.valore;
+        EXPECT_FALSE(esegui_comando([] { Form2->calcola(); }));
+        ASSERT_EQ(servizi.errori.size(), 1u);
+        const std::string messaggio = utf8(servizi.errori[0]);
+        for (const char* f : c.frammenti)
+            EXPECT_NE(messaggio.find(f), std::string::npos) << messaggio;
+        EXPECT_LT(messaggio.size(), 200u) << messaggio;
+        EXPECT_EQ(messaggio.find("divisione per zero o operazione"), std::string::npos);
+        EXPECT_EQ(rapporto(), (std::vector<testo>{"rapporto precedente"}));
+        EXPECT_TRUE(servizi.finestre_modali.empty());
+    }
+}
+
 TEST_F(Calcolo, EmptyCellReadsAsZero) {
     usa_torre("Torre A", "1.5", "-0.6");
     Form2->StringGrid1.cella(1, 4) = "";

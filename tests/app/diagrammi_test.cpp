@@ -104,6 +104,17 @@ TEST_F(Serie, BadCellEndsBeforeClearingTheResults) {
     EXPECT_TRUE(servizi.finestre_modali.empty());
 }
 
+// A water flow too large for the sums is named as such, not taken for a zero air flow.
+TEST_F(Serie, HugeWaterFlowIsNamedBeforeAnySeries) {
+    Form2->StringGrid1.cella(1, 1) = "1e308";
+    EXPECT_FALSE(esegui_comando([] { Form2->fai_grafico(); }));
+    ASSERT_EQ(servizi.errori.size(), 1u);
+    EXPECT_NE(servizi.errori[0].find("portata massica acqua"), std::string::npos)
+        << servizi.errori[0];
+    EXPECT_EQ(servizi.errori[0].find("aria nulla"), std::string::npos) << servizi.errori[0];
+    EXPECT_TRUE(servizi.finestre_modali.empty());
+}
+
 TEST_F(Serie, AirFlowZeroEndsThroughTheErrorReport) {
     Form2->StringGrid1.cella(1, 2) = "0";
     EXPECT_FALSE(esegui_comando([] { Form2->fai_grafico(); }));

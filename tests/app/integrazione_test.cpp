@@ -215,7 +215,7 @@ TEST_F(Merkel, TemperaturesBelowMinusTen) {
     dati_calcolo.range = 7.0;
     EXPECT_FALSE(esegui_comando([] { risolvi_range(true, -12, 35, 0.5, 1.0); }));
     ASSERT_EQ(servizi.errori.size(), 1u);
-    EXPECT_NE(servizi.errori[0].find(latino("temperatura di -12.00 °C")), std::string::npos)
+    EXPECT_NE(servizi.errori[0].find(latino("temperatura di -12 °C")), std::string::npos)
         << utf8(servizi.errori[0]);
     EXPECT_TRUE(principale().empty());
     EXPECT_EQ(dati_calcolo.range, 7.0);

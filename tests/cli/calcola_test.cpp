@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace torre {
 namespace {
@@ -54,6 +55,14 @@ TEST_F(ComandoCalcola, ErrorsAndWrongUsage) {
         {"valore_mancante", {"calcola", "--tbu"}, 2, "--tbu"},
         {"comando_ignoto", {"calcolare"}, 2, "calcolare"},
         {"serie_senza_torre", {"serie", "--torre", "manca.tor"}, 1, "non esiste!"},
+        {"bulbo_umido_enorme",
+         {"calcola", "--torre", "a.tor", "--tbu", "1e308"},
+         1,
+         "\"temperatura di bulbo umido[°C]=\": temperatura di 1e+308 °C fuori"},
+        {"serie_acqua_enorme",
+         {"serie", "--torre", "a.tor", "--acqua", "1e308"},
+         1,
+         "\"portata massica acqua   [kg/h]=\": portata massica acqua di 1e+308 kg/h"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -120,6 +129,40 @@ TEST_F(ComandoCalcola, UncreatableDxfIsAnError) {
     EXPECT_EQ(e.stato, 1);
     EXPECT_NE(e.errori.find("ERRORE DI I/O su disco!"), std::string::npos);
     EXPECT_EQ(e.uscita.size(), 27u);
+}
+
+// A DXF that exists but cannot be replaced is a failed export too: status 1, for the
+// rating's diagram and for any of the three series diagrams.
+TEST_F(ComandoCalcola, DxfThatCannotBeReplacedIsAnError) {
+    namespace fs = std::filesystem;
+    fs::create_directory(cartella / "cartella.DXF");
+    fs::create_directory(cartella / "p2.DXF");
+    fs::create_directory(cartella / "sola_lettura");
+    scrivi_file("sola_lettura/vecchio.DXF", "vecchio");
+    fs::permissions(cartella / "sola_lettura",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    struct caso {
+        const char* nome;
+        std::vector<std::string> argomenti;
+    };
+    std::vector<caso> casi = {
+        {"cartella_al_posto_del_file", {"calcola", "--torre", "a.tor", "--dxf", "cartella"}},
+        {"seconda_serie_su_una_cartella", {"serie", "--torre", "a.tor", "--dxf", "p"}},
+    };
+    // Root writes into a read-only folder anyway: that case says something only for a user.
+    if (geteuid() != 0)
+        casi.push_back({"cartella_di_sola_lettura",
+                        {"calcola", "--torre", "a.tor", "--dxf", "sola_lettura/vecchio"}});
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto e = esegui(c.argomenti);
+        EXPECT_EQ(e.stato, 1);
+        EXPECT_NE(e.errori.find("ERRORE DI I/O su disco!"), std::string::npos) << e.errori;
+    }
+    EXPECT_TRUE(fs::is_directory(cartella / "p2.DXF"));
+    EXPECT_EQ(leggi_file((cartella / "sola_lettura" / "vecchio.DXF").string()), "vecchio");
+    fs::permissions(cartella / "sola_lettura", fs::perms::owner_write, fs::perm_options::add);
 }
 
 } // namespace

@@ -65,10 +65,12 @@ struct caso_fallito {
 TEST_F(ComandoElabora, MessagesAndErrorsEndWithStatusOne) {
     torre("tre.tor", "10", tre_punti);
     torre("uno.tor", "10", {tre_punti[0]});
+    torre("enorme.tor", "10", {tre_punti[0], {"35", "26", "1e308", "8"}});
     const caso_fallito casi[] = {
         {"file_mancante", {"elabora", "manca.tor"}, "il file :manca.tor non esiste!", 0},
         {"aria_con_virgola", {"elabora", "tre.tor", "--aria", "8,5"}, "\"8,5\"", 0},
-        {"aria_vuota", {"elabora", "tre.tor", "--aria", ""}, "portata aria nulla", 2},
+        {"aria_vuota", {"elabora", "tre.tor", "--aria", ""}, "portata aria nulla", 0},
+        {"cella_enorme_nel_file", {"elabora", "enorme.tor"}, "riga 2, colonna \"TBU[°C]\"", 0},
         {"un_solo_punto", {"elabora", "uno.tor", "--salva", "uno_fit.tor"}, "un solo punto", 6},
     };
     for (const auto& c : casi) {

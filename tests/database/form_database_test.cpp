@@ -237,8 +237,38 @@ struct caso_errato {
 
 TEST_F(FinestraDatabase, ProcessingThatCannotFitEndsWithAMessageAndKeepsCAndM) {
     const caso_errato casi[] = {
-        {"aria_vuota", tre_punti, "", {"portata aria nulla"}, true},
-        {"aria_zero", tre_punti, "0", {"portata aria nulla"}, true},
+        {"aria_vuota", tre_punti, "", {"Portata aria[kg/s]:", "portata aria nulla"}, false},
+        {"aria_zero", tre_punti, "0", {"Portata aria[kg/s]:", "portata aria nulla"}, false},
+        {"aria_negativa", tre_punti, "-10", {"Portata aria[kg/s]:", "-10", "maggiore"}, false},
+        {"aria_enorme", tre_punti, "1e308", {"Portata aria[kg/s]:", "1e+308"}, false},
+        {"aria_quattrocento_cifre",
+         tre_punti,
+         "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+         "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+         "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+         "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999",
+         {"Portata aria[kg/s]:", "1e+130"}, // the box reads its first 130 characters
+         false},
+        {"temperatura_enorme",
+         {{"35", "25", "20", "10"}, {"36", "1e308", "21", "10"}},
+         "10",
+         {"riga 2", "Tusc H2O[°C]", "1e+308", "-10 a 60"},
+         false},
+        {"bulbo_umido_freddo",
+         {{"35", "25", "20", "10"}, {"36", "26", "-40", "10"}},
+         "10",
+         {"riga 2", "TBU[°C]", "-40"},
+         false},
+        {"acqua_negativa",
+         {{"35", "25", "20", "10"}, {"36", "26", "21", "-8"}},
+         "10",
+         {"riga 2", "Portata acqua[kg/s]", "-8"},
+         false},
+        {"acqua_in_ingresso_enorme",
+         {{"35", "25", "20", "10"}, {"1e400", "26", "21", "8"}},
+         "10",
+         {"riga 2", "Tin H2O[°C]", "troppo grande"},
+         false},
         {"nessun_punto",
          {{"", "25", "20", "10"}, {"x", "26", "20", "8"}},
          "10",

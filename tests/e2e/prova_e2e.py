@@ -703,7 +703,9 @@ class Prova:
         # The screen keeps its drawing after printing and exporting.
         self.s.aspetta_immagine("grafico_ntu_dopo_stampa", con_diagramma)
 
-        self.s.clic(self.grafico["continua"], "NTU")
+        # Esc is "continua".
+        self.s.focalizza(self.s.aspetta("NTU"))
+        self.s.xdotool("key", "Escape")
         self.s.aspetta_chiusura("NTU")
         self.s.aspetta("Brumaro  giugno 2011")
 

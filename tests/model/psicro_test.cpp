@@ -118,9 +118,9 @@ TEST(Psicrometria, BelowMinusTenDegreesIsADataError) {
     };
     const caso casi[] = {
         {"pressione appena sotto", [] { pressione_saturazione(-10.01); }, "-10.01"},
-        {"entalpia satura", [] { entalpia_satura(-12); }, "-12.00"},
-        {"umidita' relativa da bulbo umido", [] { ur_da_tbu_tbs(0, -25.5); }, "-25.50"},
-        {"temperatura da bulbo umido", [] { tbs_da_tbu_ur(-11, 50); }, "-11.00"},
+        {"entalpia satura", [] { entalpia_satura(-12); }, "-12"},
+        {"umidita' relativa da bulbo umido", [] { ur_da_tbu_tbs(0, -25.5); }, "-25.5"},
+        {"temperatura da bulbo umido", [] { tbs_da_tbu_ur(-11, 50); }, "-11"},
     };
     for (const auto& c : casi) {
         try {

@@ -88,6 +88,51 @@ TEST(TestoInNumero, BeyondTheRangeOfADouble) {
     }
 }
 
+// A number written correctly but too large for a double is told apart from a text that is
+// no number, so that a message can say "too large" instead of "not a number".
+TEST(TestoInNumero, TooLargeIsToldApartFromNotANumber) {
+    struct caso {
+        const char* nome;
+        std::string testo;
+        lettura_numero atteso;
+    };
+    const caso casi[] = {
+        {"quattrocento_cifre", std::string(400, '9'), lettura_numero::troppo_grande},
+        {"negativo_enorme", "-" + std::string(400, '9') + ".5", lettura_numero::troppo_grande},
+        {"esponente", "1e400", lettura_numero::troppo_grande},
+        {"esponente_senza_limite", "1e99999999999999999999", lettura_numero::troppo_grande},
+        {"minuscolo", "1e-400", lettura_numero::numero},
+        {"il_piu_grande", "1.7976931348623157e308", lettura_numero::numero},
+        {"virgola", "1,5e400", lettura_numero::non_numero},
+        {"cifre_poi_lettera", std::string(400, '9') + "x", lettura_numero::non_numero},
+        {"vuoto", "", lettura_numero::non_numero},
+    };
+    for (const auto& c : casi) {
+        double v = -777;
+        EXPECT_EQ(leggi_numero(c.testo, v), c.atteso) << c.nome;
+        if (c.atteso != lettura_numero::numero) {
+            EXPECT_EQ(v, -777) << c.nome;
+        }
+    }
+}
+
+// Numbers in messages: never more than ten significant digits, whatever the value.
+TEST(NumeriNeiMessaggi, AtMostTenSignificantDigits) {
+    const std::pair<double, const char*> casi[] = {
+        {1e308, "1e+308"},
+        {-1e300, "-1e+300"},
+        {24.5, "24.5"},
+        {-15, "-15"},
+        {1.0 / 3, "0.3333333333"},
+        {1e-300, "1e-300"},
+        {4950, "4950"},
+        {1234567890123.0, "1.23456789e+12"},
+    };
+    for (const auto& [x, atteso] : casi) EXPECT_EQ(testo_breve(x), atteso) << x;
+    EXPECT_EQ(testo_citato(std::string(400, '9')), std::string(40, '9') + "...");
+    EXPECT_EQ(testo_citato("24,5"), "24,5");
+}
+
 TEST(TestoInNumero, EmptyTypedTextReadsAsZero) {
     double v = 9;
     EXPECT_TRUE(valore_o_zero("", v));

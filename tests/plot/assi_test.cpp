@@ -242,15 +242,35 @@ TEST_F(AsseSuSchermo, ConstantYFromHalfToOneAndAHalf) {
     EXPECT_DOUBLE_EQ(stato_grafico.y_max, -5);
 }
 
+// A series that is constantly 0 (no duty at any point) is drawn on -1 to 1, on either axis,
+// instead of ending in a window of no width.
+TEST_F(AsseSuSchermo, ConstantZeroFromMinusOneToOne) {
+    // -1 to 1, rounded out to whole steps of the axis.
+    auto intorno_di_zero = [](double basso, double alto) {
+        EXPECT_LE(basso, -1);
+        EXPECT_GE(alto, 1);
+        EXPECT_LE(alto - basso, 3);
+    };
+    EXPECT_TRUE(esegui_comando([] { assi("T", "h", 0, 28, 0, 35, 0); }));
+    intorno_di_zero(stato_grafico.y_min, stato_grafico.y_max);
+    EXPECT_TRUE(esegui_comando([] { assi("T", "h", 0, 0, 1, 0, 2); }));
+    intorno_di_zero(stato_grafico.x_min, stato_grafico.x_max);
+    EXPECT_TRUE(esegui_comando([] { secondo_asse_y(2, "THu", 1, 0, 0); }));
+    intorno_di_zero(stato_grafico.y_min, stato_grafico.y_max);
+    EXPECT_TRUE(servizi.errori.empty());
+}
+
 TEST_F(AsseSuSchermo, WindowErrors) {
     auto errore = [&](auto disegno) {
         servizi.errori.clear();
         EXPECT_FALSE(esegui_comando(disegno));
         return servizi.errori.empty() ? testo() : servizi.errori.front();
     };
-    EXPECT_NE(errore([] { assi("T", "h", 0, 0, 1, 0, 2); }).find("asse x"), testo::npos);
-    EXPECT_NE(errore([] { assi("T", "h", 0, 1, 0, 2, 0); }).find("asse y"), testo::npos);
     EXPECT_NE(errore([] { assi("T", "h", 0, 0, 0, 1e8, 1); }).find("troppo ampio"), testo::npos);
+    // Numbers in the message keep ten significant digits at most.
+    const testo ampio = errore([] { assi("T", "h", 0, 0, 0, 1e300, 1); });
+    EXPECT_NE(ampio.find("1e+300"), testo::npos) << ampio;
+    EXPECT_LT(ampio.size(), 120u) << ampio;
 }
 
 TEST_F(AsseSuSchermo, SecondYAxis) {

@@ -70,9 +70,9 @@ TEST_F(FinestraGrafico, AsItsFormDefinesIt) {
         colore tinta;
         bool grassetto;
     } casi[] = {
-        {f.Button1, "continua", {208, 408, 145, 25}, {0, 0, 255}, false},
-        {f.BitBtn2, "STAMPA", {392, 408, 129, 25}, {0, 0, 0}, true},
-        {f.BitBtn1, "dxf", {96, 408, 81, 25}, {0, 0, 0}, true},
+        {f.Button1, "&continua", {208, 408, 145, 25}, {0, 0, 255}, false},
+        {f.BitBtn2, "&STAMPA", {392, 408, 129, 25}, {0, 0, 0}, true},
+        {f.BitBtn1, "&dxf", {96, 408, 81, 25}, {0, 0, 0}, true},
     };
     for (const auto& c : casi) {
         EXPECT_EQ(c.p.caption, c.caption);
@@ -88,6 +88,7 @@ TEST_F(FinestraGrafico, AsItsFormDefinesIt) {
     EXPECT_EQ(f.BitBtn2.immagine, "stampa");
     EXPECT_EQ(f.controlli(), (std::vector<controllo*>{&f.Button1, &f.BitBtn2, &f.BitBtn1}));
     EXPECT_EQ(f.superficie(), &f.schermo);
+    EXPECT_EQ(f.tasto_esc, &f.Button1);
 }
 
 TEST_F(FinestraGrafico, ActivationWithoutAProcedure) {

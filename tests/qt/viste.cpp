@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <fstream>
 
@@ -65,7 +66,8 @@ TEST_F(ProgrammaQt, MainWindowShowsItsData) {
         EXPECT_EQ(b->text(), testo_qt(p->caption));
         EXPECT_TRUE(b->isVisibleTo(&v));
         EXPECT_EQ(b->icon().isNull(), p->immagine.empty());
-        EXPECT_EQ(QFontInfo(b->font()).pointSize(), p->font.dimensione);
+        // The specified size, or smaller where the stand-in font would cut the caption.
+        EXPECT_LE(QFontInfo(b->font()).pointSize(), p->font.dimensione);
     }
     EXPECT_EQ(widget<QPushButton>(*Form2, Form2->BitBtn5)->text(), q("S&eleziona torre"));
 
@@ -292,4 +294,64 @@ TEST_F(ProgrammaQt, EveryButtonPictureHasItsIcon) {
             }
 }
 
+} // namespace torre::prova
+
+namespace torre::prova {
+namespace {
+
+// At start-up the keyboard is in the grid's first value cell: digits typed at once go into
+// it, and arrow keys move among the cells instead of pressing buttons.
+TEST_F(ProgrammaQt, StartUpFocusIsInTheFirstValueCell) {
+    vista_finestra& v = vista(*Form2);
+    v.show();
+    QCoreApplication::processEvents();
+    auto* t = widget<QTableWidget>(*Form2, Form2->StringGrid1);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(v.focusWidget(), t);
+    EXPECT_EQ(t->currentRow(), 0);
+    EXPECT_EQ(t->currentColumn(), 1);
+    v.hide();
+}
+
+// Esc in the graph window is "continua": the modal window closes and the command goes on.
+TEST_F(ProgrammaQt, EscapeInTheGraphWindowContinues) {
+    procedura_disegno = nullptr;
+    bool grafico = false;
+    quando_modale([&](QWidget* m) {
+        grafico = m == &vista(*Form8);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(m, &esc);
+    });
+    Form8->visualizza();
+    EXPECT_TRUE(grafico);
+    EXPECT_FALSE(vista(*Form8).isVisible());
+    // Its buttons have accelerators.
+    for (const pulsante* p : {&Form8->Button1, &Form8->BitBtn2, &Form8->BitBtn1})
+        EXPECT_TRUE(widget<QPushButton>(*Form8, *p)->text().startsWith('&')) << p->nome;
+}
+
+// The main report area scrolls, a new report shows its head, and lines added after it (the
+// step tables of a series) leave the view where it was.
+TEST_F(ProgrammaQt, ANewReportShowsItsHeadAndLaterLinesDoNotBuryIt) {
+    vista_finestra& v = vista(*Form2);
+    v.show();
+    auto* report = widget<QPlainTextEdit>(*Form2, Form2->RichEdit1);
+    ASSERT_NE(report, nullptr);
+    EXPECT_NE(report->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    auto& area = Form2->RichEdit1;
+    area.pulisci();
+    for (int i = 0; i < 100; ++i) area.aggiungi("riga " + std::to_string(i));
+    servizi.aggiorna_tutte();
+    QCoreApplication::processEvents();
+    ASSERT_GT(report->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(report->verticalScrollBar()->value(), 0);
+    for (int i = 0; i < 60 * 12; ++i) area.aggiungi("passo " + std::to_string(i));
+    servizi.aggiorna_tutte();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(report->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(report->document()->blockCount(), 100 + 60 * 12);
+    v.hide();
+}
+
+} // namespace
 } // namespace torre::prova

@@ -1,0 +1,26 @@
+#pragma once
+// The inputs the thermal model covers. The psychrometrics hold from -10 °C (where the
+// vapour-pressure polynomial starts) to 60 °C (the top of the saturated-air solver's
+// bracket); flows are positive and finite, and L/G stays where the sums and the diagrams
+// keep their numbers of a sensible size. The windows check their inputs against these
+// before any computing, and name the field in their messages.
+
+namespace torre {
+
+inline constexpr double temperatura_minima = -10; // °C
+inline constexpr double temperatura_massima = 60; // °C
+inline constexpr double portata_massima = 1e9;    // kg/h or kg/s, as the window takes it
+inline constexpr double lg_minimo = 1e-3;
+inline constexpr double lg_massimo = 1e3;
+
+inline bool temperatura_ammessa(double t) {
+    return t >= temperatura_minima && t <= temperatura_massima;
+}
+inline bool portata_ammessa(double q) {
+    return q > 0 && q <= portata_massima;
+}
+inline bool lg_ammesso(double lg) {
+    return lg >= lg_minimo && lg <= lg_massimo;
+}
+
+} // namespace torre
