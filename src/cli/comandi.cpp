@@ -3,7 +3,8 @@
 namespace torre::cli {
 
 const std::vector<comando>& elenco_comandi() {
-    static const std::vector<comando> elenco = {comando_calcola, comando_serie, comando_elabora};
+    static const std::vector<comando> elenco = {comando_calcola, comando_serie, comando_elabora,
+                                                comando_anno};
     return elenco;
 }
 

@@ -15,5 +15,6 @@ const std::vector<comando>& elenco_comandi();
 extern const comando comando_calcola; // cmd_calcola.cpp
 extern const comando comando_serie;   // cmd_calcola.cpp
 extern const comando comando_elabora; // cmd_elabora.cpp
+extern const comando comando_anno;    // cmd_anno.cpp
 
 } // namespace torre::cli
