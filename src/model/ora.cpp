@@ -12,6 +12,8 @@
 namespace torre {
 
 esito_ora valuta_ora(const ingresso_ora& i, const torre_oraria& t) {
+    if (!std::isfinite(i.tbu) || !std::isfinite(i.thin))
+        throw errore_dati("temperatura di bulbo umido o dell'acqua in ingresso non valida");
     if (!(i.acqua > 0)) throw errore_dati("portata acqua non positiva");
     if (!(i.aria > 0)) throw errore_dati("portata aria non positiva");
     if (!(i.tbu < i.thin))
