@@ -89,6 +89,7 @@ meteo_letto leggi_csv(const std::vector<std::string>& righe, const valori_mancan
                           "e ur");
 
     meteo_letto m;
+    m.ore.reserve(righe.size());
     for (std::size_t r = 1; r < righe.size(); ++r) {
         if (senza_spazi(righe[r]).empty() || senza_spazi(righe[r]) == "\r") continue;
         const auto f = campi(righe[r], separatore);
@@ -130,6 +131,7 @@ meteo_letto leggi_csv(const std::vector<std::string>& righe, const valori_mancan
 // 999999.
 meteo_letto leggi_epw(const std::vector<std::string>& righe, const valori_mancanti& v) {
     meteo_letto m;
+    m.ore.reserve(righe.size());
     for (std::size_t r = 8; r < righe.size(); ++r) {
         if (senza_spazi(righe[r]).empty()) continue;
         const auto f = campi(righe[r], ',');

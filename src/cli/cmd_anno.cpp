@@ -4,6 +4,7 @@
 #include "app/anno.h"
 #include "app/ingressi.h"
 #include "app/stato.h"
+#include "cli/anno_csv.h"
 #include "cli/comandi.h"
 #include "cli/comune.h"
 #include "cli/formato.h"
@@ -11,6 +12,8 @@
 #include "numeric/testi_numerici.h"
 #include "piattaforma/servizi.h"
 
+#include <charconv>
+#include <cmath>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -55,6 +58,14 @@ record campi_ora(const ora_meteo& o, const esito_ora& e) {
             {"LG_fuori_campo_punti", e.fuori_campo ? 1.0 : 0.0}};
 }
 
+// x in its shortest exact form, with the decimal mark given.
+void aggiungi_numero(std::string& s, double x, char decimale) {
+    if (!std::isfinite(x)) return;
+    char buffer[32];
+    const auto fine = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    for (char* c = buffer; c != fine; ++c) s += *c == '.' ? decimale : *c;
+}
+
 record campi_riepilogo(const riepilogo_anno& r) {
     record c = {{"ore", static_cast<double>(r.ore)},
                 {"righe_scartate", static_cast<double>(r.scartate)},
@@ -78,19 +89,55 @@ std::vector<riga_scartata> scarti(const meteo_letto& m, const std::vector<ora_va
     return s;
 }
 
-void stampa_csv(const meteo_letto& m, const std::vector<ora_valutata>& e, const riepilogo_anno& r,
-                formato f) {
-    tabella ore;
-    for (const campo& c : campi_ora(ora_meteo{}, esito_ora{})) ore.colonne.push_back(c.nome);
-    for (std::size_t i = 0; i < e.size(); ++i)
-        if (e[i].valutata) ore.aggiungi(campi_ora(m.ore[i], e[i].esito));
-    stampa_tabella(ore, f);
-    std::cout << '\n';
+} // namespace
+
+std::string csv_anno(const meteo_letto& m, const std::vector<ora_valutata>& e,
+                     const riepilogo_anno& r, formato f) {
+    const char separatore = f == formato::csv_it ? ';' : ',';
+    const char decimale = f == formato::csv_it ? ',' : '.';
+    tabella intestazione; // the columns of the hours, with no rows
+    for (const campo& c : campi_ora(ora_meteo{}, esito_ora{}))
+        intestazione.colonne.push_back(c.nome);
+    std::string testo = testo_csv(intestazione, separatore, decimale);
+    // The hours are numbers only: written straight, as testo_csv writes numbers, with no
+    // record of named values per hour (a year of them would cost more than its ratings).
+    testo.reserve(e.size() * 220);
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        if (!e[i].valutata) continue;
+        const ora_meteo& o = m.ore[i];
+        const esito_ora& x = e[i].esito;
+        const ingresso_ora& g = o.ingresso;
+        const std::optional<double> valori[] = {o.riga,
+                                                g.tbu,
+                                                o.con_tbs_ur ? std::optional(o.tbs) : std::nullopt,
+                                                o.con_tbs_ur ? std::optional(o.ur) : std::nullopt,
+                                                g.acqua,
+                                                g.aria,
+                                                g.thin,
+                                                g.pressione / 1000,
+                                                x.range,
+                                                x.thu,
+                                                x.t_aria_uscita,
+                                                x.potenza_kw,
+                                                x.lg,
+                                                x.ntu,
+                                                x.limitato ? 1.0 : 0.0,
+                                                x.fuori_campo ? 1.0 : 0.0};
+        for (std::size_t k = 0; k < std::size(valori); ++k) {
+            if (k > 0) testo += separatore;
+            if (valori[k]) aggiungi_numero(testo, *valori[k], decimale);
+        }
+        testo += '\n';
+    }
     tabella riepilogo;
     for (const campo& c : campi_riepilogo(r))
         riepilogo.aggiungi({{"voce", c.nome}, {"valore", c.v}});
-    stampa_tabella(riepilogo, f);
+    testo += '\n';
+    testo += testo_csv(riepilogo, separatore, decimale);
+    return testo;
 }
+
+namespace {
 
 void stampa_json_anno(const meteo_letto& m, const std::vector<ora_valutata>& e,
                       const riepilogo_anno& r, const std::vector<riga_scartata>& s) {
@@ -138,7 +185,7 @@ int anno(const std::vector<std::string>& argomenti) {
     if (f == formato::json)
         stampa_json_anno(m, e, r, s_righe);
     else
-        stampa_csv(m, e, r, f);
+        std::cout << csv_anno(m, e, r, f);
     return esito_ok;
 }
 
