@@ -1,6 +1,7 @@
 #include "app/caratteristica.h"
 
 #include "app/risultati.h"
+#include "app/sito.h"
 #include "app/stato.h"
 #include "database/form_database.h"
 #include "database/torre.h"
@@ -29,7 +30,7 @@ void valuta_punto(int i) {
                           latino(" non si può calcolare. Scrivere la portata d'aria in "
                                  "\"Portata aria[kg/s]:\""));
     const valutazione_punto v =
-        valuta_punto_misurato({d.thin, d.thu, d.tbu, d.portata_acqua, d.portata_aria});
+        valuta_punto_misurato({d.thin, d.thu, d.tbu, d.portata_acqua, d.portata_aria}, d.pressione);
     d.rapporto_lg = v.lg;
     d.range = v.range;
     d.ntu_torre = v.ntu;
@@ -53,6 +54,7 @@ void calcola_c_m(int numero_punti) {
         throw errore_dati(latino("nessun punto da elaborare: nessuna delle righe da 1 a 40 "
                                  "ha un numero in \"Tin H2O[°C]\". C e m restano invariati"));
     riga_elaborazione("Modello torre:" + Form3->Edit1.text);
+    if (auto r = riga_pressione()) riga_elaborazione(*r);
     riga_elaborazione("Punto..Hingr..L/G....NTU.... Husc...Tusc...Range..Pot[kW]..THin...TBU");
 
     std::vector<double> lg, ntu; // of each point, as evaluated
@@ -72,6 +74,9 @@ void calcola_c_m(int numero_punti) {
     torre_corrente.c = f.c;
     torre_corrente.m = f.m;
     riga_elaborazione("C=" + testo_numero(f.c, 10, 3) + " m=" + testo_numero(f.m, 10, 3));
+    riga_elaborazione(latino("R²=") + testo_numero(f.r2, 6, 4) + "  punti=" + intero(n, 2) +
+                      "  L/G da " + testo_numero(f.lg_minimo, 5, 3) + " a " +
+                      testo_numero(f.lg_massimo, 5, 3));
     riga_elaborazione("punto..L/G....NTU.........NTU         ERRORE");
     riga_elaborazione("              teorico     interpolato %");
     int i = 0;

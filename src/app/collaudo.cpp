@@ -1,6 +1,8 @@
 #include "app/collaudo.h"
 
 #include "app/finestra_grafico.h"
+#include "app/sito.h"
+#include "app/stato.h"
 #include "database/torre.h"
 #include "model/costanti.h"
 #include "model/domanda.h"
@@ -72,6 +74,7 @@ void riga_punto(const char* nome, const punto_collaudo& p) {
 
 void rapporto(const ingressi_collaudo& in, const esito_collaudo& e) {
     riga("COLLAUDO TERMICO (metodo della curva caratteristica)");
+    if (auto r = riga_pressione()) riga(*r);
     riga(testo("            L[kg/h]      TH      TC     TBU     TBS    P[kW]"));
     riga_punto("progetto ", in.progetto);
     riga_punto("prova    ", in.prova);
@@ -181,7 +184,8 @@ void TForm6::calcola() {
     ingressi_calcolati.reset();
     esito.reset();
     RichEdit1.pulisci();
-    const esito_collaudo e = valuta_collaudo(in.progetto, in.prova, in.lg_progetto, in.m);
+    const esito_collaudo e =
+        valuta_collaudo(in.progetto, in.prova, in.lg_progetto, in.m, dati_calcolo.pressione);
     ingressi_calcolati = in;
     esito = e;
     rapporto(in, e);
@@ -253,7 +257,7 @@ void curva_duty(const punto_collaudo& p, int colore, double& k_min, double& k_ma
     int n = 0;
     for (int i = 0; i < 60; ++i) {
         const double lg = lg_minimo * std::pow(lg_massimo / lg_minimo, i / 59.0);
-        const esito_kavl e = kavl_chebyshev(p.fredda, p.calda, p.tbu, lg);
+        const esito_kavl e = kavl_chebyshev(p.fredda, p.calda, p.tbu, lg, dati_calcolo.pressione);
         // The curve stops at saturation, or where it leaves the window going up.
         if (!e.raggiungibile || (disegna && std::log10(e.kavl) > stato_grafico.y_max)) break;
         ++n;

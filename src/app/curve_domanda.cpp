@@ -3,6 +3,7 @@
 #include "app/acquisizione.h"
 #include "app/finestra_grafico.h"
 #include "app/ingressi.h"
+#include "app/stato.h"
 #include "database/torre.h"
 #include "model/costanti.h"
 #include "model/kavl.h"
@@ -40,9 +41,11 @@ diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, doub
     diagramma_domanda d{tbu, range, con_torre && c > 0, c, m, {}};
     const double a = calore_specifico_acqua * c; // the tower's line on the KaV/L scale
     for (double ap : approcci_domanda) {
-        curva_approccio ca{ap, curva_domanda(tbu, range, ap, punti_curva), std::nullopt, 0};
+        curva_approccio ca{ap, curva_domanda(tbu, range, ap, punti_curva, dati_calcolo.pressione),
+                           std::nullopt, 0};
         if (d.con_torre) {
-            ca.lg_incrocio = incrocio_domanda(tbu + ap, tbu + ap + range, tbu, a, m);
+            ca.lg_incrocio =
+                incrocio_domanda(tbu + ap, tbu + ap + range, tbu, a, m, dati_calcolo.pressione);
             if (ca.lg_incrocio) ca.kavl_incrocio = a * std::pow(*ca.lg_incrocio, m);
         }
         d.curve.push_back(std::move(ca));

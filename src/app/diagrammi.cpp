@@ -5,6 +5,7 @@
 #include "app/ingressi.h"
 #include "app/integrazione.h"
 #include "app/risultati.h"
+#include "app/sito.h"
 #include "app/stato.h"
 #include "database/torre.h"
 #include "model/costanti.h"
@@ -53,6 +54,7 @@ void serie(int s) {
     const char* intestazioni[] = {"TINGR..W[kW].....THu", "TBU....W[kW].....THu",
                                   "L/G....W[kW].....THu"};
     riga_elaborazione(intestazioni[s - 1]);
+    if (auto r = riga_pressione(); r && s == 1) riga_elaborazione(*r);
     d.n_punti_serie = punti_serie;
     for (int j = 1; j <= punti_serie; ++j) {
         c.x1[j] = imposta_punto(s, j, a, b);

@@ -47,9 +47,9 @@ bool integra_merkel(bool traccia, double& ntu, double thin, double range, double
     esito_merkel e{};
     if (traccia) {
         traccia_finestre t(false);
-        e = somma_merkel(thin, range, tbu, lg, &t);
+        e = somma_merkel(thin, range, tbu, lg, &t, dati_calcolo.pressione);
     } else {
-        e = somma_merkel(thin, range, tbu, lg);
+        e = somma_merkel(thin, range, tbu, lg, nullptr, dati_calcolo.pressione);
     }
     ntu = e.ntu;
     dati_calcolo.n_punti_merkel = punti_merkel;
@@ -58,7 +58,7 @@ bool integra_merkel(bool traccia, double& ntu, double thin, double range, double
 
 void risolvi_range(bool traccia, double tbu, double thin, double ntu_obiettivo, double lg) {
     traccia_finestre t(traccia);
-    const soluzione_range s = cerca_range(tbu, thin, ntu_obiettivo, lg, &t);
+    const soluzione_range s = cerca_range(tbu, thin, ntu_obiettivo, lg, &t, dati_calcolo.pressione);
     dati_calcolo.n_punti_merkel = punti_merkel;
     dati_calcolo.range = s.range;
     dati_calcolo.range_limitato = s.limitato;

@@ -112,6 +112,7 @@ int calcola(const std::vector<std::string>& argomenti) {
     if (!o.posizionali.empty()) throw errore_uso{"argomento inatteso: " + o.posizionali[0]};
     const formato f = leggi_formato(o);
     servizi_headless& s = avvia_headless();
+    imposta_pressione(o);
     std::string file;
     bool ok = prepara(s, o, file);
     std::vector<std::string> attesi;
@@ -169,6 +170,7 @@ int serie(const std::vector<std::string>& argomenti) {
     if (o.ha("--principale") && f != formato::testo)
         throw errore_uso{"--principale vale solo con --formato testo"};
     servizi_headless& s = avvia_headless();
+    imposta_pressione(o);
     std::string file;
     bool ok = prepara(s, o, file);
     std::vector<serie_calcolata> elenco;

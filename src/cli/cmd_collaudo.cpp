@@ -80,6 +80,7 @@ int collaudo(const std::vector<std::string>& argomenti) {
         if (!o.ha(n)) throw errore_uso{std::string("manca ") + n};
     if (o.ha("--m") && o.ha("--torre")) throw errore_uso{"--m e --torre si escludono"};
     servizi_headless& s = avvia_headless();
+    imposta_pressione(o);
     std::string file;
     // Without --m the slope is the tower's: the default one or the one named.
     bool ok = prepara(s, o, file) || o.ha("--m");

@@ -5,6 +5,8 @@
 #include "app/acquisizione.h"
 #include "app/curve_domanda.h"
 #include "app/finestra_grafico.h"
+#include "app/sito.h"
+#include "app/stato.h"
 #include "cli/comandi.h"
 #include "cli/comune.h"
 #include "cli/documenti.h"
@@ -26,6 +28,7 @@ void stampa_testo(const diagramma_domanda& d) {
     std::cout << utf8(latino("CURVE DI DOMANDA  TBU=") + testo_numero(d.tbu, 0, 2) +
                       latino(" °C  range=") + testo_numero(d.range, 0, 2) + latino(" °C"))
               << "\n";
+    if (auto r = riga_pressione()) std::cout << utf8(*r) << "\n";
     if (d.con_torre)
         std::cout << "caratteristica torre: KaV/L = 4.186 x C (L/G)^m = "
                   << testo_numero(calore_specifico_acqua * d.c, 0, 4) << " (L/G)^"
@@ -94,6 +97,7 @@ int domanda(const std::vector<std::string>& argomenti) {
     if (!o.posizionali.empty()) throw errore_uso{"argomento inatteso: " + o.posizionali[0]};
     const formato f = leggi_formato(o);
     servizi_headless& s = avvia_headless();
+    imposta_pressione(o);
     std::string file;
     bool ok = prepara(s, o, file);
     const auto messaggi = s.messaggi.size();

@@ -75,6 +75,7 @@ int elabora(const std::vector<std::string>& argomenti) {
     if (o.posizionali.size() > 1) throw errore_uso{"argomento inatteso: " + o.posizionali[1]};
     const formato f = leggi_formato(o);
     servizi_headless& s = avvia_headless();
+    imposta_pressione(o);
 
     // The database window is opened from the main window's "&Archivio"; the results window
     // that processing shows returns at once.

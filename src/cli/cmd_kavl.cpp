@@ -1,5 +1,7 @@
 // torre-cli kavl: the KaV/L of a duty by the acceptance-test rule (Chebyshev's four
 // points) beside the program's ten-step Merkel sum of the same duty times 4.186.
+#include "app/sito.h"
+#include "app/stato.h"
 #include "cli/comandi.h"
 #include "cli/comune.h"
 #include "cli/formato.h"
@@ -24,6 +26,7 @@ double numero_opzione(const opzioni& o, const std::string& nome) {
 
 void stampa_testo(const esito_kavl& e, double somma) {
     std::cout << utf8(latino("    T[°C]   hw[kJ/kg]   ha[kJ/kg]   1/(hw-ha)")) << "\n";
+    if (auto r = riga_pressione()) std::cout << utf8(*r) << "\n";
     for (const nodo_chebyshev& n : e.nodi)
         std::cout << testo_numero(n.t, 9, 3) << testo_numero(n.hw, 12, 3)
                   << testo_numero(n.ha, 12, 3) << testo_numero(n.inverso, 12, 5) << "\n";
@@ -37,14 +40,15 @@ int kavl(const std::vector<std::string>& argomenti) {
     if (!o.posizionali.empty()) throw errore_uso{"argomento inatteso: " + o.posizionali[0]};
     const formato f = leggi_formato(o);
     if (f == formato::csv || f == formato::csv_it) throw errore_uso{"kavl: formato testo o json"};
+    imposta_pressione(o);
     const double tc = numero_opzione(o, "--fredda"), th = numero_opzione(o, "--calda");
     const double tw = numero_opzione(o, "--tbu"), lg = numero_opzione(o, "--lg");
     try {
         controlla_duty(tc, th, tw, lg);
-        const esito_kavl e = kavl_chebyshev(tc, th, tw, lg);
+        const esito_kavl e = kavl_chebyshev(tc, th, tw, lg, dati_calcolo.pressione);
         if (!e.raggiungibile)
             throw errore_dati("duty fuori portata: l'aria raggiunge la saturazione (hw - ha <= 0)");
-        const double somma = kavl_somma(tc, th, tw, lg);
+        const double somma = kavl_somma(tc, th, tw, lg, dati_calcolo.pressione);
         if (f == formato::json) {
             documento_json d;
             d["comando"] = "kavl";

@@ -18,5 +18,6 @@ extern const comando comando_elabora;  // cmd_elabora.cpp
 extern const comando comando_kavl;     // cmd_kavl.cpp
 extern const comando comando_domanda;  // cmd_domanda.cpp
 extern const comando comando_collaudo; // cmd_collaudo.cpp
+extern const comando comando_anno;     // cmd_anno.cpp
 
 } // namespace torre::cli

@@ -1,6 +1,10 @@
 #include "cli/comune.h"
 
 #include "app/avvio.h"
+#include "app/stato.h"
+#include "model/pressione.h"
+#include "numeric/errori.h"
+#include "numeric/testi_numerici.h"
 #include "numeric/testo.h"
 
 #include <algorithm>
@@ -19,6 +23,8 @@ opzioni leggi_opzioni(const std::vector<std::string>& argomenti,
                       const std::vector<std::string>& con_valore,
                       const std::vector<std::string>& senza_valore) {
     opzioni o;
+    std::vector<std::string> con_valore_sito = con_valore;
+    con_valore_sito.insert(con_valore_sito.end(), {"--pressione", "--altitudine"});
     auto contiene = [](const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     };
@@ -39,7 +45,7 @@ opzioni leggi_opzioni(const std::vector<std::string>& argomenti,
         if (contiene(senza_valore, nome)) {
             if (uguale != std::string::npos) throw errore_uso{nome + " non vuole un valore"};
             o.valori[nome] = "";
-        } else if (contiene(con_valore, nome)) {
+        } else if (contiene(con_valore_sito, nome)) {
             if (uguale != std::string::npos)
                 o.valori[nome] = a.substr(uguale + 1);
             else if (i + 1 < argomenti.size())
@@ -51,6 +57,22 @@ opzioni leggi_opzioni(const std::vector<std::string>& argomenti,
         }
     }
     return o;
+}
+
+void imposta_pressione(const opzioni& o) {
+    const auto kpa = o.valore("--pressione");
+    const auto metri = o.valore("--altitudine");
+    if (kpa && metri) throw errore_uso{"--pressione e --altitudine insieme: darne una sola"};
+    if (!kpa && !metri) return;
+    const std::string nome = kpa ? "--pressione" : "--altitudine";
+    double v = 0;
+    if (!valore_numerico(latino(kpa ? *kpa : *metri), v))
+        throw errore_uso{nome + " vuole un numero: " + (kpa ? *kpa : *metri)};
+    try {
+        dati_calcolo.pressione = kpa ? pressione_da_kpa(v) : pressione_da_altitudine(v);
+    } catch (const errore_dati& e) {
+        throw errore_uso{nome + ": " + utf8(e.what())};
+    }
 }
 
 std::string percorso_eseguibile() {

@@ -24,6 +24,7 @@ struct richiesta_aiuto {};
 
 // Options "--name value" or "--name=value" (or "--flag" for the names in `senza_valore`)
 // after the subcommand; "--" ends the options, and "--help" asks for the command's help.
+// Every command takes the site's "--pressione KPA" or "--altitudine M".
 struct opzioni {
     std::map<std::string, std::string> valori;
     std::vector<std::string> posizionali;
@@ -38,6 +39,11 @@ opzioni leggi_opzioni(const std::vector<std::string>& argomenti,
 // The headless services, echoing messages to stderr, with the program started (windows
 // created, program folder recorded) from the path of this executable.
 servizi_headless& avvia_headless();
+
+// The site pressure of the options (Pa) into dati_calcolo, after the program's start; the
+// default when neither is given. Both, a text that is not a number or a value out of range
+// are an errore_uso naming the option.
+void imposta_pressione(const opzioni& o);
 
 // Prints every line of a report area on stdout, in UTF-8.
 void stampa_area(const area_testo& area);

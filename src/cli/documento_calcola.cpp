@@ -39,10 +39,10 @@ record campi_ingressi() {
 record campi_risultati() {
     const auto& d = dati_calcolo;
     // The inlet air is saturated at the wet bulb; the outlet air gains the water's heat.
-    const double h_in = entalpia_satura(d.tbu);
+    const double h_in = entalpia_satura(d.tbu, d.pressione);
     const double h_out = h_in + calore_specifico_acqua * d.rapporto_lg * d.range;
     return {{"entalpia_aria_ingresso_kJ_kg", h_in},
-            {"umidita_relativa_aria_ingresso_percento", ur_da_tbu_tbs(d.tbs, d.tbu)},
+            {"umidita_relativa_aria_ingresso_percento", ur_da_tbu_tbs(d.tbs, d.tbu, d.pressione)},
             {"rapporto_LG", d.rapporto_lg},
             {"NTU_torre", d.ntu_torre},
             {"entalpia_aria_uscita_kJ_kg", h_out},
@@ -66,7 +66,7 @@ std::vector<record> passi_merkel() {
         }
     } r;
     const auto& d = dati_calcolo;
-    somma_merkel(d.thin, d.range, d.tbu, d.rapporto_lg, &r);
+    somma_merkel(d.thin, d.range, d.tbu, d.rapporto_lg, &r, d.pressione);
     return r.passi;
 }
 

@@ -1,5 +1,6 @@
 // Records of a tower fit.
 #include "app/risultati.h"
+#include "app/stato.h"
 #include "cli/documenti.h"
 #include "database/form_database.h"
 #include "database/torre.h"
@@ -23,7 +24,7 @@ punti_adattati punti_elaborati() {
     std::vector<valutazione_punto> valutati;
     std::vector<double> lg, ntu;
     for (int k = 1; k <= n; ++k) {
-        valutati.push_back(valuta_punto_misurato(torre_corrente.punti[k]));
+        valutati.push_back(valuta_punto_misurato(torre_corrente.punti[k], dati_calcolo.pressione));
         lg.push_back(valutati.back().lg);
         ntu.push_back(valutati.back().ntu);
     }

@@ -67,6 +67,26 @@ const char* parte_collaudo = R"(
       di progetto e del punto di prova; la pendenza m data o quella della torre
       (predefinita o --torre). Stampa il rapporto, che termina con "capacità torre[%] ="
       (campo JSON capacita_percento); --dxf FILE esporta il diagramma.
+
+)";
+
+const char* parte_anno = R"(
+  anno FILE [--torre FILE] [--limite T] [--acqua T] [--aria T] [--thin T] [--formato F]
+      Valuta la torre ora per ora su un file meteo: un CSV con una riga di intestazione
+      che nomina le colonne tra tbu, tbs, ur (umidità relativa, %), acqua, aria, thin
+      (in qualsiasi ordine, separatore "," o ";"; servono tbu, oppure tbs e ur), o un file
+      EnergyPlus (EPW: bulbo secco, umidità relativa e pressione della stazione di ogni
+      ora). Portate e acqua in ingresso mancanti vengono dalla griglia (o dalle opzioni).
+      Stampa una riga per ora e un riepilogo (ore, acqua in uscita minima, media e
+      massima, ore sopra --limite T, energia in MWh) in csv (predefinito), csv-it o json.
+      Le righe con valori mancanti o impossibili sono saltate e segnalate per numero di
+      riga sullo standard error.
+)";
+
+const char* parte_sito = R"(
+Pressione del sito (tutti i comandi; predefinita 101.335 kPa):
+  --pressione KPA  pressione atmosferica [kPa], da 50 a 110
+  --altitudine M   altitudine [m], da -500 a 5000, convertita con l'atmosfera standard
 )";
 
 const char* parte_griglia = R"(
@@ -100,26 +120,30 @@ messaggio è sullo standard error; anche quando lo standard output non si può s
 
 std::string uso_completo() {
     return std::string(intestazione) + "\nComandi:" + parte_calcola + parte_serie + parte_elabora +
-           parte_kavl + parte_domanda + parte_collaudo + parte_griglia + parte_formato +
-           parte_stato;
+           parte_kavl + parte_domanda + parte_collaudo + parte_anno + parte_griglia + parte_sito +
+           parte_formato + parte_stato;
 }
 
 std::string uso_comando(const std::string& comando) {
     if (comando == "calcola" || comando == "serie")
         return std::string("uso:") + (comando == "calcola" ? parte_calcola : parte_serie) +
-               parte_griglia + parte_formato + parte_stato;
+               parte_griglia + parte_sito + parte_formato + parte_stato;
     if (comando == "elabora")
-        return std::string("uso:") + parte_elabora + parte_formato + parte_stato;
+        return std::string("uso:") + parte_elabora + parte_sito + parte_formato + parte_stato;
     if (comando == "kavl") return std::string("uso:") + parte_kavl + parte_stato;
     if (comando == "collaudo") return std::string("uso:") + parte_collaudo + parte_stato;
     if (comando == "domanda")
-        return std::string("uso:") + parte_domanda + parte_griglia + parte_formato + parte_stato;
+        return std::string("uso:") + parte_domanda + parte_griglia + parte_sito + parte_formato +
+               parte_stato;
+    if (comando == "anno")
+        return std::string("uso:") + parte_anno + parte_sito + parte_formato + parte_stato;
     return uso_completo();
 }
 
 std::string suggerimento(const std::string& comando) {
     const bool noto = comando == "calcola" || comando == "serie" || comando == "elabora" ||
-                      comando == "kavl" || comando == "domanda" || comando == "collaudo";
+                      comando == "kavl" || comando == "domanda" || comando == "collaudo" ||
+                      comando == "anno";
     return "Per l'aiuto: torre-cli " + (noto ? comando + " " : std::string()) + "--help\n";
 }
 

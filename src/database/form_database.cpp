@@ -8,7 +8,9 @@
 #include "numeric/testi_numerici.h"
 #include "piattaforma/servizi.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace torre {
@@ -184,6 +186,30 @@ void TForm3::cancella() {
 
 void TForm3::elabora() {
     elabora_griglia();
+}
+
+bool riga_di_punto(int riga, double& thin) {
+    return valore_numerico(testo_corto(Form3->StringGrid1.cella(1, riga)), thin);
+}
+
+std::optional<campo_lg> campo_lg_tabella() {
+    const TForm3& f = *Form3;
+    double aria = 0; // air flow of every point
+    if (!valore_numerico(testo_corto(f.Edit2.text), aria) || !(aria > 0)) return std::nullopt;
+    std::optional<campo_lg> campo;
+    for (int i = 1; i <= righe_elaborate; ++i) {
+        double thin = 0, acqua = 0;
+        if (!riga_di_punto(i, thin) ||
+            !valore_numerico(testo_corto(f.StringGrid1.cella(4, i)), acqua))
+            continue;
+        const double lg = acqua / aria;
+        if (!std::isfinite(lg)) continue;
+        if (!campo)
+            campo = campo_lg{lg, lg};
+        else
+            campo = campo_lg{std::min(campo->minimo, lg), std::max(campo->massimo, lg)};
+    }
+    return campo;
 }
 
 void elabora_griglia() {

@@ -3,6 +3,8 @@
 // the name and air-flow boxes, the constants label and five commands.
 #include "piattaforma/finestra.h"
 
+#include <optional>
+
 namespace torre {
 
 class TForm3 : public finestra_base {
@@ -31,6 +33,18 @@ class TForm3 : public finestra_base {
 // Processing of the table: copies it into torre_corrente, counts the points, fits C and m
 // and shows the results window.
 void elabora_griglia();
+
+// A row of the table is one of the tower's points when its first cell is a number (given
+// in `thin`).
+bool riga_di_punto(int riga, double& thin);
+
+struct campo_lg {
+    double minimo, massimo;
+};
+
+// The L/G range of the table's points: the rows that processing counts, their water flow
+// over the air flow box. Nothing when no row counts or the flows are not usable numbers.
+std::optional<campo_lg> campo_lg_tabella();
 
 // The tower database window, created at start-up.
 extern TForm3* Form3;

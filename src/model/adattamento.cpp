@@ -7,6 +7,7 @@
 #include "numeric/matem2.h"
 #include "numeric/testo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torre {
@@ -26,9 +27,23 @@ double logaritmo_o_zero(double v) {
     return v > 0 ? std::log(v) : 0.0;
 }
 
+// R² of the line y = a[0] + a[1] x over points 1..n. Points that all share one ln NTU leave no
+// spread to explain: the line through them is exact, so R² is 1.
+double determinazione(const vettore_curva& x, const vettore_curva& y, int n, const double a[2]) {
+    double media = 0; // mean of ln NTU
+    for (int i = 1; i <= n; ++i) media += y[i] / n;
+    double residua = 0, totale = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double e = y[i] - (a[0] + a[1] * x[i]);
+        residua += e * e;
+        totale += (y[i] - media) * (y[i] - media);
+    }
+    return totale > 0 ? 1 - residua / totale : 1.0;
+}
+
 } // namespace
 
-valutazione_punto valuta_punto_misurato(const punto_torre& p) {
+valutazione_punto valuta_punto_misurato(const punto_torre& p, double pressione) {
     if (p.portata_aria == 0)
         throw errore_dati(latino("portata aria nulla: il rapporto L/G non si può calcolare"));
     valutazione_punto v{};
@@ -36,19 +51,19 @@ valutazione_punto valuta_punto_misurato(const punto_torre& p) {
     v.range = p.thin - p.thu;
     const double dt = v.range / passi;
     // The inlet air is taken as saturated at its wet-bulb temperature.
-    v.h_in = entalpia_satura(p.tbu);
+    v.h_in = entalpia_satura(p.tbu, pressione);
 
     double tw = p.thu;  // water temperature of the current step
     double ha = v.h_in; // air enthalpy at the current step
     v.ntu = 0;
     for (int passo = 1; passo <= passi + 1; ++passo) {
-        const double hw = entalpia_satura(tw);
+        const double hw = entalpia_satura(tw, pressione);
         if (passo > 1) ha = ha + calore_specifico_acqua * dt * v.lg;
         v.ntu = v.ntu + (hw - ha != 0 ? dt / (hw - ha) : 0);
         tw = tw + dt;
     }
     v.h_out = v.h_in + calore_specifico_acqua * v.lg * v.range;
-    v.t_aria_uscita = temperatura_da_entalpia(v.h_out);
+    v.t_aria_uscita = temperatura_da_entalpia(v.h_out, pressione);
     v.potenzialita = potenzialita_kw(p.portata_acqua, v.range);
     return v;
 }
@@ -82,7 +97,7 @@ caratteristica_adattata adatta_caratteristica(const std::vector<double>& lg,
         throw errore_aritmetico(testo("impossibile calcolare C e m: ") + e.what() +
                                 ". C e m restano invariati");
     }
-    caratteristica_adattata f{std::exp(a[0]), a[1], {}, 0};
+    caratteristica_adattata f{std::exp(a[0]), a[1], {}, 0, 0, 0, 0};
     if (!std::isfinite(f.c) || !std::isfinite(f.m))
         throw errore_aritmetico("impossibile calcolare C e m: il risultato supera i limiti dei "
                                 "numeri. C e m restano invariati");
@@ -96,6 +111,12 @@ caratteristica_adattata adatta_caratteristica(const std::vector<double>& lg,
         f.confronto.push_back(p);
     }
     f.media = somma / n;
+    f.r2 = determinazione(x, y, n, a);
+    f.lg_minimo = f.lg_massimo = f.confronto.front().lg;
+    for (const confronto_punto& p : f.confronto) {
+        f.lg_minimo = std::min(f.lg_minimo, p.lg);
+        f.lg_massimo = std::max(f.lg_massimo, p.lg);
+    }
     return f;
 }
 

@@ -2,6 +2,8 @@
 // The tower characteristic NTU = C (L/G)^m from a tower's operating points: each point's NTU
 // is a 20-step Merkel sum of its measured duty, and ln NTU = ln C + m ln(L/G) is fitted by
 // least squares. Plain functions over plain values, safe from several threads at once.
+#include "model/psicro.h"
+
 #include <vector>
 
 namespace torre {
@@ -27,7 +29,8 @@ struct valutazione_punto {
 };
 
 // An air flow of 0 is an errore_dati.
-valutazione_punto valuta_punto_misurato(const punto_torre& p);
+valutazione_punto valuta_punto_misurato(const punto_torre& p,
+                                        double pressione = pressione_atmosferica);
 
 // One point of the fit's comparison table.
 struct confronto_punto {
@@ -40,7 +43,10 @@ struct confronto_punto {
 struct caratteristica_adattata {
     double c, m;
     std::vector<confronto_punto> confronto;
-    double media; // mean absolute deviation, %
+    double media;     // mean absolute deviation, %
+    double r2;        // 1 - residual / total sum of squares of ln NTU about its mean
+    double lg_minimo; // the L/G range of the points fitted
+    double lg_massimo;
 };
 
 // Fits the points given by their L/G and Merkel NTU (the same count, 1 to 900). A value that

@@ -23,8 +23,9 @@ void controlla_punto(const punto_collaudo& p, const char* cosa) {
 }
 
 // KaV/L of a duty, or an errore_dati when the duty is out of reach at that L/G.
-esito_kavl kavl_raggiungibile(const punto_collaudo& p, double lg, const char* cosa) {
-    const esito_kavl e = kavl_chebyshev(p.fredda, p.calda, p.tbu, lg);
+esito_kavl kavl_raggiungibile(const punto_collaudo& p, double lg, const char* cosa,
+                              double pressione) {
+    const esito_kavl e = kavl_chebyshev(p.fredda, p.calda, p.tbu, lg, pressione);
     if (!e.raggiungibile)
         throw errore_dati(std::string("punto di ") + cosa +
                           " fuori portata: l'aria raggiunge la saturazione (hw - ha <= 0) "
@@ -35,7 +36,7 @@ esito_kavl kavl_raggiungibile(const punto_collaudo& p, double lg, const char* co
 } // namespace
 
 esito_collaudo valuta_collaudo(const punto_collaudo& progetto, const punto_collaudo& prova,
-                               double lg_progetto, double m) {
+                               double lg_progetto, double m, double pressione) {
     controlla_punto(progetto, "progetto");
     controlla_punto(prova, "prova");
     if (!(lg_progetto > 0.0) || !std::isfinite(lg_progetto))
@@ -45,12 +46,13 @@ esito_collaudo valuta_collaudo(const punto_collaudo& progetto, const punto_colla
     // The test flow of air at the design fan power: air flow goes as the cube root of power.
     e.lg_prova = lg_progetto * (prova.portata_acqua / progetto.portata_acqua) *
                  std::cbrt(progetto.potenza / prova.potenza);
-    e.kavl_progetto = kavl_raggiungibile(progetto, lg_progetto, "progetto").kavl;
-    e.kavl_prova = kavl_raggiungibile(prova, e.lg_prova, "prova");
-    e.kavl_somma_prova = kavl_somma(prova.fredda, prova.calda, prova.tbu, e.lg_prova);
+    e.kavl_progetto = kavl_raggiungibile(progetto, lg_progetto, "progetto", pressione).kavl;
+    e.kavl_prova = kavl_raggiungibile(prova, e.lg_prova, "prova", pressione);
+    e.kavl_somma_prova = kavl_somma(prova.fredda, prova.calda, prova.tbu, e.lg_prova, pressione);
     e.a_prova = e.kavl_prova.kavl / std::pow(e.lg_prova, m);
     e.a_progetto = e.kavl_progetto / std::pow(lg_progetto, m);
-    const auto lg = incrocio_domanda(progetto.fredda, progetto.calda, progetto.tbu, e.a_prova, m);
+    const auto lg =
+        incrocio_domanda(progetto.fredda, progetto.calda, progetto.tbu, e.a_prova, m, pressione);
     if (!lg)
         throw errore_dati("la caratteristica di prova non incontra la curva di domanda di "
                           "progetto per L/G tra 0.1 e 10: controllare la pendenza m e i dati "

@@ -27,6 +27,7 @@ struct esito_collaudo {
 // the cold, dry bulb below the wet bulb, a flow, a power or L/G not positive, a duty out of
 // reach, no crossing within L/G 0.1 … 10) is an errore_dati naming the field and the point.
 esito_collaudo valuta_collaudo(const punto_collaudo& progetto, const punto_collaudo& prova,
-                               double lg_progetto, double m);
+                               double lg_progetto, double m,
+                               double pressione = pressione_atmosferica);
 
 } // namespace torre

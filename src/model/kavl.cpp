@@ -20,16 +20,16 @@ std::string di(const char* cosa) {
 
 } // namespace
 
-esito_kavl kavl_chebyshev(double fredda, double calda, double tbu, double lg) {
+esito_kavl kavl_chebyshev(double fredda, double calda, double tbu, double lg, double pressione) {
     esito_kavl e{};
     e.raggiungibile = true;
     const double range = calda - fredda;
-    const double h_in = entalpia_satura(tbu); // air enters saturated at the wet bulb
+    const double h_in = entalpia_satura(tbu, pressione); // air enters saturated at the wet bulb
     double somma = 0.0;
     for (std::size_t i = 0; i < frazioni.size(); ++i) {
         nodo_chebyshev& n = e.nodi[i];
         n.t = fredda + frazioni[i] * range;
-        n.hw = entalpia_satura(n.t);
+        n.hw = entalpia_satura(n.t, pressione);
         n.ha = h_in + calore_specifico_acqua * lg * (n.t - fredda);
         const double forza = n.hw - n.ha; // enthalpy driving force
         if (forza <= 0.0) {
@@ -43,8 +43,8 @@ esito_kavl kavl_chebyshev(double fredda, double calda, double tbu, double lg) {
     return e;
 }
 
-double kavl_somma(double fredda, double calda, double tbu, double lg) {
-    const esito_merkel e = somma_merkel(calda, calda - fredda, tbu, lg);
+double kavl_somma(double fredda, double calda, double tbu, double lg, double pressione) {
+    const esito_merkel e = somma_merkel(calda, calda - fredda, tbu, lg, nullptr, pressione);
     return e.raggiungibile ? calore_specifico_acqua * e.ntu : 0.0;
 }
 

@@ -3,6 +3,8 @@
 // Chebyshev's four points, with the specific heat of water in it. The program's own NTU (the
 // ten-step sum and the fitted characteristic) leaves the specific heat out, so on this scale
 // it is 4.186 times larger. Plain functions over plain values, safe from several threads.
+#include "model/psicro.h"
+
 #include <array>
 
 namespace torre {
@@ -20,10 +22,12 @@ struct esito_kavl {
 };
 
 // Water cooled from calda to fredda with L/G = lg against air entering saturated at tbu.
-esito_kavl kavl_chebyshev(double fredda, double calda, double tbu, double lg);
+esito_kavl kavl_chebyshev(double fredda, double calda, double tbu, double lg,
+                          double pressione = pressione_atmosferica);
 
 // The program's ten-step Merkel sum of the same duty times 4.186; 0 when out of reach.
-double kavl_somma(double fredda, double calda, double tbu, double lg);
+double kavl_somma(double fredda, double calda, double tbu, double lg,
+                  double pressione = pressione_atmosferica);
 
 // A duty the rule can take: cold water above the wet bulb, hot water above the cold, L/G
 // positive. Otherwise an errore_dati naming the field; `cosa` names the point ("prova").

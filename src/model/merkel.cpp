@@ -12,18 +12,18 @@ constexpr int passi = 10; // steps of the water temperature, 11 points
 
 } // namespace
 
-esito_merkel somma_merkel(double thin, double range, double tbu, double lg,
-                          traccia_merkel* traccia) {
+esito_merkel somma_merkel(double thin, double range, double tbu, double lg, traccia_merkel* traccia,
+                          double pressione) {
     esito_merkel esito{0.0, true};
     double tw = thin - range;              // water temperature, from the cold end up
     const double dt = (thin - tw) / passi; // step of the water temperature
     double ha = 0.0;                       // air enthalpy, carried up by the heat balance
     if (traccia) traccia->inizio();
     for (int i = 1; i <= passi + 1; ++i) {
-        const double hw = entalpia_satura(tw);
+        const double hw = entalpia_satura(tw, pressione);
         // The air enters at the cold end saturated at its wet-bulb temperature.
         if (i == 1)
-            ha = entalpia_satura(tbu);
+            ha = entalpia_satura(tbu, pressione);
         else
             ha += calore_specifico_acqua * dt * lg;
         const double forza = hw - ha; // enthalpy driving force
@@ -32,16 +32,16 @@ esito_merkel somma_merkel(double thin, double range, double tbu, double lg,
         esito.ntu += parz;
         // The air temperature serves only the table, so the silent path skips it.
         if (traccia)
-            traccia->passo(
-                {tw, hw, ha, i == 1 ? tbu : temperatura_da_entalpia(ha), parz, esito.ntu});
+            traccia->passo({tw, hw, ha, i == 1 ? tbu : temperatura_da_entalpia(ha, pressione), parz,
+                            esito.ntu});
         tw += dt;
     }
     return esito;
 }
 
 soluzione_range cerca_range(double tbu, double thin, double ntu_obiettivo, double lg,
-                            traccia_merkel* traccia) {
-    const double h_in = entalpia_satura(tbu); // inlet air enthalpy
+                            traccia_merkel* traccia, double pressione) {
+    const double h_in = entalpia_satura(tbu, pressione); // inlet air enthalpy
     soluzione_range s{0.0, 0.0, false, 0};
     double inferiore = 1.0;
     double superiore = thin - tbu;
@@ -51,7 +51,7 @@ soluzione_range cerca_range(double tbu, double thin, double ntu_obiettivo, doubl
         if (traccia) traccia->iterazione();
         r = (inferiore + superiore) / 2.0;
         ++s.iterazioni;
-        const esito_merkel e = somma_merkel(thin, r, tbu, lg);
+        const esito_merkel e = somma_merkel(thin, r, tbu, lg, nullptr, pressione);
         fuori_portata = !e.raggiungibile;
         // A larger range demands a larger NTU; a saturated air line demands more than any.
         if (fuori_portata || e.ntu > ntu_obiettivo) {
@@ -64,8 +64,9 @@ soluzione_range cerca_range(double tbu, double thin, double ntu_obiettivo, doubl
 
     // The largest range found within reach stands for a last midpoint out of reach.
     s.range = fuori_portata ? inferiore : r;
-    if (traccia) somma_merkel(thin, s.range, tbu, lg, traccia);
-    s.t_aria_uscita = temperatura_da_entalpia(h_in + calore_specifico_acqua * lg * s.range);
+    if (traccia) somma_merkel(thin, s.range, tbu, lg, traccia, pressione);
+    s.t_aria_uscita =
+        temperatura_da_entalpia(h_in + calore_specifico_acqua * lg * s.range, pressione);
     return s;
 }
 

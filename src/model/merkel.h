@@ -1,7 +1,9 @@
 #pragma once
+#include "model/psicro.h"
 // The Merkel sum of a cooling duty and the range at which it meets a tower's NTU, as plain
-// functions over plain values: no shared state, safe to call from several threads at once.
-// The NTU is the sum of dT / (hw - ha) in K per kJ/kg, with no specific heat in it.
+// functions over plain values (the air's total pressure in Pa among them): no shared state, safe to
+// call from several threads at once. The NTU is the sum of dT / (hw - ha) in K per kJ/kg, with no
+// specific heat in it.
 
 namespace torre {
 
@@ -28,7 +30,8 @@ struct esito_merkel {
 // NTU demanded by cooling water from thin to thin - range with L/G = lg against air that
 // enters saturated at tbu, in ten equal steps. A zero driving force adds 0.
 esito_merkel somma_merkel(double thin, double range, double tbu, double lg,
-                          traccia_merkel* traccia = nullptr);
+                          traccia_merkel* traccia = nullptr,
+                          double pressione = pressione_atmosferica);
 
 struct soluzione_range {
     double range;         // cooling of the water, °C
@@ -42,6 +45,7 @@ struct soluzione_range {
 // solution is then the largest range found within reach. With a sink, each bisection step is
 // reported and the sum at the solution is traced.
 soluzione_range cerca_range(double tbu, double thin, double ntu_obiettivo, double lg,
-                            traccia_merkel* traccia = nullptr);
+                            traccia_merkel* traccia = nullptr,
+                            double pressione = pressione_atmosferica);
 
 } // namespace torre

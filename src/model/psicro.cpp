@@ -28,16 +28,16 @@ struct conteggio {
     }
 };
 
-double tbs_da_tbu_ur_impl(double tbu, double ur, int* valutazioni) {
+double tbs_da_tbu_ur_impl(double tbu, double ur, int* valutazioni, double pressione) {
     conteggio c{valutazioni};
-    const double h = entalpia_satura(tbu); // enthalpy along the wet-bulb line
+    const double h = entalpia_satura(tbu, pressione); // enthalpy along the wet-bulb line
     double inferiore = tbu;
     double superiore = tbu + 30.0;
     double t; // midpoint evaluated last
     for (;;) {
         t = (superiore + inferiore) / 2.0;
         const double x = (h - 1.004 * t) * 1000.0 / (1.926 * t + 2490.0); // gives h at t
-        const double phi = umidita_relativa(x, t);
+        const double phi = umidita_relativa(x, t, pressione);
         ++c.n;
         if (phi > ur)
             inferiore = t;
@@ -47,14 +47,14 @@ double tbs_da_tbu_ur_impl(double tbu, double ur, int* valutazioni) {
     }
 }
 
-double ur_da_tbu_tbs_impl(double tbs, double tbu, int* iterazioni) {
+double ur_da_tbu_tbs_impl(double tbs, double tbu, int* iterazioni, double pressione) {
     conteggio c{iterazioni};
     double inferiore = 1.0;
     double superiore = 100.0;
     double u; // midpoint evaluated last
     for (;;) {
         u = (inferiore + superiore) / 2.0;
-        const double t = tbs_da_tbu_ur_impl(tbu, u, nullptr);
+        const double t = tbs_da_tbu_ur_impl(tbu, u, nullptr, pressione);
         ++c.n;
         if (t >= tbs)
             inferiore = u;
@@ -65,14 +65,14 @@ double ur_da_tbu_tbs_impl(double tbs, double tbu, int* iterazioni) {
     }
 }
 
-double temperatura_da_entalpia_impl(double h, int* valutazioni) {
+double temperatura_da_entalpia_impl(double h, int* valutazioni, double pressione) {
     conteggio c{valutazioni};
     double inferiore = -10.0;
     double superiore = 60.0;
     double t; // midpoint evaluated last
     for (;;) {
         t = (inferiore + superiore) / 2.0;
-        const double hc = entalpia_aria(titolo_saturazione(t), t);
+        const double hc = entalpia_aria(titolo_saturazione(t, pressione), t);
         ++c.n;
         if (hc > h)
             superiore = t;
@@ -94,49 +94,49 @@ double pressione_saturazione(double t) {
                    4.76601456e-5 * T2 * T2);
 }
 
-double titolo_saturazione(double t) {
+double titolo_saturazione(double t, double pressione) {
     const double ps = pressione_saturazione(t);
-    return 622.0 * ps / (pressione_atmosferica - ps);
+    return 622.0 * ps / (pressione - ps);
 }
 
-double titolo_da_ur(double ur, double t) {
+double titolo_da_ur(double ur, double t, double pressione) {
     const double ps = pressione_saturazione(t);
     const double phi = ur / 100.0;
-    return 1000.0 * 0.622 * phi / (pressione_atmosferica / ps - phi);
+    return 1000.0 * 0.622 * phi / (pressione / ps - phi);
 }
 
-double umidita_relativa(double x, double t) {
+double umidita_relativa(double x, double t, double pressione) {
     const double ps = pressione_saturazione(t);
     const double w = x / 1000.0;
-    return (w * pressione_atmosferica / ps) * 100.0 / (w + 0.622);
+    return (w * pressione / ps) * 100.0 / (w + 0.622);
 }
 
 double entalpia_aria(double x, double t) {
     return 1.004 * t + (1.926 * t + 2490.0) * x / 1000.0;
 }
 
-double entalpia_satura(double t) {
-    return entalpia_aria(titolo_da_ur(100.0, t), t);
+double entalpia_satura(double t, double pressione) {
+    return entalpia_aria(titolo_da_ur(100.0, t, pressione), t);
 }
 
-double tbs_da_tbu_ur(double tbu, double ur) {
-    return tbs_da_tbu_ur_impl(tbu, ur, nullptr);
+double tbs_da_tbu_ur(double tbu, double ur, double pressione) {
+    return tbs_da_tbu_ur_impl(tbu, ur, nullptr, pressione);
 }
-double ur_da_tbu_tbs(double tbs, double tbu) {
-    return ur_da_tbu_tbs_impl(tbs, tbu, nullptr);
+double ur_da_tbu_tbs(double tbs, double tbu, double pressione) {
+    return ur_da_tbu_tbs_impl(tbs, tbu, nullptr, pressione);
 }
-double temperatura_da_entalpia(double h) {
-    return temperatura_da_entalpia_impl(h, nullptr);
+double temperatura_da_entalpia(double h, double pressione) {
+    return temperatura_da_entalpia_impl(h, nullptr, pressione);
 }
 
-double tbs_da_tbu_ur_contato(double tbu, double ur, int& valutazioni) {
-    return tbs_da_tbu_ur_impl(tbu, ur, &valutazioni);
+double tbs_da_tbu_ur_contato(double tbu, double ur, int& valutazioni, double pressione) {
+    return tbs_da_tbu_ur_impl(tbu, ur, &valutazioni, pressione);
 }
-double ur_da_tbu_tbs_contato(double tbs, double tbu, int& iterazioni) {
-    return ur_da_tbu_tbs_impl(tbs, tbu, &iterazioni);
+double ur_da_tbu_tbs_contato(double tbs, double tbu, int& iterazioni, double pressione) {
+    return ur_da_tbu_tbs_impl(tbs, tbu, &iterazioni, pressione);
 }
-double temperatura_da_entalpia_contato(double h, int& valutazioni) {
-    return temperatura_da_entalpia_impl(h, &valutazioni);
+double temperatura_da_entalpia_contato(double h, int& valutazioni, double pressione) {
+    return temperatura_da_entalpia_impl(h, &valutazioni, pressione);
 }
 
 } // namespace torre

@@ -14,6 +14,7 @@
 #include "qt/impostazioni.h"
 #include "qt/riga_comando.h"
 #include "qt/servizi_qt.h"
+#include "qt/sito_qt.h"
 #include "qt/torri_recenti.h"
 #include "qt/traduzioni.h"
 #include "qt/vista_finestra.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     auto* recenti = new torre::torri_recenti_menu(
         seleziona, [&servizi] { servizi.esegui_clic(torre::Form2->BitBtn5); }, carica);
     servizi.dopo_comando = [recenti] { recenti->aggiorna(); };
+    torre::aggiungi_sito(servizi, principale, servizi.vista(*torre::Form3));
 
     // The main window is activated once it is on the screen: the activation lays it out
     // over the screen, so a message it shows (a missing default tower) appears over it.

@@ -82,8 +82,9 @@ TEST_F(CaratteristicaTorre, LargestLOverGOfOneNeedsNoScaling) {
     EXPECT_NEAR(torre_corrente.c, ntu1, 1e-12);
     EXPECT_NEAR(torre_corrente.m, std::log(ntu2 / ntu1) / std::log(0.8), 1e-9);
     const auto r = report();
-    ASSERT_EQ(r.size(), 13u);
-    for (int k : {10, 11}) EXPECT_NEAR(std::stod(r[k].substr(r[k].size() - 7)), 0, 0.05) << r[k];
+    ASSERT_EQ(r.size(), 14u);
+    EXPECT_EQ(r[8], "R²=1.0000  punti= 2  L/G da 0.800 a 1.000") << "two points: the line is exact";
+    for (int k : {11, 12}) EXPECT_NEAR(std::stod(r[k].substr(r[k].size() - 7)), 0, 0.05) << r[k];
 }
 
 TEST_F(CaratteristicaTorre, PointWithoutRangeEntersAsNtuOne) {
@@ -91,10 +92,10 @@ TEST_F(CaratteristicaTorre, PointWithoutRangeEntersAsNtuOne) {
     carica({{35, 25, 20, 10, 10}, {30, 30, 20, 8, 10}, {35, 24, 20, 12.5, 10}});
     calcola_c_m(3);
     const auto r = report();
-    ASSERT_EQ(r.size(), 15u);
+    ASSERT_EQ(r.size(), 16u);
     EXPECT_EQ(r[3].substr(0, 35), "      2  57.18  0.800   0.00  57.18");
     EXPECT_EQ(r[3].substr(42), "   0.00      0.0  30.00  20.00");
-    EXPECT_EQ(r[12].substr(0, 27), "  2       0.800       1.000");
+    EXPECT_EQ(r[13].substr(0, 27), "  2       0.800       1.000");
 }
 
 struct caso_fallito {

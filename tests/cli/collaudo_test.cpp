@@ -53,6 +53,36 @@ TEST_F(ComandiCollaudo, KavlGivesBothSumsOfThePhysics) {
     EXPECT_TRUE(fuori.uscita.empty());
 }
 
+// The site's pressure reaches the acceptance-test commands too: at 95.461 kPa the same duty
+// demands about 7 % less, and the text reports say at which pressure they were made.
+TEST_F(ComandiCollaudo, SitePressureReachesEveryAcceptanceCommand) {
+    const std::vector<std::string> duty = {"kavl",  "--fredda", "26.67", "--calda", "32.226",
+                                           "--tbu", "21.11",    "--lg",  "1.2"};
+    auto con = [&](std::vector<std::string> a, std::vector<std::string> piu) {
+        a.insert(a.end(), piu.begin(), piu.end());
+        return a;
+    };
+    const json mare = documento(con(duty, {"--formato", "json"}));
+    const json sito = documento(con(duty, {"--formato", "json", "--pressione", "95.461"}));
+    EXPECT_DOUBLE_EQ(sito["kavl_chebyshev"].get<double>(),
+                     kavl_chebyshev(26.67, 32.226, 21.11, 1.2, 95461).kavl);
+    const double rapporto =
+        sito["kavl_chebyshev"].get<double>() / mare["kavl_chebyshev"].get<double>();
+    EXPECT_GT(rapporto, 0.91);
+    EXPECT_LT(rapporto, 0.95);
+
+    const char* riga = "pressione atmosferica[kPa] =  95.46";
+    for (const auto& argomenti :
+         {con(duty, {"--pressione", "95.461"}), con(base, {"--pressione", "95.461"}),
+          std::vector<std::string>{"domanda", "--pressione", "95.461"}}) {
+        const auto e = esegui(argomenti);
+        EXPECT_EQ(e.stato, 0) << argomenti[0] << e.errori;
+        ASSERT_GE(e.uscita.size(), 2u) << argomenti[0];
+        EXPECT_EQ(e.uscita[1], riga) << argomenti[0];
+    }
+    EXPECT_EQ(esegui(con(duty, {"--pressione", "30"})).stato, 2);
+}
+
 TEST_F(ComandiCollaudo, CollaudoReportsWhatTheWindowComputes) {
     auto argomenti = base;
     argomenti.insert(argomenti.end(), {"--m", "-0.6"});

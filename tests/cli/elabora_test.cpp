@@ -42,7 +42,7 @@ TEST_F(ComandoElabora, NameAndAirFlowReplacedThenSavedWithTheDefaultExtension) {
     const auto e = esegui(
         {"elabora", "tre.tor", "--nome", "Torre più alta", "--aria", "12.5", "--salva", "nuova"});
     EXPECT_EQ(e.stato, 0) << e.errori;
-    ASSERT_EQ(e.uscita.size(), 15u);
+    ASSERT_EQ(e.uscita.size(), 16u);
     EXPECT_EQ(e.uscita[0], "Modello torre:Torre più alta");
     EXPECT_EQ(e.uscita[2].substr(14, 7), "  0.800"); // L/G = 10 / 12.5
 

@@ -150,7 +150,7 @@ TEST_F(FinestraDatabase, ReadProcessAndSaveATower) {
         EXPECT_TRUE(premi(Form4->BitBtn1));
     };
     ASSERT_TRUE(premi(Form3->BitBtn2));
-    EXPECT_EQ(righe_mostrate, 15u);
+    EXPECT_EQ(righe_mostrate, 16u);
     EXPECT_EQ(Form4->RichEdit1.righe().front(), "Modello torre:Rinominata");
 
     const auto& apri = *servizi.dialoghi.at(0);
@@ -205,9 +205,10 @@ TEST_F(FinestraDatabase, ValidFirstCellsCountTheLeadingPointsFitted) {
     Form3->StringGrid1.cella(2, 41) = "non un numero";
     ASSERT_TRUE(premi(Form3->BitBtn5));
     const auto& r = Form4->RichEdit1.righe();
-    ASSERT_EQ(r.size(), 15u);
+    ASSERT_EQ(r.size(), 16u);
     EXPECT_EQ(r[4], "      3  57.18  1.250   0.96 114.74  32.76  11.00    575.6  35.00  20.00");
     EXPECT_EQ(r[8], "C=     0.526 m=     2.474");
+    EXPECT_EQ(utf8(r[9]), "R²=0.9785  punti= 3  L/G da 0.800 a 1.250");
     EXPECT_EQ(torre_corrente.punti[4].thin, 40);
     for (int i = 1; i <= 40; ++i) EXPECT_EQ(torre_corrente.punti[i].portata_aria, 10) << i;
     EXPECT_EQ(servizi.finestre_modali, std::vector<std::string>{"Form4"});

@@ -195,7 +195,8 @@ TEST_F(FileTorre, ConstantTooLongForItsLineIsRefused) {
     EXPECT_EQ(torre_corrente.m, -5e123);
 }
 
-// The shipped default tower: 204 lines, and C and m that its own points give.
+// The shipped default tower: 204 lines, C and m that its own points give, and points that
+// cover the L/G of the main window's default grid, so the first rating is inside them.
 TEST_F(FileTorre, ShippedDefaultTowerAgreesWithItsPoints) {
     const auto righe = prova::righe_crlf(leggi_file(TORRE_DATI "/torre1.tor"));
     ASSERT_EQ(righe.size(), 204u);
@@ -206,7 +207,11 @@ TEST_F(FileTorre, ShippedDefaultTowerAgreesWithItsPoints) {
     ASSERT_TRUE(esegui_comando([] { elabora_griglia(); }));
     EXPECT_NEAR(torre_corrente.c, c, 0.00005);
     EXPECT_NEAR(torre_corrente.m, m, 0.00005);
-    EXPECT_EQ(Form4->RichEdit1.righe().size(), 2u * 12u + 9u);
+    EXPECT_EQ(Form4->RichEdit1.righe().size(), 2u * 18u + 10u);
+    const auto campo = campo_lg_tabella();
+    ASSERT_TRUE(campo);
+    EXPECT_LE(campo->minimo, 7000.0 / 4950);
+    EXPECT_GE(campo->massimo, 7000.0 / 4950);
 }
 
 } // namespace

@@ -22,6 +22,7 @@ std::vector<std::string> report_tre_punti(const std::string& nome) {
         "-------------------------------------------------------------",
         "Calcolo valori C e m della equazione NTU=C(L/G)^m",
         "C=     0.526 m=     2.474",
+        "R²=0.9785  punti= 3  L/G da 0.800 a 1.250",
         "punto..L/G....NTU.........NTU         ERRORE",
         "              teorico     interpolato %",
         "  1       1.000       0.479     0.526    9.9",

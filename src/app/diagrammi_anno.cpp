@@ -1,0 +1,129 @@
+#include "app/diagrammi_anno.h"
+
+#include "app/acquisizione.h"
+#include "app/finestra_grafico.h"
+#include "app/ingressi.h"
+#include "app/risultati.h"
+#include "app/stato.h"
+#include "numeric/errori.h"
+#include "numeric/testi_numerici.h"
+#include "plot/assi.h"
+#include "plot/curva.h"
+#include "plot/dispositivo.h"
+#include "plot/stato_grafico.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace torre {
+namespace {
+
+curve_anno curve_correnti; // what the two drawing procedures draw
+
+double cella_griglia(int riga) {
+    double v = 0;
+    valore_numerico(Form2->StringGrid1.cella(1, riga), v);
+    return v;
+}
+
+// Widens a range of zero width, which the axes cannot scale.
+void apri_campo(double& basso, double& alto) {
+    if (alto - basso < 0.1) {
+        basso -= 0.5;
+        alto += 0.5;
+    }
+}
+
+void disegna_thu_anno() {
+    const curve_anno& c = curve_correnti;
+    inizia_dispositivo();
+    Form8->caption = "THu anno";
+    stato_grafico.righe_extra = 0;
+    stato_grafico.colonne_etichette = 1;
+    double t_min = minimo_vettore(c.thu, static_cast<std::uint16_t>(c.n)),
+           t_max = massimo_vettore(c.thu, static_cast<std::uint16_t>(c.n));
+    apri_campo(t_min, t_max);
+    double o_max = c.ora[c.n];
+    if (o_max <= 0) o_max = 1;
+    assi("ore", latino("THu[°C]"), 0, 0, t_min, o_max, t_max);
+    curva(c.n, c.ora, c.thu, true, false, 0, 0);
+    scrivi_titolo("temperatura acqua uscita nelle ore del file");
+}
+
+void disegna_durata() {
+    const curve_anno& c = curve_correnti;
+    inizia_dispositivo();
+    Form8->caption = "durata";
+    stato_grafico.righe_extra = 0;
+    stato_grafico.colonne_etichette = 1;
+    double t_min = minimo_vettore(c.t_durata, static_cast<std::uint16_t>(c.n_durata));
+    double t_max = massimo_vettore(c.t_durata, static_cast<std::uint16_t>(c.n_durata));
+    apri_campo(t_min, t_max);
+    double o_max = c.ore_sopra[c.n_durata];
+    if (o_max <= 0) o_max = 1;
+    assi("ore", latino("THu[°C]"), 0, 0, t_min, o_max, t_max);
+    curva(c.n_durata, c.ore_sopra, c.t_durata, true, false, 0, 0);
+    scrivi_titolo("curva di durata: ore sopra ogni temperatura acqua uscita");
+}
+
+} // namespace
+
+curve_anno calcola_curve_anno(const std::vector<ora_valutata>& esiti) {
+    std::vector<double> thu; // of the hours rated, in order
+    for (const ora_valutata& v : esiti)
+        if (v.valutata) thu.push_back(v.esito.thu);
+    curve_anno c;
+    if (thu.empty()) return c;
+    const std::size_t ultimo = vettore_curva::ultimo;
+    const std::size_t gruppo = (thu.size() + ultimo - 1) / ultimo; // hours per point
+    for (std::size_t inizio = 0; inizio < thu.size(); inizio += gruppo) {
+        const std::size_t fine = std::min(inizio + gruppo, thu.size());
+        double somma = 0;
+        for (std::size_t i = inizio; i < fine; ++i) somma += thu[i];
+        ++c.n;
+        c.ora[c.n] = static_cast<double>(inizio);
+        c.thu[c.n] = somma / static_cast<double>(fine - inizio);
+    }
+    // Hottest first: the k-th hottest hour has k - 1 hours above it.
+    std::sort(thu.begin(), thu.end(), std::greater<>());
+    const std::size_t punti = std::min(thu.size(), ultimo);
+    for (std::size_t k = 0; k < punti; ++k) {
+        const std::size_t i = punti == 1 ? 0 : k * (thu.size() - 1) / (punti - 1);
+        ++c.n_durata;
+        c.ore_sopra[c.n_durata] = static_cast<double>(i);
+        c.t_durata[c.n_durata] = thu[i];
+    }
+    return c;
+}
+
+void mostra_anno(const std::string& file) {
+    const valori_mancanti v{cella_griglia(riga_thin), cella_griglia(riga_portata_acqua),
+                            cella_griglia(riga_portata_aria), dati_calcolo.pressione};
+    const meteo_letto m = leggi_file_meteo(file, v);
+    const std::vector<ora_valutata> e = valuta_anno(m.ore, torre_per_ore());
+    const riepilogo_anno r = riassumi(m, e, std::nullopt);
+    if (r.ore == 0) throw errore_dati("nessuna ora valutabile nel file meteo");
+    curve_correnti = calcola_curve_anno(e);
+
+    Form4->RichEdit1.pulisci();
+    riga_elaborazione("Anno meteo: ore valutate=" + intero(static_cast<int>(r.ore), 6) +
+                      "  righe scartate=" + intero(static_cast<int>(r.scartate), 6));
+    riga_elaborazione(
+        latino("temperatura acqua uscita[°C] min=") + testo_numero(r.thu_minima, 7, 2) +
+        " media=" + testo_numero(r.thu_media, 7, 2) + " max=" + testo_numero(r.thu_massima, 7, 2));
+    riga_elaborazione("energia[MWh]=" + testo_numero(r.energia_mwh, 10, 1));
+    procedura_disegno = disegna_thu_anno;
+    Form8->visualizza();
+    procedura_disegno = disegna_durata;
+    Form8->visualizza();
+    Form4->mostra_modale();
+}
+
+void apri_anno() {
+    dialogo_file d(dialogo_file::tipo::apri);
+    d.filtro = "dati meteo (*.csv;*.epw)|*.csv;*.epw";
+    d.titolo = "File meteo orario";
+    if (d.esegui()) mostra_anno(d.nome_file);
+}
+
+} // namespace torre

@@ -1,0 +1,147 @@
+#include "model/adattamento.h"
+#include "model/merkel.h"
+#include "model/ora.h"
+#include "model/pressione.h"
+#include "model/psicro.h"
+#include "numeric/errori.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace torre {
+namespace {
+
+// Baker & Shryock's duty: cold water 26.67 °C, wet bulb 21.11 °C, L/G 1.2, range 5.556 K.
+constexpr double bs_range = 5.556, bs_tbu = 21.11, bs_lg = 1.2;
+constexpr double bs_thin = 26.67 + bs_range;
+
+TEST(PressioneSito, ThinnerAirAt95KpaDemandsAboutSevenPercentLessMerkelNtu) {
+    const double mare = somma_merkel(bs_thin, bs_range, bs_tbu, bs_lg).ntu;
+    const double alta = somma_merkel(bs_thin, bs_range, bs_tbu, bs_lg, nullptr, 95461).ntu;
+    EXPECT_NEAR(1 - alta / mare, 0.07, 0.01);
+    // The 20-step sum of the fit moves the same way.
+    const punto_torre p{bs_thin, 26.67, bs_tbu, bs_lg * 10, 10};
+    EXPECT_NEAR(1 - valuta_punto_misurato(p, 95461).ntu / valuta_punto_misurato(p).ntu, 0.07, 0.01);
+}
+
+TEST(PressioneSito, DefaultArgumentIsTheProgramsPressure) {
+    // Callers that give no pressure get exactly what they got before it was a parameter.
+    for (double t : {-5.0, 20.0, 45.0}) {
+        EXPECT_EQ(entalpia_satura(t), entalpia_satura(t, pressione_atmosferica)) << t;
+        EXPECT_EQ(titolo_saturazione(t), titolo_saturazione(t, 101335.0)) << t;
+    }
+    const soluzione_range a = cerca_range(20, 35, 0.5, 1.0);
+    const soluzione_range b = cerca_range(20, 35, 0.5, 1.0, nullptr, 101335.0);
+    EXPECT_EQ(a.range, b.range);
+    EXPECT_EQ(a.t_aria_uscita, b.t_aria_uscita);
+}
+
+TEST(PressioneSito, LowerPressureHoldsMoreVapourAndLetsTheTowerCoolFurther) {
+    EXPECT_GT(titolo_saturazione(30, 80000), titolo_saturazione(30));
+    EXPECT_GT(entalpia_satura(30, 80000), entalpia_satura(30));
+    // The same tower NTU reaches a larger range where each kg of air carries more heat.
+    EXPECT_GT(cerca_range(24, 35, 0.958, 1.414, nullptr, 89874).range,
+              cerca_range(24, 35, 0.958, 1.414).range);
+}
+
+TEST(PressioneSito, StandardAtmosphereByAltitude) {
+    EXPECT_DOUBLE_EQ(pressione_standard_kpa(0), 101.325);
+    EXPECT_NEAR(pressione_standard_kpa(1000), 89.87, 0.01);
+    EXPECT_NEAR(pressione_standard_kpa(500), 95.46, 0.01);
+    EXPECT_DOUBLE_EQ(pressione_da_altitudine(1000), pressione_standard_kpa(1000) * 1000);
+    EXPECT_DOUBLE_EQ(pressione_da_kpa(95.461), 95461);
+}
+
+struct caso_fuori_campo {
+    const char* nome;
+    double (*conversione)(double);
+    double valore;
+    const char* campo; // the field the message names
+};
+
+TEST(PressioneSito, OutOfRangeValuesNameTheirField) {
+    const caso_fuori_campo casi[] = {
+        {"pressione bassa", pressione_da_kpa, 49.99, "pressione atmosferica[kPa]"},
+        {"pressione alta", pressione_da_kpa, 110.01, "pressione atmosferica[kPa]"},
+        {"pressione non numero", pressione_da_kpa, NAN, "pressione atmosferica[kPa]"},
+        {"altitudine bassa", pressione_da_altitudine, -501, "altitudine[m]"},
+        {"altitudine alta", pressione_da_altitudine, 5001, "altitudine[m]"},
+        {"altitudine infinita", pressione_da_altitudine, INFINITY, "altitudine[m]"},
+    };
+    for (const auto& c : casi) {
+        try {
+            c.conversione(c.valore);
+            ADD_FAILURE() << c.nome << ": accettato";
+        } catch (const errore_dati& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.campo, 0), 0u) << c.nome << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()).find("nan"), std::string::npos) << c.nome;
+        }
+    }
+    EXPECT_NO_THROW(pressione_da_kpa(50));
+    EXPECT_NO_THROW(pressione_da_kpa(110));
+    EXPECT_NO_THROW(pressione_da_altitudine(-500));
+    EXPECT_NO_THROW(pressione_da_altitudine(5000));
+}
+
+TEST(BulboUmido, FromDryBulbAndHumidityInvertsTheProgramsRelativeHumidity) {
+    EXPECT_NEAR(tbu_da_tbs_ur(30, 100), 30, 1e-3) << "saturated air: wet bulb = dry bulb";
+    for (double ur : {20.0, 50.0, 80.0}) {
+        const double tbu = tbu_da_tbs_ur(30, ur);
+        EXPECT_LT(tbu, 30);
+        EXPECT_NEAR(ur_da_tbu_tbs(30, tbu), ur, 0.2) << ur;
+    }
+    // Thinner air saturates with more enthalpy: the same dry bulb and humidity give a lower
+    // wet bulb.
+    EXPECT_LT(tbu_da_tbs_ur(30, 50, 80000), tbu_da_tbs_ur(30, 50) - 0.3);
+    EXPECT_THROW(tbu_da_tbs_ur(30, 101), errore_dati);
+    EXPECT_THROW(tbu_da_tbs_ur(30, -1), errore_dati);
+}
+
+TEST(OraTorre, RatingMatchesTheRangeSolverAndFlagsLOverGOutsideThePoints) {
+    const torre_oraria t{1.1991, -0.6468, true, 0.8, 1.8};
+    const esito_ora e = valuta_ora({24, 35, 7000, 4950, pressione_atmosferica}, t);
+    const soluzione_range s =
+        cerca_range(24, 35, 1.1991 * std::pow(7000.0 / 4950, -0.6468), 7000.0 / 4950);
+    EXPECT_DOUBLE_EQ(e.range, s.range);
+    EXPECT_DOUBLE_EQ(e.thu, 35 - s.range);
+    EXPECT_DOUBLE_EQ(e.potenza_kw, 4.186 * 7000 / 3600 * s.range);
+    EXPECT_FALSE(e.fuori_campo);
+    EXPECT_TRUE(valuta_ora({24, 35, 10000, 4950}, t).fuori_campo);
+    EXPECT_TRUE(valuta_ora({24, 35, 3000, 4950}, t).fuori_campo);
+    EXPECT_FALSE(valuta_ora({24, 35, 10000, 4950}, {1.1991, -0.6468, false, 0, 0}).fuori_campo);
+}
+
+TEST(OraTorre, HoursThatCannotBeRatedAreRefused) {
+    const torre_oraria t{1.2, -0.65, false, 0, 0};
+    EXPECT_THROW(valuta_ora({24, 35, 0, 4950}, t), errore_dati);
+    EXPECT_THROW(valuta_ora({24, 35, 7000, -1}, t), errore_dati);
+    EXPECT_THROW(valuta_ora({35, 35, 7000, 4950}, t), errore_dati);
+    EXPECT_THROW(valuta_ora({NAN, 35, 7000, 4950}, t), errore_dati);
+}
+
+TEST(AdattamentoQualita, RSquaredAndTheLOverGRangeOfThePointsFitted) {
+    // Points on the law itself: R² is 1 and the range is that of the points.
+    const caratteristica_adattata esatta = adatta_caratteristica(
+        {0.8, 1.0, 1.6}, {1.2 * std::pow(0.8, -0.6), 1.2, 1.2 * std::pow(1.6, -0.6)});
+    EXPECT_NEAR(esatta.r2, 1, 1e-12);
+    EXPECT_EQ(esatta.lg_minimo, 0.8);
+    EXPECT_EQ(esatta.lg_massimo, 1.6);
+    // Scattered points: R² from the residual and total sums of squares of ln NTU.
+    const std::vector<double> lg = {1, 2, 3}, ntu = {1, std::exp(1.5), std::exp(1.0)};
+    const caratteristica_adattata f = adatta_caratteristica(lg, ntu);
+    double media = 0, residua = 0, totale = 0;
+    for (double n : ntu) media += std::log(n) / 3;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double e = std::log(ntu[i]) - std::log(f.c * std::pow(lg[i], f.m));
+        residua += e * e;
+        totale += (std::log(ntu[i]) - media) * (std::log(ntu[i]) - media);
+    }
+    EXPECT_NEAR(f.r2, 1 - residua / totale, 1e-12);
+    EXPECT_LT(f.r2, 0.9);
+    // Every NTU the same: nothing to explain, the horizontal line is exact.
+    EXPECT_EQ(adatta_caratteristica({1, 2}, {0.9, 0.9}).r2, 1);
+}
+
+} // namespace
+} // namespace torre
