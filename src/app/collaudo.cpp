@@ -1,5 +1,6 @@
 #include "app/collaudo.h"
 
+#include "app/diagrammi.h"
 #include "app/finestra_grafico.h"
 #include "app/sito.h"
 #include "app/stato.h"
@@ -296,10 +297,7 @@ void disegna_collaudo() {
     if (!Form6->esito) return;
     const ingressi_collaudo& in = *Form6->ingressi_calcolati;
     const esito_collaudo& e = *Form6->esito;
-    inizia_dispositivo();
-    Form8->caption = "Collaudo";
-    stato_grafico.righe_extra = 0;
-    stato_grafico.colonne_etichette = 1;
+    inizia_diagramma("Collaudo", 1);
     double k_min = e.kavl_prova.kavl, k_max = k_min;
     curva_duty(in.progetto, 0, k_min, k_max, false);
     curva_duty(in.prova, 0, k_min, k_max, false);

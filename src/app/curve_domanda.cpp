@@ -1,6 +1,7 @@
 #include "app/curve_domanda.h"
 
 #include "app/acquisizione.h"
+#include "app/diagrammi.h"
 #include "app/finestra_grafico.h"
 #include "app/ingressi.h"
 #include "app/stato.h"
@@ -67,10 +68,7 @@ void mostra_domanda() {
 
 void disegna_domanda() {
     const diagramma_domanda& d = domanda_corrente;
-    inizia_dispositivo();
-    Form8->caption = "KaV/L";
-    stato_grafico.righe_extra = 0;
-    stato_grafico.colonne_etichette = 1;
+    inizia_diagramma("KaV/L", 1);
     double k_min = 1e9, k_max = 0;
     for (const auto& c : d.curve)
         for (const auto& p : c.punti) {

@@ -82,6 +82,13 @@ void TForm2::fai_grafico() {
     calcola_serie();
 }
 
+void inizia_diagramma(const char* caption, int colonne_etichette) {
+    inizia_dispositivo();
+    Form8->caption = caption;
+    stato_grafico.righe_extra = 0;
+    stato_grafico.colonne_etichette = static_cast<std::uint8_t>(colonne_etichette);
+}
+
 void mostra_entalpia() {
     procedura_disegno = disegna_entalpia;
     Form8->visualizza();
@@ -113,10 +120,7 @@ void estendi(double& basso, double& alto, const vettore_curva& v, int n) {
 void disegna_entalpia() {
     const auto& c = curve_grafico;
     const int n = dati_calcolo.n_punti_merkel;
-    inizia_dispositivo();
-    Form8->caption = "NTU";
-    stato_grafico.righe_extra = 0;
-    stato_grafico.colonne_etichette = 1;
+    inizia_diagramma("NTU", 1);
     // The usual window, 28 to 35 degrees and 70 to 130 kJ/kg, grown where the points of
     // either line fall outside it.
     double t_min = 28, t_max = 35, h_min = 70, h_max = 130;
@@ -145,12 +149,9 @@ void disegna_serie() {
     const auto& c = curve_grafico;
     const int s = d.tipo_serie;
     const std::uint16_t n = d.n_punti_serie;
-    inizia_dispositivo();
+    inizia_diagramma("Tusc", 2);
     const testo t1 = testo_numero(s == 2 ? d.thin : d.tbu, 7, 1);
     const testo t2 = testo_numero(s == 3 ? d.thin : d.rapporto_lg, 7, 3);
-    Form8->caption = "Tusc";
-    stato_grafico.righe_extra = 0;
-    stato_grafico.colonne_etichette = 2;
 
     const double y1min = minimo_vettore(c.y1, n), y1max = massimo_vettore(c.y1, n);
     const double xmin = minimo_vettore(c.x1, n), xmax = massimo_vettore(c.x1, n);

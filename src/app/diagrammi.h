@@ -10,6 +10,10 @@ void mostra_entalpia();
 // The three series of 20 ratings: tables in the results window, one diagram each.
 void calcola_serie();
 
+// The start of every drawing procedure of the graph window: the device begun, the window's
+// caption, no extra text rows, label columns for one or two y axes.
+void inizia_diagramma(const char* caption, int colonne_etichette);
+
 // Drawing procedures.
 void disegna_entalpia();
 void disegna_serie();

@@ -1,6 +1,7 @@
 #include "app/diagrammi_anno.h"
 
 #include "app/acquisizione.h"
+#include "app/diagrammi.h"
 #include "app/finestra_grafico.h"
 #include "app/ingressi.h"
 #include "app/risultati.h"
@@ -36,10 +37,7 @@ void apri_campo(double& basso, double& alto) {
 
 void disegna_thu_anno() {
     const curve_anno& c = curve_correnti;
-    inizia_dispositivo();
-    Form8->caption = "THu anno";
-    stato_grafico.righe_extra = 0;
-    stato_grafico.colonne_etichette = 1;
+    inizia_diagramma("THu anno", 1);
     double t_min = minimo_vettore(c.thu, static_cast<std::uint16_t>(c.n)),
            t_max = massimo_vettore(c.thu, static_cast<std::uint16_t>(c.n));
     apri_campo(t_min, t_max);
@@ -52,10 +50,7 @@ void disegna_thu_anno() {
 
 void disegna_durata() {
     const curve_anno& c = curve_correnti;
-    inizia_dispositivo();
-    Form8->caption = "durata";
-    stato_grafico.righe_extra = 0;
-    stato_grafico.colonne_etichette = 1;
+    inizia_diagramma("durata", 1);
     double t_min = minimo_vettore(c.t_durata, static_cast<std::uint16_t>(c.n_durata));
     double t_max = massimo_vettore(c.t_durata, static_cast<std::uint16_t>(c.n_durata));
     apri_campo(t_min, t_max);

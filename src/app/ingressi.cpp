@@ -11,17 +11,6 @@
 namespace torre {
 namespace {
 
-// Value of a grid cell that controlla_ingressi has accepted.
-double valore_cella(int riga) {
-    double v = 0;
-    valore_o_zero(Form2->StringGrid1.cella(1, riga), v);
-    return v;
-}
-
-} // namespace
-
-namespace {
-
 // What is wrong with the value of a row once it reads as a number.
 testo problema_riga(int riga, double v) {
     switch (riga) {
@@ -51,6 +40,12 @@ void controlla_ingressi(bool con_range) {
     }
     const testo lg = problema_lg(valori[riga_portata_acqua] / valori[riga_portata_aria]);
     if (!lg.empty()) throw errore_dati(lg);
+}
+
+double valore_cella(int riga) {
+    double v = 0;
+    valore_o_zero(Form2->StringGrid1.cella(1, riga), v);
+    return v;
 }
 
 void leggi_ingressi(bool con_range) {

@@ -20,6 +20,9 @@ enum riga_ingresso : int {
 // the row's label and what is wrong, raised before the command clears or computes anything.
 void controlla_ingressi(bool con_range);
 
+// The number in the value cell of a grid row, as the commands read it (an empty cell is 0).
+double valore_cella(int riga);
+
 // Copies the grid into dati_calcolo in the commands' order: tbu, portata_aria, thin, tbs,
 // portata_acqua and, when asked, range.
 void leggi_ingressi(bool con_range);

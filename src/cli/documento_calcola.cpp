@@ -10,16 +10,6 @@
 #include "numeric/testi_numerici.h"
 
 namespace torre::cli {
-namespace {
-
-double cella(int riga) {
-    double v = 0;
-    valore_o_zero(Form2->StringGrid1.cella(1, riga), v);
-    return v;
-}
-
-} // namespace
-
 record campi_torre(const std::string& file) {
     return {{"nome", utf8(torre_corrente.nome)},
             {"file", file},
@@ -28,12 +18,12 @@ record campi_torre(const std::string& file) {
 }
 
 record campi_ingressi() {
-    return {{"t_bulbo_umido_C", cella(riga_tbu)},
-            {"portata_acqua_kg_h", cella(riga_portata_acqua)},
-            {"portata_aria_kg_h", cella(riga_portata_aria)},
-            {"t_ingresso_acqua_C", cella(riga_thin)},
-            {"t_bulbo_secco_C", cella(riga_tbs)},
-            {"range_ipotizzato_C", cella(riga_range)}};
+    return {{"t_bulbo_umido_C", valore_cella(riga_tbu)},
+            {"portata_acqua_kg_h", valore_cella(riga_portata_acqua)},
+            {"portata_aria_kg_h", valore_cella(riga_portata_aria)},
+            {"t_ingresso_acqua_C", valore_cella(riga_thin)},
+            {"t_bulbo_secco_C", valore_cella(riga_tbs)},
+            {"range_ipotizzato_C", valore_cella(riga_range)}};
 }
 
 record campi_risultati() {
