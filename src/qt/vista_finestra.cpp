@@ -1,5 +1,6 @@
 #include "qt/vista_finestra.h"
 
+#include "piattaforma/servizi.h"
 #include "qt/conversioni.h"
 #include "qt/icone.h"
 #include "qt/tela_qt.h"
@@ -147,7 +148,15 @@ vista_finestra::vista_finestra(finestra_base& f, std::function<void(pulsante&)> 
                 if (!g->modificabile || cella_fissa(*g, colonna, riga) || colonna >= g->colonne() ||
                     riga >= g->righe())
                     return;
-                g->cella(colonna, riga) = testo_da_qt(i->text());
+                if (!g->alla_modifica) {
+                    g->cella(colonna, riga) = testo_da_qt(i->text());
+                    return;
+                }
+                // The window checks the typing; a refused cell shows again what it holds.
+                const testo digitato = testo_da_qt(i->text());
+                esegui_comando(
+                    [g, colonna, riga, digitato] { g->alla_modifica(colonna, riga, digitato); });
+                QTimer::singleShot(0, this, [this] { aggiorna(); });
             });
             w = tabella;
         } else if (dynamic_cast<area_testo*>(c)) {
