@@ -443,8 +443,8 @@ void vista_finestra::keyPressEvent(QKeyEvent* e) {
     // that when it names one, and otherwise does nothing.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         e->accept();
-        if (dati.tasto_esc)
-            if (auto* b = qobject_cast<QPushButton*>(widget(*dati.tasto_esc))) b->animateClick();
+        if (pulsante* p = dati.premi_esc())
+            if (auto* b = qobject_cast<QPushButton*>(widget(*p))) b->animateClick();
         return;
     }
     QDialog::keyPressEvent(e);
