@@ -681,6 +681,13 @@ class Prova:
             "avvio_cifra_digitata",
             lambda png: None if pixel_diversi(png, png_avvio, cella) > 20
             else "la cifra digitata all'avvio non e' nella prima cella dei valori")
+        # Back to "24": the cell is chosen again with the mouse (through the cell below it,
+        # so that the click does not open an editor of its own).
+        for riga in (1, 0):
+            x, y = centro(rettangolo(cella[0], cella[1] + riga * parte_intera(0.045 * ALTEZZA),
+                                     cella[2], cella[3]))
+            self.s.xdotool("mousemove", "--sync", str(x), str(y))
+            self.s.xdotool("click", "1")
         self.s.xdotool("type", "--delay", "15", "24")
         self.s.xdotool("key", "Return")
         self.s.aspetta_immagine(
@@ -937,7 +944,8 @@ class Prova:
                        "      2  57.18  0.800   0.32  87.32  27.56   9.00    301.4  35.00  20.00",
                        "      3  57.18  1.250   0.96 114.74  32.76  11.00    575.6  35.00  20.00",
                        "C=     0.526 m=     2.474"]:
-            verifica(attesa in righe, f"il rapporto dei punti digitati non ha {attesa!r}")
+            verifica(righe_ripiegate([attesa])[0] in righe,
+                     f"il rapporto dei punti digitati non ha {attesa!r}")
         self.s.clic(self.risultati["esci"], "Elaborazione")
         self.s.aspetta_chiusura("Elaborazione")
 
@@ -1005,9 +1013,10 @@ class Prova:
         testo = testo_pdf(self.pdf)
         verifica("modello:" + self.nome_torre in testo,
                  "la stampa del rapporto non ha il modello della torre")
-        # One step table for the rating and one for each of the 60 ratings of the series.
+        # One step table for the rating, one for each of the 60 ratings of the three series
+        # and for the 20 of the series stopped with Esc after the first.
         tabelle = testo.count(TESTATA_MERKEL)
-        verifica(tabelle == 61, f"la stampa ha {tabelle} tabelle di Merkel invece di 61")
+        verifica(tabelle == 81, f"la stampa ha {tabelle} tabelle di Merkel invece di 81")
         verifica(pagine >= 2, f"la stampa del rapporto ha {pagine} pagine")
 
         self.s.clic(self.principale["web"], "Brumaro  giugno 2011")
