@@ -742,7 +742,15 @@ class Prova:
             scuro = inchiostro(png, self.area)
             return None if scuro > 0.02 else "il rapporto non e' nell'area dei risultati"
 
-        self.s.aspetta_immagine("principale_calcolo", con_rapporto)
+        png = self.s.aspetta_immagine("principale_calcolo", con_rapporto)
+        # The report shows its head: the scroll bar's thumb (lighter than its track) is at
+        # the top of the bar, not at the bottom.
+        l, t, w, h = self.area
+        alto, _ = grigio(png, rettangolo(l + w - 14, t + 24, 10, 50))
+        basso, _ = grigio(png, rettangolo(l + w - 14, t + h - 74, 10, 50))
+        verifica(alto > basso + 0.03,
+                 "dopo Calcola il rapporto non mostra la sua testa (barra di scorrimento "
+                 f"in fondo: {alto:.3f} in alto, {basso:.3f} in basso)")
 
         # "&File rtf": the report, as torre-cli gives it for the same inputs.
         self.s.clic(self.principale["file_rtf"], "Brumaro  giugno 2011")
