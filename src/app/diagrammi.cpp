@@ -44,7 +44,9 @@ double imposta_punto(int s, int j, double a, double b) {
 }
 
 // One series: its table in the results window, then its diagram and the results window.
-void serie(int s) {
+// False when the user closed either window with Esc: the series after it are skipped, and
+// Esc in the diagram still shows the results window with the tables done so far.
+bool serie(int s) {
     auto& d = dati_calcolo;
     auto& c = curve_grafico;
     d.tipo_serie = static_cast<std::uint8_t>(s);
@@ -69,7 +71,9 @@ void serie(int s) {
     }
     procedura_disegno = disegna_serie;
     Form8->visualizza();
+    const bool fermata = Form8->chiusa_con_esc;
     Form4->mostra_modale();
+    return !fermata && !Form4->chiusa_con_esc;
 }
 
 } // namespace
@@ -97,7 +101,8 @@ void mostra_entalpia() {
 void calcola_serie() {
     controlla_ingressi(false);
     Form4->RichEdit1.pulisci();
-    for (int s = 1; s <= 3; ++s) serie(s);
+    for (int s = 1; s <= 3; ++s)
+        if (!serie(s)) break;
 }
 
 namespace {

@@ -20,6 +20,7 @@ TForm4::TForm4() : finestra_base("Form4") {
     BitBtn2.immagine = "stampa";
     BitBtn3.immagine = "file";
     BitBtn1.al_clic = [this] { chiudi(); };
+    tasto_esc = &BitBtn1; // Esc closes the window as "&ESCI" does
     BitBtn2.al_clic = [this] { stampa(); };
     BitBtn3.al_clic = [this] { sufile(); };
     RichEdit1.font = carattere{"COURIER NEW", 12};

@@ -86,7 +86,9 @@ TForm3::TForm3() : finestra_base("Form3") {
     StringGrid1.righe_fisse = 1;
     StringGrid1.linee = true;
     StringGrid1.selezione_intervallo = true;
-    StringGrid1.modificabile = false;
+    // The user may type a tower's points into the table, each cell checked as it is left.
+    StringGrid1.modificabile = true;
+    StringGrid1.alla_modifica = [this](int c, int r, const testo& t) { modifica_cella(c, r, t); };
 
     struct comando {
         pulsante* b;
@@ -212,6 +214,25 @@ std::optional<campo_lg> campo_lg_tabella() {
     return campo;
 }
 
+void TForm3::modifica_cella(int colonna, int riga, const testo& digitato) {
+    if (colonna < 1 || colonna > 4 || riga < 1 || riga > righe_tabella) return;
+    testo t;
+    for (char k : digitato)
+        if (k != ' ' && k != '\t') t += k == ',' ? '.' : k;
+    if (!t.empty()) {
+        double v = 0;
+        const lettura_numero esito = leggi_numero(t, v);
+        const testo corto = testo_corto(t);
+        if (esito == lettura_numero::non_numero)
+            throw errore_dati(cella(riga, colonna) + " non accetta \"" + testo_citato(corto) +
+                              latino("\", che non è un numero: la cella resta com'era"));
+        if (esito == lettura_numero::troppo_grande)
+            throw errore_dati(cella(riga, colonna) + " " + problema_lettura(esito, corto) +
+                              ": la cella resta com'era");
+    }
+    StringGrid1.cella(colonna, riga) = t;
+}
+
 void elabora_griglia() {
     Form4->RichEdit1.pulisci();
     const TForm3& f = *Form3;
@@ -245,6 +266,9 @@ void elabora_griglia() {
     torre_corrente.punti_elaborati = conta;
 
     calcola_c_m(conta);
+    // The constants label shows the fitted C and m as a saved tower file would hold them.
+    Form3->Label3.caption = testo_costanti(testo_numero(torre_corrente.c, 10, 4),
+                                           testo_numero(torre_corrente.m, 10, 4));
     Form4->mostra_modale();
 }
 

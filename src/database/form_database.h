@@ -17,6 +17,10 @@ class TForm3 : public finestra_base {
     void leggiidati(); // "L&eggi  i dati"
     void cancella();   // "&Cancella  i dati"
     void elabora();    // "&Elabora i dati"
+    // A cell the user typed into the table: numbers only, "," read as ".", stored with "."
+    // and without blanks; an empty text empties the cell. Any other text is refused and the
+    // cell keeps what it held.
+    void modifica_cella(int colonna, int riga, const testo& digitato);
 
     griglia StringGrid1{"StringGrid1"};
     etichetta Label1{"Label1"};

@@ -86,6 +86,9 @@ struct griglia : controllo {
     bool modificabile = false;
     bool selezione_intervallo = false;
     bool barre_scorrimento = true;
+    // When set, a cell the user has typed goes through it instead of being stored as typed:
+    // the window decides what to keep and refuses a bad text with an error.
+    std::function<void(int colonna, int riga, const testo& digitato)> alla_modifica;
 
   private:
     int n_colonne = 0;

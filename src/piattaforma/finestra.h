@@ -42,6 +42,15 @@ class finestra_base {
     bool bordo = true;
     // The button that Esc presses, if any; without one Esc does nothing.
     pulsante* tasto_esc = nullptr;
+    // Esc pressed: the window remembers that the user closed it so, and the result is the
+    // button to press (nullptr: Esc does nothing here).
+    pulsante* premi_esc() {
+        if (tasto_esc) chiusa_con_esc = true;
+        return tasto_esc;
+    }
+    // Whether the last opening ended with Esc: a command that shows windows in a row reads
+    // it to stop when the user asks. Opening the window clears it.
+    bool chiusa_con_esc = false;
 
   protected:
     // Registers a control, in tab order.

@@ -36,6 +36,7 @@ bool esegui_comando(const std::function<void()>& comando) {
 }
 
 void finestra_base::mostra_modale() {
+    chiusa_con_esc = false;
     inizia();
     servizi_attivi().esegui_modale(*this);
 }

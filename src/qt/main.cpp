@@ -8,6 +8,7 @@
 #include "app/risultati.h"
 #include "database/form_database.h"
 #include "piattaforma/servizi.h"
+#include "qt/area_lavoro.h"
 #include "qt/contesto_programma.h"
 #include "qt/conversioni.h"
 #include "qt/esporta_grafico.h"
@@ -81,9 +82,12 @@ void ripristina_geometria(QWidget* principale) {
     const bool massima = parti[4] == "1";
     const QScreen* schermo = QGuiApplication::primaryScreen();
     if (!r.isValid() || schermo == nullptr || !schermo->availableGeometry().intersects(r)) return;
-    QTimer::singleShot(0, principale, [principale, r, massima] {
+    // A window the user had not maximized comes back to its place, out of the maximized
+    // state the program starts in.
+    if (massima) return;
+    QTimer::singleShot(0, principale, [principale, r] {
+        principale->showNormal();
         principale->setGeometry(r);
-        if (massima) principale->showMaximized();
     });
 }
 
@@ -146,8 +150,7 @@ int main(int argc, char** argv) {
     // The main window is activated once it is on the screen: the activation lays it out
     // over the screen, so a message it shows (a missing default tower) appears over it.
     const auto schermo = servizi.schermo();
-    principale->setGeometry(0, 0, schermo.larghezza, schermo.altezza);
-    principale->show();
+    torre::mostra_principale(*principale, schermo.larghezza, schermo.altezza);
     ripristina_geometria(principale);
     torre::esegui_comando([] { torre::Form2->inizia(); });
     servizi.aggiorna_tutte();

@@ -1,5 +1,7 @@
 #include "qt/vista_finestra.h"
 
+#include "piattaforma/servizi.h"
+#include "qt/area_lavoro.h"
 #include "qt/conversioni.h"
 #include "qt/icone.h"
 #include "qt/tela_qt.h"
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTableWidget>
@@ -147,7 +150,17 @@ vista_finestra::vista_finestra(finestra_base& f, std::function<void(pulsante&)> 
                 if (!g->modificabile || cella_fissa(*g, colonna, riga) || colonna >= g->colonne() ||
                     riga >= g->righe())
                     return;
-                g->cella(colonna, riga) = testo_da_qt(i->text());
+                if (!g->alla_modifica) {
+                    g->cella(colonna, riga) = testo_da_qt(i->text());
+                    return;
+                }
+                // The window checks the typing; a refused cell shows again what it holds.
+                const testo digitato = testo_da_qt(i->text());
+                esegui_comando(
+                    [g, colonna, riga, digitato] { g->alla_modifica(colonna, riga, digitato); });
+                in_aggiornamento = true;
+                i->setText(testo_qt(g->cella(colonna, riga)));
+                in_aggiornamento = false;
             });
             w = tabella;
         } else if (dynamic_cast<area_testo*>(c)) {
@@ -389,14 +402,26 @@ void vista_finestra::applica_geometria() {
         setGeometry(g.left, g.top, g.width, g.height);
         return;
     }
-    // The data give the outer frame; Qt sizes the inside. The frame is known once the
-    // window manager has decorated the shown window.
-    const int dw = isVisible() ? frameGeometry().width() - geometry().width() : 0;
-    const int dh = isVisible() ? frameGeometry().height() - geometry().height() : 0;
-    move(g.left, g.top);
-    resize(std::max(1, g.width - dw), std::max(1, g.height - dh));
     // Smaller than this the captions no longer fit their shrunken buttons.
     setMinimumSize(spazio_necessario() * 0.6);
+    // A maximized window is the window manager's to place.
+    if (windowState() & Qt::WindowMaximized) return;
+    // The data give the outer frame, inside the work area; Qt sizes the inside. The frame is
+    // known once the window manager has decorated the shown window, which may take a while
+    // after showing: until then the window is placed again a few times.
+    const QScreen* s = screen();
+    const QRect esterno =
+        cornice_in_area(g, s ? s->availableGeometry() : QRect(0, 0, g.width, g.height));
+    const int dw = isVisible() ? frameGeometry().width() - geometry().width() : 0;
+    const int dh = isVisible() ? frameGeometry().height() - geometry().height() : 0;
+    move(esterno.topLeft());
+    resize(std::max(1, esterno.width() - dw), std::max(1, esterno.height() - dh));
+    if (isVisible() && dw == 0 && dh == 0 && attese_cornice > 0) {
+        --attese_cornice;
+        QTimer::singleShot(50, this, [this] {
+            if (isVisible() && dati.bordo) applica_geometria();
+        });
+    }
 }
 
 void vista_finestra::conferma_modifiche() {
@@ -424,6 +449,7 @@ void vista_finestra::showEvent(QShowEvent* e) {
             break;
         }
     // Once shown the window has its frame: place it again so that the frame fits the data.
+    attese_cornice = 10;
     QTimer::singleShot(0, this, [this] {
         if (dati.bordo) applica_geometria();
     });
@@ -434,8 +460,8 @@ void vista_finestra::keyPressEvent(QKeyEvent* e) {
     // that when it names one, and otherwise does nothing.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         e->accept();
-        if (dati.tasto_esc)
-            if (auto* b = qobject_cast<QPushButton*>(widget(*dati.tasto_esc))) b->animateClick();
+        if (pulsante* p = dati.premi_esc())
+            if (auto* b = qobject_cast<QPushButton*>(widget(*p))) b->animateClick();
         return;
     }
     QDialog::keyPressEvent(e);

@@ -23,7 +23,8 @@ class vista_finestra : public QDialog {
 
     // Data to widgets: captions, texts, fonts, visibility, geometry when it changed.
     void aggiorna();
-    // Places the window at its geometry: left, top, width and height of its outer frame.
+    // Places the window at its geometry: left, top, width and height of its outer frame,
+    // inside the screen's work area; a maximized window is left where it is.
     void applica_geometria();
     // Writes back a grid cell that the user is still typing into.
     void conferma_modifiche();
@@ -62,6 +63,7 @@ class vista_finestra : public QDialog {
     std::vector<legame> legami;
     geometria geometria_applicata{};
     bool in_aggiornamento = false; // the view is writing the widgets: no writing back
+    int attese_cornice = 0;        // placings left while the window manager adds the frame
 };
 
 } // namespace torre

@@ -96,6 +96,53 @@ TEST_F(Serie, ThreeTablesSixModalWindowsAndSixtyStepTables) {
     EXPECT_EQ(Form8->caption, "Tusc");
 }
 
+TEST_F(Serie, EscInAModalWindowSkipsTheRestOfTheSeries) {
+    // Which window (counted from 1 in the order shown) the user leaves, and how.
+    const struct {
+        const char* nome;
+        int finestra;
+        bool esc; // false: the window's own button ("continua", "&ESCI")
+        std::vector<std::string> modali;
+        std::size_t righe; // lines left in the results window
+    } casi[] = {
+        {"Esc in the first diagram still shows the first table", 1, true, {"Form8", "Form4"}, 21},
+        {"Esc in the first results window", 2, true, {"Form8", "Form4"}, 21},
+        {"Esc in the second diagram", 3, true, {"Form8", "Form4", "Form8", "Form4"}, 42},
+        {"continua in the first diagram goes on",
+         1,
+         false,
+         {"Form8", "Form4", "Form8", "Form4", "Form8", "Form4"},
+         63},
+    };
+    for (const auto& k : casi) {
+        servizi.finestre_modali.clear();
+        int mostrate = 0;
+        servizi.durante_modale = [&](finestra_base& f) {
+            if (++mostrate != k.finestra) return;
+            pulsante* b = k.esc ? f.premi_esc() : (&f == Form8 ? &Form8->Button1 : &Form4->BitBtn1);
+            ASSERT_NE(b, nullptr) << k.nome;
+            esegui_comando(b->al_clic);
+        };
+        ASSERT_TRUE(esegui_comando([] { Form2->fai_grafico(); })) << k.nome;
+        EXPECT_EQ(servizi.finestre_modali, k.modali) << k.nome;
+        EXPECT_EQ(Form4->RichEdit1.righe().size(), k.righe) << k.nome;
+        EXPECT_EQ(Form4->RichEdit1.righe()[0], "TINGR..W[kW].....THu") << k.nome;
+    }
+}
+
+TEST_F(Serie, EscThatClosedTheEnthalpyDiagramDoesNotStopALaterSeries) {
+    servizi.durante_modale = [](finestra_base& f) {
+        if (pulsante* b = f.premi_esc()) esegui_comando(b->al_clic);
+    };
+    mostra_entalpia();
+    EXPECT_TRUE(Form8->chiusa_con_esc);
+    servizi.durante_modale = nullptr;
+    servizi.finestre_modali.clear();
+    ASSERT_TRUE(esegui_comando([] { Form2->fai_grafico(); }));
+    EXPECT_EQ(servizi.finestre_modali.size(), 6u);
+    EXPECT_EQ(Form4->RichEdit1.righe().size(), 63u);
+}
+
 TEST_F(Serie, BadCellEndsBeforeClearingTheResults) {
     Form4->RichEdit1.aggiungi("precedente");
     Form2->StringGrid1.cella(1, 2) = "4950x";

@@ -72,7 +72,7 @@ TEST_F(FinestraDatabase, LayoutAt1024x768) {
     EXPECT_EQ(t.righe(), 51);
     EXPECT_EQ(t.righe_fisse, 1);
     EXPECT_EQ(t.colonne_fisse, 0);
-    EXPECT_FALSE(t.modificabile);
+    EXPECT_TRUE(t.modificabile);
     EXPECT_TRUE(t.selezione_intervallo);
     EXPECT_EQ(t.altezza_riga, 26);
     const int larghezze[5] = {71, 133, 133, 133, 204};
@@ -174,11 +174,12 @@ TEST_F(FinestraDatabase, ReadProcessAndSaveATower) {
     EXPECT_EQ(std::vector<std::string>(righe.begin() + 4, righe.end()),
               std::vector<std::string>(originali.begin() + 4, originali.end()));
 
-    // Closing the results window left the window as it was.
+    // Closing the results window left the window as it was; the constants label shows the
+    // fitted constants, as the saved file holds them.
     EXPECT_EQ(Form3->Edit1.text, "Rinominata");
     EXPECT_EQ(Form3->StringGrid1.cella(1, 2), "35");
     EXPECT_EQ(Form3->Label3.caption,
-              "costanti equazione NTU=C(L/G)^m         C=    1.0000 m=    0.5000");
+              "costanti equazione NTU=C(L/G)^m         C=    0.5262 m=    2.4736");
 }
 
 TEST_F(FinestraDatabase, CancelledSaveWritesNothingButKeepsTheFit) {
@@ -343,6 +344,66 @@ TEST_F(FinestraDatabase, ExitClosesTheWindowAndCancelledReadChangesNothing) {
     EXPECT_EQ(Form3->Edit1.text, "resta");
     EXPECT_TRUE(premi(Form3->BitBtn1));
     EXPECT_EQ(servizi.finestre_chiuse, std::vector<std::string>{"Form3"});
+}
+
+TEST_F(FinestraDatabase, TypedCellsKeepNumbersWithAPointAndRefuseTheRest) {
+    Form3->inizia();
+    const struct {
+        const char* nome;
+        int colonna, riga;
+        const char* digitato;
+        const char* cella; // what the cell holds afterwards
+        bool rifiutata;
+    } casi[] = {
+        {"whole number", 1, 1, "35", "35", false},
+        {"decimal point", 2, 1, "25.5", "25.5", false},
+        {"decimal comma stored with a point", 3, 1, "20,5", "20.5", false},
+        {"blanks around dropped", 4, 1, " 12,25 ", "12.25", false},
+        {"exponent", 4, 2, "1e1", "1e1", false},
+        {"empty text empties the cell", 1, 1, "", "", false},
+        {"word refused, cell kept", 2, 1, "abc", "25.5", true},
+        {"two separators refused", 3, 1, "1.000,5", "20.5", true},
+        {"number then text refused", 4, 1, "12kg", "12.25", true},
+        {"too large refused", 4, 2, "1e999", "1e1", true},
+        {"last row of the table", 4, 50, "3", "3", false},
+    };
+    for (const auto& k : casi) {
+        const std::size_t messaggi = servizi.errori.size();
+        const bool riuscito =
+            esegui_comando([&] { Form3->modifica_cella(k.colonna, k.riga, k.digitato); });
+        EXPECT_EQ(riuscito, !k.rifiutata) << k.nome;
+        EXPECT_EQ(Form3->StringGrid1.cella(k.colonna, k.riga), k.cella) << k.nome;
+        ASSERT_EQ(servizi.errori.size(), messaggi + (k.rifiutata ? 1 : 0)) << k.nome;
+        if (k.rifiutata) {
+            EXPECT_NE(servizi.errori.back().find("La riga " + std::to_string(k.riga)),
+                      std::string::npos)
+                << k.nome;
+        }
+    }
+    // The titles and the row numbers are not the user's to change.
+    Form3->modifica_cella(1, 0, "7");
+    Form3->modifica_cella(0, 3, "7");
+    EXPECT_EQ(Form3->StringGrid1.cella(1, 0), latino("Tin H2O[°C]"));
+    EXPECT_EQ(Form3->StringGrid1.cella(0, 3), " 3");
+    EXPECT_TRUE(static_cast<bool>(Form3->StringGrid1.alla_modifica));
+}
+
+TEST_F(FinestraDatabase, TypedPointsAreFittedAndTheConstantsLabelShowsTheNewCAndM) {
+    Form3->inizia();
+    for (std::size_t r = 0; r < tre_punti.size(); ++r)
+        for (int k = 0; k < 4; ++k) {
+            testo digitato = tre_punti[r][static_cast<std::size_t>(k)];
+            for (char& c : digitato)
+                if (c == '.') c = ','; // typed with the Italian separator
+            Form3->modifica_cella(k + 1, static_cast<int>(r) + 1, digitato);
+        }
+    Form3->Edit2.text = "10";
+    EXPECT_TRUE(premi(Form3->BitBtn5));
+    EXPECT_EQ(Form3->StringGrid1.cella(4, 3), "12.5");
+    EXPECT_NEAR(torre_corrente.c, 0.52615, 1e-5);
+    EXPECT_NEAR(torre_corrente.m, 2.47359, 1e-5);
+    EXPECT_EQ(Form3->Label3.caption,
+              "costanti equazione NTU=C(L/G)^m         C=    0.5262 m=    2.4736");
 }
 
 } // namespace

@@ -668,6 +668,32 @@ class Prova:
         verifica(diversi > 50, "all'avvio con torre1.tor l'etichetta dice \"Torre selezionata:\"")
         _, deviazione = grigio(png, self.area)
         verifica(deviazione < 0.05, "l'area dei risultati non e' vuota all'avvio")
+        self.cursore_all_avvio(png)
+
+    def cursore_all_avvio(self, png_avvio):
+        # The cursor starts in the first value cell: a digit typed at once replaces the wet
+        # bulb's "24", and typing "24" again gives back the starting picture.
+        cella = rettangolo(parte_intera(0.45 * LARGHEZZA) + 3, 3,
+                           parte_intera(0.25 * LARGHEZZA) - 6, parte_intera(0.045 * ALTEZZA) - 6)
+        self.s.xdotool("type", "--delay", "15", "7")
+        self.s.xdotool("key", "Return")
+        self.s.aspetta_immagine(
+            "avvio_cifra_digitata",
+            lambda png: None if pixel_diversi(png, png_avvio, cella) > 20
+            else "la cifra digitata all'avvio non e' nella prima cella dei valori")
+        # Back to "24": the cell is chosen again with the mouse (through the cell below it,
+        # so that the click does not open an editor of its own).
+        for riga in (1, 0):
+            x, y = centro(rettangolo(cella[0], cella[1] + riga * parte_intera(0.045 * ALTEZZA),
+                                     cella[2], cella[3]))
+            self.s.xdotool("mousemove", "--sync", str(x), str(y))
+            self.s.xdotool("click", "1")
+        self.s.xdotool("type", "--delay", "15", "24")
+        self.s.xdotool("key", "Return")
+        self.s.aspetta_immagine(
+            "avvio_cella_ripristinata",
+            lambda png: None if pixel_diversi(png, png_avvio, cella) < 5
+            else "la prima cella dei valori non torna a 24")
 
     # 2. "&Calcola": the enthalpy diagram, its DXF and print; then "&File rtf".
     def calcola(self):
@@ -716,7 +742,15 @@ class Prova:
             scuro = inchiostro(png, self.area)
             return None if scuro > 0.02 else "il rapporto non e' nell'area dei risultati"
 
-        self.s.aspetta_immagine("principale_calcolo", con_rapporto)
+        png = self.s.aspetta_immagine("principale_calcolo", con_rapporto)
+        # The report shows its head: the scroll bar's thumb (lighter than its track) is at
+        # the top of the bar, not at the bottom.
+        l, t, w, h = self.area
+        alto, _ = grigio(png, rettangolo(l + w - 14, t + 24, 10, 50))
+        basso, _ = grigio(png, rettangolo(l + w - 14, t + h - 74, 10, 50))
+        verifica(alto > basso + 0.03,
+                 "dopo Calcola il rapporto non mostra la sua testa (barra di scorrimento "
+                 f"in fondo: {alto:.3f} in alto, {basso:.3f} in basso)")
 
         # "&File rtf": the report, as torre-cli gives it for the same inputs.
         self.s.clic(self.principale["file_rtf"], "Brumaro  giugno 2011")
@@ -774,6 +808,29 @@ class Prova:
         testo = testo_pdf(self.pdf)
         for testata in ["TINGR..W[kW].....THu", "TBU....W[kW].....THu", "L/G....W[kW].....THu"]:
             verifica(testata in testo, f"manca {testata!r} nella stampa delle serie")
+
+    def serie_interrotta(self):
+        # Esc in the first diagram: the results window then holds the first table only, and
+        # no further diagram follows it.
+        self.s.clic(self.principale["grafici"], "Brumaro  giugno 2011")
+        self.s.aspetta_immagine("grafico_serie_esc", con_diagramma)
+        self.s.focalizza(self.s.aspetta("Tusc"))
+        self.s.xdotool("key", "Escape")
+        self.s.aspetta_chiusura("Tusc")
+        self.s.aspetta("Elaborazione")
+        self.s.clic(self.risultati["su_file"], "Elaborazione")
+        rtf = os.path.join(self.uscite, "serie_esc.rtf")
+        self.s.scrivi_nel_dialogo("Salva con nome", rtf)
+        aspetta_file(rtf, programma=self.s.programma)
+        righe = righe_rtf(rtf)
+        attese = righe_ripiegate(cli(self.a.cli, "serie"))[:21]
+        verifica(righe == attese,
+                 f"dopo Esc la finestra dei risultati ha {len(righe)} righe invece della "
+                 "prima tabella (21 righe)")
+        self.s.clic(self.risultati["esci"], "Elaborazione")
+        self.s.aspetta_chiusura("Elaborazione")
+        self.s.aspetta("Brumaro  giugno 2011")
+        self.s.assente("Tusc", 1.0)
 
     # 4. "&Archivio": read, process, process and save, clear, exit.
     def archivio(self):
@@ -852,10 +909,53 @@ class Prova:
             return None
 
         self.s.aspetta_immagine("archivio_cancellato", cancellata)
+        self.punti_digitati()
 
         self.s.clic(self.pulsanti_archivio["uscita"], "Database Torri")
         self.s.aspetta_chiusura("Database Torri")
         self.s.aspetta("Brumaro  giugno 2011")
+
+    def punti_digitati(self):
+        # Three points typed into the emptied table (one with a decimal comma) and the air
+        # flow, then "&Elabora i dati": the fit's report lists the typed points.
+        W, H = LARGHEZZA, ALTEZZA
+        riga, col0 = parte_intera(0.035 * H), parte_intera(0.07 * W)
+        larghezze = [parte_intera(0.13 * W)] * 3 + [parte_intera(0.2 * W)]
+        punti = [("35", "25", "20", "10"), ("35", "26", "20", "8"), ("35", "24", "20", "12,5")]
+        finestra = self.s.aspetta("Database Torri")
+        for r, punto in enumerate(punti, start=1):
+            for c, valore in enumerate(punto):
+                x = col0 + sum(larghezze[:c]) + larghezze[c] // 2
+                y = r * riga + riga // 2
+                self.s.focalizza(finestra)
+                self.s.xdotool("mousemove", "--sync", str(x), str(y))
+                self.s.xdotool("click", "1")
+                self.s.xdotool("type", "--delay", "15", valore)
+                self.s.xdotool("key", "Return")
+        x_aria = (2 + parte_intera(0.19 * W) + 1 + parte_intera(0.33 * W) + 15
+                  + parte_intera(0.12 * W) + 1 + parte_intera(0.06 * W))
+        y_aria = parte_intera(riga * 1.04 * 18) + 15 + parte_intera(0.05 * H) // 2
+        self.s.xdotool("mousemove", "--sync", str(x_aria), str(y_aria))
+        self.s.xdotool("click", "1")
+        self.s.xdotool("key", "ctrl+a")
+        self.s.xdotool("type", "--delay", "15", "10")
+        self.s.aspetta_immagine("archivio_digitato", non_vuota)
+
+        self.s.clic(self.pulsanti_archivio["elabora"], "Database Torri")
+        self.s.aspetta("Elaborazione")
+        self.s.clic(self.risultati["su_file"], "Elaborazione")
+        rtf = os.path.join(self.uscite, "punti_digitati.rtf")
+        self.s.scrivi_nel_dialogo("Salva con nome", rtf)
+        aspetta_file(rtf, programma=self.s.programma)
+        righe = righe_rtf(rtf)
+        for attesa in ["      1  57.18  1.000   0.48  99.04  29.92  10.00    418.6  35.00  20.00",
+                       "      2  57.18  0.800   0.32  87.32  27.56   9.00    301.4  35.00  20.00",
+                       "      3  57.18  1.250   0.96 114.74  32.76  11.00    575.6  35.00  20.00",
+                       "C=     0.526 m=     2.474"]:
+            verifica(righe_ripiegate([attesa])[0] in righe,
+                     f"il rapporto dei punti digitati non ha {attesa!r}")
+        self.s.clic(self.risultati["esci"], "Elaborazione")
+        self.s.aspetta_chiusura("Elaborazione")
 
     def controlla_file_torre(self, copia):
         with open(self.nuova, "rb") as f:
@@ -921,9 +1021,10 @@ class Prova:
         testo = testo_pdf(self.pdf)
         verifica("modello:" + self.nome_torre in testo,
                  "la stampa del rapporto non ha il modello della torre")
-        # One step table for the rating and one for each of the 60 ratings of the series.
+        # One step table for the rating, one for each of the 60 ratings of the three series
+        # and for the 20 of the series stopped with Esc after the first.
         tabelle = testo.count(TESTATA_MERKEL)
-        verifica(tabelle == 61, f"la stampa ha {tabelle} tabelle di Merkel invece di 61")
+        verifica(tabelle == 81, f"la stampa ha {tabelle} tabelle di Merkel invece di 81")
         verifica(pagine >= 2, f"la stampa del rapporto ha {pagine} pagine")
 
         self.s.clic(self.principale["web"], "Brumaro  giugno 2011")
@@ -1015,6 +1116,7 @@ def principale():
             ("1. avvio con torre1.tor", prova.avvio_con_torre),
             ("2. Calcola, dxf, STAMPA, continua, File rtf", prova.calcola),
             ("3. Grafici: tre serie", prova.grafici),
+            ("3. Grafici: Esc ferma le serie", prova.serie_interrotta),
             ("4. Archivio", prova.archivio),
             ("5. Seleziona torre", prova.seleziona),
             ("6. Stampa, sito web, Uscita", prova.stampa_web_uscita),

@@ -192,6 +192,30 @@ TEST_F(ProgrammaQt, WhatIsTypedInTheGridReturnsToTheData) {
     EXPECT_EQ(Form2->StringGrid1.cella(0, 2), "portata massica aria    [kg/h]=");
 }
 
+// The database table takes typed numbers through the window's check: a comma is stored as
+// a point, a bad text is refused with a message and the cell shows again what it held.
+TEST_F(ProgrammaQt, TypedDatabaseCellsAreCheckedByTheWindow) {
+    Form3->inizia();
+    vista(*Form3).aggiorna();
+    auto* t = widget<QTableWidget>(*Form3, Form3->StringGrid1);
+    ASSERT_NE(t, nullptr);
+    QLineEdit* editor = digita(t, 4, 1, q("12,5"));
+    ASSERT_NE(editor, nullptr);
+    premi(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form3->StringGrid1.cella(4, 1), "12.5");
+    EXPECT_EQ(t->item(1, 4)->text(), q("12.5"));
+
+    editor = digita(t, 4, 1, q("dodici"));
+    ASSERT_NE(editor, nullptr);
+    premi(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form3->StringGrid1.cella(4, 1), "12.5");
+    EXPECT_EQ(t->item(1, 4)->text(), q("12.5"));
+    ASSERT_EQ(servizi.errori.size(), 1u);
+    EXPECT_NE(servizi.errori[0].find("dodici"), std::string::npos);
+}
+
 TEST_F(ProgrammaQt, TextTypedInABoxReturnsToTheData) {
     auto* e = widget<QLineEdit>(*Form3, Form3->Edit1);
     ASSERT_NE(e, nullptr);
@@ -325,6 +349,7 @@ TEST_F(ProgrammaQt, EscapeInTheGraphWindowContinues) {
     Form8->visualizza();
     EXPECT_TRUE(grafico);
     EXPECT_FALSE(vista(*Form8).isVisible());
+    EXPECT_TRUE(Form8->chiusa_con_esc) << "a series reads it to stop";
     // Its buttons have accelerators.
     for (const pulsante* p : {&Form8->Button1, &Form8->BitBtn2, &Form8->BitBtn1})
         EXPECT_TRUE(widget<QPushButton>(*Form8, *p)->text().startsWith('&')) << p->nome;
