@@ -2,7 +2,9 @@
 #include "qt/conversioni.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -10,8 +12,12 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("torre"));
-    // Settings go to a test folder of their own, never to the user's.
+    // Settings go to a folder of this test process alone, never to the user's: the tests run
+    // in parallel processes, and one that clears the settings must not touch another's.
     QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir impostazioni;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, impostazioni.path());
     torre::installa_sostituzioni_font();
     return RUN_ALL_TESTS();
 }
