@@ -35,30 +35,29 @@ void apri_campo(double& basso, double& alto) {
     }
 }
 
-void disegna_thu_anno() {
-    const curve_anno& c = curve_correnti;
-    inizia_diagramma("THu anno", 1);
-    double t_min = minimo_vettore(c.thu, static_cast<std::uint16_t>(c.n)),
-           t_max = massimo_vettore(c.thu, static_cast<std::uint16_t>(c.n));
+// Outlet water (y) against hours (x), both diagrams of the year drawn alike.
+void disegna_ore(const char* caption, int n, const vettore_curva& ore, const vettore_curva& thu,
+                 const char* titolo) {
+    inizia_diagramma(caption, 1);
+    const auto punti = static_cast<std::uint16_t>(n);
+    double t_min = minimo_vettore(thu, punti), t_max = massimo_vettore(thu, punti);
     apri_campo(t_min, t_max);
-    double o_max = c.ora[c.n];
+    double o_max = ore[n];
     if (o_max <= 0) o_max = 1;
     assi("ore", latino("THu[°C]"), 0, 0, t_min, o_max, t_max);
-    curva(c.n, c.ora, c.thu, true, false, 0, 0);
-    scrivi_titolo("temperatura acqua uscita nelle ore del file");
+    curva(n, ore, thu, true, false, 0, 0);
+    scrivi_titolo(titolo);
+}
+
+void disegna_thu_anno() {
+    const curve_anno& c = curve_correnti;
+    disegna_ore("THu anno", c.n, c.ora, c.thu, "temperatura acqua uscita nelle ore del file");
 }
 
 void disegna_durata() {
     const curve_anno& c = curve_correnti;
-    inizia_diagramma("durata", 1);
-    double t_min = minimo_vettore(c.t_durata, static_cast<std::uint16_t>(c.n_durata));
-    double t_max = massimo_vettore(c.t_durata, static_cast<std::uint16_t>(c.n_durata));
-    apri_campo(t_min, t_max);
-    double o_max = c.ore_sopra[c.n_durata];
-    if (o_max <= 0) o_max = 1;
-    assi("ore", latino("THu[°C]"), 0, 0, t_min, o_max, t_max);
-    curva(c.n_durata, c.ore_sopra, c.t_durata, true, false, 0, 0);
-    scrivi_titolo("curva di durata: ore sopra ogni temperatura acqua uscita");
+    disegna_ore("durata", c.n_durata, c.ore_sopra, c.t_durata,
+                "curva di durata: ore sopra ogni temperatura acqua uscita");
 }
 
 } // namespace

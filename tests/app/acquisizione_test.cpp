@@ -94,7 +94,7 @@ TEST_F(FinestraPrincipale, StartsWithoutTowerWhenTheDefaultFileIsMissing) {
 
 TEST_F(FinestraPrincipale, SelectingATowerNamesItAfterTheLabel) {
     Form2->inizia();
-    const auto p = scrivi_file("a.tor", "Torre A\r\n10\r\n1.5\r\n-0.6\r\n");
+    const auto p = scrivi_file("a.tor", prova::torre_a);
     servizi.risposte = {p};
     esegui_comando([] { Form2->seleziona_torre(); });
     EXPECT_EQ(servizi.dialoghi.size(), 1u);

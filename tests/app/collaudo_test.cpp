@@ -23,7 +23,7 @@ class FinestraCollaudo : public prova::programma_headless {
         programma_headless::SetUp();
         Form2->inizia();
         servizi.messaggi.clear();
-        leggi_torre(scrivi_file("t.tor", "Torre A\r\n10\r\n1.5\r\n-0.6\r\n"));
+        leggi_torre(scrivi_file("t.tor", prova::torre_a));
         Form6->inizia();
     }
     static std::vector<std::string> testi_schermo() {

@@ -22,7 +22,7 @@ class Serie : public prova::programma_headless {
         programma_headless::SetUp();
         Form2->inizia();
         servizi.messaggi.clear();
-        leggi_torre(scrivi_file("t.tor", "Torre A\r\n10\r\n1.5\r\n-0.6\r\n"));
+        leggi_torre(scrivi_file("t.tor", prova::torre_a));
     }
     // Texts written on the graph window's screen, as the recording canvas holds them.
     static std::vector<std::string> testi_schermo() {

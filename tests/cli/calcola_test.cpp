@@ -7,16 +7,7 @@
 namespace torre {
 namespace {
 
-class ComandoCalcola : public prova::programma_headless {
-  protected:
-    prova::esecuzione esegui(const std::vector<std::string>& argomenti) {
-        return prova::esegui_cli(cartella, argomenti);
-    }
-    void SetUp() override {
-        programma_headless::SetUp();
-        scrivi_file("a.tor", "Torre A\r\n10\r\n1.5\r\n-0.6\r\n");
-    }
-};
+class ComandoCalcola : public prova::comando_cli {};
 
 TEST_F(ComandoCalcola, PrintsTheRatingReportInUtf8) {
     const auto e = esegui({"calcola", "--torre", "a.tor"});

@@ -13,15 +13,8 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-class ComandiCollaudo : public prova::programma_headless {
+class ComandiCollaudo : public prova::comando_cli {
   protected:
-    void SetUp() override {
-        programma_headless::SetUp();
-        scrivi_file("a.tor", "Torre A\r\n10\r\n1.5\r\n-0.6\r\n");
-    }
-    prova::esecuzione esegui(const std::vector<std::string>& argomenti) {
-        return prova::esegui_cli(cartella, argomenti);
-    }
     json documento(const std::vector<std::string>& argomenti, int stato = 0) {
         const auto e = esegui(argomenti);
         EXPECT_EQ(e.stato, stato) << e.errori;

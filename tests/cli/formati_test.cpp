@@ -14,15 +14,8 @@ namespace {
 
 using json = nlohmann::ordered_json; // fields in the order written
 
-class Formati : public prova::programma_headless {
+class Formati : public prova::comando_cli {
   protected:
-    void SetUp() override {
-        programma_headless::SetUp();
-        scrivi_file("a.tor", "Torre A\r\n10\r\n1.5\r\n-0.6\r\n");
-    }
-    prova::esecuzione esegui(const std::vector<std::string>& argomenti) {
-        return prova::esegui_cli(cartella, argomenti);
-    }
     static std::string unisci(const std::vector<std::string>& righe) {
         std::string s;
         for (const auto& r : righe) s += r + "\n";

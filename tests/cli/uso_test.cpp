@@ -11,15 +11,8 @@
 namespace torre {
 namespace {
 
-class UsoCli : public prova::programma_headless {
+class UsoCli : public prova::comando_cli {
   protected:
-    void SetUp() override {
-        programma_headless::SetUp();
-        scrivi_file("a.tor", "Torre A\r\n10\r\n1.5\r\n-0.6\r\n");
-    }
-    prova::esecuzione esegui(const std::vector<std::string>& argomenti) {
-        return prova::esegui_cli(cartella, argomenti);
-    }
     // Runs a shell command in the test folder; its exit status.
     int shell(const std::string& comando) {
         const int s = std::system(("cd '" + cartella.string() + "' && " + comando).c_str());

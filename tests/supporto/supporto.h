@@ -41,6 +41,21 @@ struct esecuzione {
 esecuzione esegui_cli(const std::filesystem::path& cartella,
                       const std::vector<std::string>& argomenti);
 
+// The tower the command tests rate against ("Torre A", C 1.5, m -0.6), as a file's text.
+inline const std::string torre_a = "Torre A\r\n10\r\n1.5\r\n-0.6\r\n";
+
+// torre-cli run in the test folder, where a.tor holds torre_a.
+class comando_cli : public programma_headless {
+  protected:
+    void SetUp() override {
+        programma_headless::SetUp();
+        scrivi_file("a.tor", torre_a);
+    }
+    esecuzione esegui(const std::vector<std::string>& argomenti) {
+        return esegui_cli(cartella, argomenti);
+    }
+};
+
 // What a real DXF reader (python3's ezdxf) finds in a file.
 struct lettura_dxf {
     int errori_audit = 0;
