@@ -257,7 +257,8 @@ void curva_duty(const punto_collaudo& p, int colore, double& k_min, double& k_ma
     vettore_curva x, y;
     int n = 0;
     for (int i = 0; i < 60; ++i) {
-        const double lg = lg_minimo * std::pow(lg_massimo / lg_minimo, i / 59.0);
+        const double lg =
+            lg_diagramma_minimo * std::pow(lg_diagramma_massimo / lg_diagramma_minimo, i / 59.0);
         const esito_kavl e = kavl_chebyshev(p.fredda, p.calda, p.tbu, lg, dati_calcolo.pressione);
         // The curve stops at saturation, or where it leaves the window going up.
         if (!e.raggiungibile || (disegna && std::log10(e.kavl) > stato_grafico.y_max)) break;
@@ -275,7 +276,8 @@ void retta(double a, double m, int colore) {
     vettore_curva x, y;
     int n = 0;
     for (int i = 0; i <= 100; ++i) {
-        const double lg = lg_minimo * std::pow(lg_massimo / lg_minimo, i / 100.0);
+        const double lg =
+            lg_diagramma_minimo * std::pow(lg_diagramma_massimo / lg_diagramma_minimo, i / 100.0);
         const double lk = std::log10(a * std::pow(lg, m));
         if (!std::isfinite(lk) || lk < stato_grafico.y_min || lk > stato_grafico.y_max) continue;
         ++n;
@@ -303,7 +305,7 @@ void disegna_collaudo() {
     curva_duty(in.prova, 0, k_min, k_max, false);
     // Near saturation the curves shoot up: the window stops a few times above the points.
     k_max = std::min(k_max, 4 * std::max({e.kavl_prova.kavl, e.kavl_progetto, e.kavl_capacita}));
-    assi_logaritmici("L/G", "KaV/L", 0, lg_minimo, k_min, lg_massimo, k_max);
+    assi_logaritmici("L/G", "KaV/L", 0, lg_diagramma_minimo, k_min, lg_diagramma_massimo, k_max);
     curva_duty(in.progetto, 1, k_min, k_max, true);
     curva_duty(in.prova, 4, k_min, k_max, true);
     retta(e.a_progetto, in.m, 1);

@@ -8,6 +8,7 @@
 #include "database/torre.h"
 #include "model/costanti.h"
 #include "model/kavl.h"
+#include "model/limiti.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
 #include "plot/assi.h"
@@ -38,16 +39,26 @@ double cella(int riga) {
 
 diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, double c, double m) {
     if (!(range > 0)) throw errore_dati(latino("Range [°C]: deve essere positivo"));
+    if (!temperatura_ammessa(tbu + approcci_domanda[0] + range))
+        throw errore_dati(latino("Range [°C]: ") + testo_breve(range) +
+                          latino(" porta l'acqua calda oltre il campo di calcolo (") +
+                          testo_breve(temperatura_massima) + latino(" °C)"));
     controlla_duty(tbu + approcci_domanda[0], tbu + approcci_domanda[0] + range, tbu, 1.0);
-    diagramma_domanda d{tbu, range, con_torre && c > 0, c, m, {}};
+    diagramma_domanda d{tbu, range, integrale::somma_dieci_passi, con_torre && c > 0, c, m, {}};
     const double a = calore_specifico_acqua * c; // the tower's line on the KaV/L scale
+    const double p = dati_calcolo.pressione;
     for (double ap : approcci_domanda) {
-        curva_approccio ca{ap, curva_domanda(tbu, range, ap, punti_curva, dati_calcolo.pressione),
-                           std::nullopt, 0};
+        curva_approccio ca{ap, {}, std::nullopt, 0};
+        if (!temperatura_ammessa(tbu + ap + range)) {
+            d.curve.push_back(std::move(ca));
+            continue;
+        }
+        ca.punti = curva_domanda(tbu, range, ap, punti_curva, p, d.metodo);
         if (d.con_torre) {
-            ca.lg_incrocio =
-                incrocio_domanda(tbu + ap, tbu + ap + range, tbu, a, m, dati_calcolo.pressione);
+            ca.lg_incrocio = incrocio_domanda(tbu + ap, tbu + ap + range, tbu, a, m, p, d.metodo);
             if (ca.lg_incrocio) ca.kavl_incrocio = a * std::pow(*ca.lg_incrocio, m);
+            if (ca.lg_incrocio && !ca.punti.empty() && *ca.lg_incrocio > ca.punti.back().lg)
+                ca.punti.push_back({*ca.lg_incrocio, ca.kavl_incrocio});
         }
         d.curve.push_back(std::move(ca));
     }
@@ -76,7 +87,7 @@ void disegna_domanda() {
             k_max = std::max(k_max, p.kavl);
         }
     if (k_max <= 0) throw errore_dati("nessuna curva di domanda raggiungibile con questi dati");
-    assi_logaritmici("L/G", "KaV/L", 0, lg_minimo, k_min, lg_massimo, k_max);
+    assi_logaritmici("L/G", "KaV/L", 0, lg_diagramma_minimo, k_min, lg_diagramma_massimo, k_max);
     const double y0 = stato_grafico.y_min, y1 = stato_grafico.y_max;
     int colore = 1;
     for (const auto& c : d.curve) {
@@ -99,7 +110,8 @@ void disegna_domanda() {
         int n = 0;
         const double a = calore_specifico_acqua * d.c;
         for (int i = 0; i <= 100; ++i) {
-            const double lg = lg_minimo * std::pow(lg_massimo / lg_minimo, i / 100.0);
+            const double lg = lg_diagramma_minimo *
+                              std::pow(lg_diagramma_massimo / lg_diagramma_minimo, i / 100.0);
             const double k = a * std::pow(lg, d.m);
             const double lk = std::log10(k);
             if (!std::isfinite(lk) || lk < y0 || lk > y1) continue;
@@ -115,7 +127,8 @@ void disegna_domanda() {
     }
     stato_grafico.modo_mondo = false;
     scrivi_titolo(testo("curve di domanda  TBU=") + testo_numero(d.tbu, 0, 1) +
-                  latino("°C  range=") + testo_numero(d.range, 0, 1) + latino("°C"));
+                  latino("°C  range=") + testo_numero(d.range, 0, 1) + latino("°C  (") +
+                  nome_integrale(d.metodo) + ")");
 }
 
 } // namespace torre

@@ -21,13 +21,18 @@ struct curva_approccio {
 
 struct diagramma_domanda {
     double tbu = 0, range = 0;
+    integrale metodo = integrale::somma_dieci_passi; // the integral the curves show
     bool con_torre = false; // a tower is in memory: its line and the crossings are drawn
     double c = 0, m = 0;    // its characteristic, NTU = C (L/G)^m on the program's scale
     std::vector<curva_approccio> curve;
 };
 
-// The curves (60 points each) and crossings for a wet bulb and range; the tower's line when
-// con_torre. A range not positive is an errore_dati.
+// The curves (60 points each, by the program's own ten-step sum, so that a crossing is where
+// the rating puts the duty) and crossings for a wet bulb and range; the tower's line when
+// con_torre. A curve ends where its duty stops being reachable; one that ends before meeting
+// the line has no crossing, and one that meets it past its last point ends at the crossing.
+// A curve whose hot water lies beyond the psychrometrics' range has no points. A range not
+// positive, or a duty the smallest approach cannot take, is an errore_dati.
 diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, double c, double m);
 
 // What disegna_domanda draws: the last diagram computed by mostra_domanda.

@@ -10,6 +10,7 @@
 #include "database/torre.h"
 #include "model/costanti.h"
 #include "numeric/aiuti.h"
+#include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/servizi.h"
 #include "plot/assi.h"
@@ -25,6 +26,10 @@ namespace torre {
 namespace {
 
 constexpr int punti_serie = 20;
+// The spans of the first two series: inlet water and wet bulb, from the first point by a step.
+constexpr double thin_serie = 30, passo_thin_serie = 0.5;
+constexpr double tbu_serie = 10, passo_tbu_serie = 0.8;
+constexpr double tbu_serie_massimo = tbu_serie + passo_tbu_serie * (punti_serie - 1);
 
 // Sets the varied input of point j of series s and returns its abscissa. a and b are the
 // limits of the L/G series, in thousandths.
@@ -32,9 +37,9 @@ double imposta_punto(int s, int j, double a, double b) {
     auto& d = dati_calcolo;
     switch (s) {
     case 1:
-        return d.thin = 30 + 0.5 * (j - 1);
+        return d.thin = thin_serie + passo_thin_serie * (j - 1);
     case 2:
-        return d.tbu = 10 + 0.8 * (j - 1);
+        return d.tbu = tbu_serie + passo_tbu_serie * (j - 1);
     default: {
         const double x = a + (b - a) * j / 20;
         d.portata_acqua = x * d.portata_aria / 1000;
@@ -76,6 +81,24 @@ bool serie(int s) {
     return !fermata && !Form4->chiusa_con_esc;
 }
 
+// Every point of the first two series must have its inlet water above its wet bulb: the
+// grid's wet bulb below the first series' coldest water, its inlet water above the second
+// series' warmest wet bulb.
+void controlla_serie() {
+    const auto problema = [](int riga, const testo& richiesta) {
+        return "\"" + Form2->StringGrid1.cella(0, riga) + "\" (" + testo_breve(valore_cella(riga)) +
+               "): " + richiesta;
+    };
+    if (!(valore_cella(riga_tbu) < thin_serie))
+        throw errore_dati(problema(riga_tbu, latino("la serie 1 porta l'acqua in ingresso da 30 "
+                                                    "a 39.5 °C e chiede un bulbo umido sotto i "
+                                                    "30 °C")));
+    if (!(valore_cella(riga_thin) > tbu_serie_massimo))
+        throw errore_dati(problema(riga_thin, latino("la serie 2 porta il bulbo umido da 10 a "
+                                                     "25.2 °C e chiede l'acqua in ingresso "
+                                                     "sopra i 25.2 °C")));
+}
+
 } // namespace
 
 void TForm2::fai_grafico() {
@@ -100,6 +123,7 @@ void mostra_entalpia() {
 
 void calcola_serie() {
     controlla_ingressi(false);
+    controlla_serie();
     Form4->RichEdit1.pulisci();
     for (int s = 1; s <= 3; ++s)
         if (!serie(s)) break;

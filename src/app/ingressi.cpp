@@ -1,8 +1,8 @@
 #include "app/ingressi.h"
 
 #include "app/acquisizione.h"
-#include "app/ammissibili.h"
 #include "app/stato.h"
+#include "model/ammissibili.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
 
@@ -25,6 +25,23 @@ testo problema_riga(int riga, double v) {
     }
 }
 
+// A row's label and value, as the messages that relate two rows quote them.
+testo citazione(int riga, double v) {
+    return "\"" + Form2->StringGrid1.cella(0, riga) + "\" (" + testo_breve(v) + ")";
+}
+
+// What is wrong between rows whose values are each admissible: evaporation cannot cool the
+// water to or below the air's wet bulb, and the wet bulb cannot exceed the dry bulb.
+testo problema_tra_righe(const double (&v)[6]) {
+    if (!(v[riga_thin] > v[riga_tbu]))
+        return citazione(riga_thin, v[riga_thin]) + " deve superare " +
+               citazione(riga_tbu, v[riga_tbu]) + ": l'acqua non si raffredda sotto il bulbo umido";
+    if (v[riga_tbu] > v[riga_tbs])
+        return citazione(riga_tbu, v[riga_tbu]) + latino(" non può superare ") +
+               citazione(riga_tbs, v[riga_tbs]);
+    return {};
+}
+
 } // namespace
 
 void controlla_ingressi(bool con_range) {
@@ -40,6 +57,8 @@ void controlla_ingressi(bool con_range) {
     }
     const testo lg = problema_lg(valori[riga_portata_acqua] / valori[riga_portata_aria]);
     if (!lg.empty()) throw errore_dati(lg);
+    const testo tra = problema_tra_righe(valori);
+    if (!tra.empty()) throw errore_dati(tra);
 }
 
 double valore_cella(int riga) {

@@ -16,8 +16,10 @@ enum riga_ingresso : int {
 
 // Checks that every cell the command will read holds a number (an empty cell reads as 0)
 // that the thermal model covers: temperatures within the psychrometrics' range, flows
-// positive and finite, L/G of a sensible size. A cell that does not is an errore_dati naming
-// the row's label and what is wrong, raised before the command clears or computes anything.
+// positive and finite, L/G of a sensible size, the inlet water above the wet bulb and the
+// wet bulb not above the dry bulb. A cell that does not is an errore_dati naming the row's
+// label (both labels, for two rows at odds) and what is wrong, raised before the command
+// clears or computes anything.
 void controlla_ingressi(bool con_range);
 
 // The number in the value cell of a grid row, as the commands read it (an empty cell is 0).

@@ -29,6 +29,7 @@ void stampa_testo(const diagramma_domanda& d) {
                       latino(" °C  range=") + testo_numero(d.range, 0, 2) + latino(" °C"))
               << "\n";
     if (auto r = riga_pressione()) std::cout << utf8(*r) << "\n";
+    std::cout << "KaV/L: " << nome_integrale(d.metodo) << "\n";
     if (d.con_torre)
         std::cout << "caratteristica torre: KaV/L = 4.186 x C (L/G)^m = "
                   << testo_numero(calore_specifico_acqua * d.c, 0, 4) << " (L/G)^"
@@ -53,6 +54,7 @@ void stampa_dati(const diagramma_domanda& d, formato f) {
         j["esito"] = "ok";
         j["tbu_C"] = d.tbu;
         j["range_C"] = d.range;
+        j["integrale"] = nome_integrale(d.metodo);
         if (d.con_torre) {
             j["c"] = d.c;
             j["m"] = d.m;

@@ -1,9 +1,9 @@
 #include "database/form_database.h"
 
-#include "app/ammissibili.h"
 #include "app/caratteristica.h"
 #include "app/risultati.h"
 #include "database/torre.h"
+#include "model/ammissibili.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/servizi.h"

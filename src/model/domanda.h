@@ -9,27 +9,39 @@
 
 namespace torre {
 
-inline constexpr double lg_minimo = 0.1, lg_massimo = 10.0; // the diagram's L/G span
+inline constexpr double lg_diagramma_minimo = 0.1, lg_diagramma_massimo = 10.0; // the L/G span
 
 struct punto_domanda {
     double lg, kavl;
 };
 
+// Which integral of the Merkel demand a curve shows: the acceptance test's rule (Chebyshev's
+// four points, model/kavl.h) or the program's own ten-step sum times 4.186, the one the
+// rating and the fitted characteristic are made of, so that a crossing with the tower's
+// line falls where the rating puts the duty.
+enum class integrale { chebyshev, somma_dieci_passi };
+
+// The name a report or a diagram gives the integral it shows.
+const char* nome_integrale(integrale i);
+
 // KaV/L demanded at L/G = lg for cold water at tbu + approccio cooled by range; 0 when the
-// duty is out of reach at that L/G.
+// duty is out of reach at that L/G (the air line meets saturation anywhere on the way).
 double kavl_domanda(double tbu, double range, double approccio, double lg,
-                    double pressione = pressione_atmosferica);
+                    double pressione = pressione_atmosferica, integrale i = integrale::chebyshev);
 
-// The curve at n L/G evenly spaced on a logarithmic scale over [lg_minimo, lg_massimo],
-// only the points within reach (the demand grows with L/G until the air line meets
-// saturation, so they are the first ones).
+// The curve at n L/G evenly spaced on a logarithmic scale over [lg_diagramma_minimo,
+// lg_diagramma_massimo], only the points within reach (the demand grows with L/G until the air line
+// meets saturation, so they are the first ones).
 std::vector<punto_domanda> curva_domanda(double tbu, double range, double approccio, int n = 60,
-                                         double pressione = pressione_atmosferica);
+                                         double pressione = pressione_atmosferica,
+                                         integrale i = integrale::chebyshev);
 
-// The L/G in [lg_minimo, lg_massimo] where K = a lg^m meets the demand of the duty (cold
-// water fredda, hot water calda, wet bulb tbu): the first crossing from below, to 1e-12
-// relative. None when the line stays above or below the curve over the whole span.
+// The L/G in [lg_diagramma_minimo, lg_diagramma_massimo] where K = a lg^m meets the demand of the
+// duty (cold water fredda, hot water calda, wet bulb tbu): the first crossing from below, to 1e-12
+// relative, where the duty is within reach. None when the line stays above or below the
+// curve over the whole span, or meets it only where the air saturates.
 std::optional<double> incrocio_domanda(double fredda, double calda, double tbu, double a, double m,
-                                       double pressione = pressione_atmosferica);
+                                       double pressione = pressione_atmosferica,
+                                       integrale i = integrale::chebyshev);
 
 } // namespace torre

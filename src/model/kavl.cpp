@@ -1,8 +1,10 @@
 #include "model/kavl.h"
 
+#include "model/ammissibili.h"
 #include "model/costanti.h"
 #include "model/merkel.h"
 #include "model/psicro.h"
+#include "model/saturazione.h"
 #include "numeric/errori.h"
 
 #include <cmath>
@@ -39,25 +41,37 @@ esito_kavl kavl_chebyshev(double fredda, double calda, double tbu, double lg, do
         n.inverso = 1.0 / forza;
         somma += n.inverso;
     }
+    // The nodes may miss where the air line touches saturation between them.
+    e.raggiungibile = e.raggiungibile && aria_insatura(fredda, calda, tbu, lg, pressione);
     e.kavl = e.raggiungibile ? calore_specifico_acqua * range / 4.0 * somma : 0.0;
     return e;
 }
 
 double kavl_somma(double fredda, double calda, double tbu, double lg, double pressione) {
     const esito_merkel e = somma_merkel(calda, calda - fredda, tbu, lg, nullptr, pressione);
-    return e.raggiungibile ? calore_specifico_acqua * e.ntu : 0.0;
+    const bool raggiungibile = e.raggiungibile && aria_insatura(fredda, calda, tbu, lg, pressione);
+    return raggiungibile ? calore_specifico_acqua * e.ntu : 0.0;
 }
 
 void controlla_duty(double fredda, double calda, double tbu, double lg, const char* cosa) {
     for (double v : {fredda, calda, tbu, lg})
         if (!std::isfinite(v)) throw errore_dati("valore non numerico" + di(cosa));
+    const struct {
+        const char* nome;
+        double t;
+    } temperature[] = {{"temperatura acqua fredda", fredda},
+                       {"temperatura acqua calda", calda},
+                       {"temperatura di bulbo umido", tbu}};
+    for (const auto& [nome, t] : temperature)
+        if (const testo p = problema_temperatura(t); !p.empty())
+            throw errore_dati(nome + di(cosa) + ": " + p);
+    if (const testo p = problema_lg(lg); !p.empty()) throw errore_dati(p + di(cosa));
     if (fredda <= tbu)
         throw errore_dati(std::string("temperatura acqua fredda") + di(cosa) +
                           ": deve superare la temperatura di bulbo umido");
     if (calda <= fredda)
         throw errore_dati(std::string("temperatura acqua calda") + di(cosa) +
                           ": deve superare la temperatura dell'acqua fredda");
-    if (lg <= 0.0) throw errore_dati("rapporto L/G" + di(cosa) + ": deve essere positivo");
 }
 
 } // namespace torre

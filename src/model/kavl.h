@@ -18,19 +18,21 @@ struct nodo_chebyshev {
 struct esito_kavl {
     std::array<nodo_chebyshev, 4> nodi;
     double kavl;        // 4.186 × range / 4 × sum of the terms; 0 when out of reach
-    bool raggiungibile; // hw - ha positive at every node: the duty can be met
+    bool raggiungibile; // hw - ha positive on the whole way (model/saturazione.h)
 };
 
 // Water cooled from calda to fredda with L/G = lg against air entering saturated at tbu.
 esito_kavl kavl_chebyshev(double fredda, double calda, double tbu, double lg,
                           double pressione = pressione_atmosferica);
 
-// The program's ten-step Merkel sum of the same duty times 4.186; 0 when out of reach.
+// The program's ten-step Merkel sum of the same duty times 4.186; 0 when out of reach
+// anywhere on the way.
 double kavl_somma(double fredda, double calda, double tbu, double lg,
                   double pressione = pressione_atmosferica);
 
-// A duty the rule can take: cold water above the wet bulb, hot water above the cold, L/G
-// positive. Otherwise an errore_dati naming the field; `cosa` names the point ("prova").
+// A duty the rule can take: temperatures and L/G the thermal model covers (model/limiti.h),
+// cold water above the wet bulb, hot water above the cold. Otherwise an errore_dati naming
+// the field; `cosa` names the point ("prova").
 void controlla_duty(double fredda, double calda, double tbu, double lg, const char* cosa = "");
 
 } // namespace torre

@@ -3,6 +3,7 @@
 #include "model/costanti.h"
 #include "model/psicro.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torre {
@@ -39,12 +40,14 @@ esito_merkel somma_merkel(double thin, double range, double tbu, double lg, trac
     return esito;
 }
 
-soluzione_range cerca_range(double tbu, double thin, double ntu_obiettivo, double lg,
-                            traccia_merkel* traccia, double pressione) {
-    const double h_in = entalpia_satura(tbu, pressione); // inlet air enthalpy
+namespace {
+
+// Bisects [inferiore, superiore] until the Merkel NTU meets ntu_obiettivo (within tolleranza
+// °C or 60 steps); a range that saturates the air counts as demanding more than any tower.
+soluzione_range bisezione(double inferiore, double superiore, double tolleranza, double tbu,
+                          double thin, double ntu_obiettivo, double lg, traccia_merkel* traccia,
+                          double pressione) {
     soluzione_range s{0.0, 0.0, false, 0};
-    double inferiore = 1.0;
-    double superiore = thin - tbu;
     double r = 0.0;             // range tried last
     bool fuori_portata = false; // r saturates the air: no tower gives that duty
     do {
@@ -60,10 +63,33 @@ soluzione_range cerca_range(double tbu, double thin, double ntu_obiettivo, doubl
         } else if (e.ntu < ntu_obiettivo) {
             inferiore = r;
         }
-    } while (s.iterazioni < 60 && std::fabs(inferiore - superiore) > 0.005);
-
+    } while (s.iterazioni < 60 && std::fabs(inferiore - superiore) > tolleranza);
     // The largest range found within reach stands for a last midpoint out of reach.
     s.range = fuori_portata ? inferiore : r;
+    return s;
+}
+
+// Whether the duty of a 1 °C range is within reach and demands no more than the tower gives:
+// then the range is at least 1 °C.
+bool almeno_un_grado(double tbu, double thin, double ntu_obiettivo, double lg, double pressione) {
+    if (thin - tbu <= 1.0) return false;
+    const esito_merkel e = somma_merkel(thin, 1.0, tbu, lg, nullptr, pressione);
+    return e.raggiungibile && e.ntu <= ntu_obiettivo;
+}
+
+} // namespace
+
+soluzione_range cerca_range(double tbu, double thin, double ntu_obiettivo, double lg,
+                            traccia_merkel* traccia, double pressione) {
+    const double h_in = entalpia_satura(tbu, pressione); // inlet air enthalpy
+    // Most duties cool the water by a degree or more, and were always solved over
+    // [1, thin - tbu] to 0.005 °C. A smaller range is sought below 1 °C, more finely, so that
+    // it keeps its digits; the range never reaches thin - tbu, where the air would saturate.
+    soluzione_range s =
+        almeno_un_grado(tbu, thin, ntu_obiettivo, lg, pressione)
+            ? bisezione(1.0, thin - tbu, 0.005, tbu, thin, ntu_obiettivo, lg, traccia, pressione)
+            : bisezione(0.0, std::min(1.0, thin - tbu), 1e-5, tbu, thin, ntu_obiettivo, lg, traccia,
+                        pressione);
     if (traccia) somma_merkel(thin, s.range, tbu, lg, traccia, pressione);
     s.t_aria_uscita =
         temperatura_da_entalpia(h_in + calore_specifico_acqua * lg * s.range, pressione);

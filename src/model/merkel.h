@@ -40,10 +40,12 @@ struct soluzione_range {
     int iterazioni;       // bisection steps
 };
 
-// Bisects the range over [1, thin - tbu] until the Merkel NTU meets ntu_obiettivo (within
-// 0.005 °C or 60 steps). A range that saturates the air demands more than any tower: the
-// solution is then the largest range found within reach. With a sink, each bisection step is
-// reported and the sum at the solution is traced.
+// Bisects the range until the Merkel NTU meets ntu_obiettivo: over [1, thin - tbu] within
+// 0.005 °C when the range is at least 1 °C, otherwise over (0, 1] within 0.00001 °C (60
+// steps at most). A range that saturates the air demands more than any tower: the solution
+// is then the largest range found within reach. The air must enter below the water's
+// temperature (tbu < thin); the range found stays below thin - tbu. With a sink, each
+// bisection step is reported and the sum at the solution is traced.
 soluzione_range cerca_range(double tbu, double thin, double ntu_obiettivo, double lg,
                             traccia_merkel* traccia = nullptr,
                             double pressione = pressione_atmosferica);

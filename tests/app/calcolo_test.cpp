@@ -204,9 +204,46 @@ TEST_F(Calcolo, ValuesOutsideWhatTheModelCoversAreRefusedNamingTheRow) {
 
 TEST_F(Calcolo, EmptyCellReadsAsZero) {
     usa_torre("Torre A", "1.5", "-0.6");
+    Form2->StringGrid1.cella(1, 0) = "";
     Form2->StringGrid1.cella(1, 4) = "";
     EXPECT_TRUE(esegui_comando([] { Form2->calcola(); }));
+    EXPECT_EQ(dati_calcolo.tbu, 0);
     EXPECT_EQ(dati_calcolo.tbs, 0);
+}
+
+// Rows that are each admissible but at odds with each other: no evaporation cools water to
+// its air's wet bulb, and no air has a wet bulb above its dry bulb (equal is saturated air).
+TEST_F(Calcolo, RowsAtOddsAreRefusedNamingBoth) {
+    struct caso {
+        const char* tbu;
+        const char* thin;
+        const char* tbs;
+        std::vector<const char*> frammenti; // UTF-8; empty: the rating runs
+    };
+    const caso casi[] = {
+        {"35", "35", "36", {"temperatura ingresso acqua", "(35) deve superare", "bulbo umido"}},
+        {"36", "35", "36", {"temperatura ingresso acqua", "(36)"}},
+        {"31", "35", "10", {"(31) non può superare", "bulbo secco aria ingresso", "(10)"}},
+        {"29", "35", "29", {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tbu + std::string("/") + c.thin + "/" + c.tbs);
+        Form2->inizia();
+        usa_torre("Torre A", "1.5", "-0.6");
+        servizi.errori.clear();
+        Form2->RichEdit1.aggiungi("rapporto precedente");
+        Form2->StringGrid1.cella(1, 0) = c.tbu;
+        Form2->StringGrid1.cella(1, 3) = c.thin;
+        Form2->StringGrid1.cella(1, 4) = c.tbs;
+        const bool riuscito = esegui_comando([] { Form2->calcola(); });
+        EXPECT_EQ(riuscito, c.frammenti.empty());
+        if (riuscito) continue;
+        ASSERT_EQ(servizi.errori.size(), 1u);
+        const std::string messaggio = utf8(servizi.errori[0]);
+        for (const char* f : c.frammenti)
+            EXPECT_NE(messaggio.find(f), std::string::npos) << messaggio;
+        EXPECT_EQ(rapporto(), (std::vector<testo>{"rapporto precedente"}));
+    }
 }
 
 TEST_F(Calcolo, WetBulbBelowMinusTenIsRefused) {

@@ -146,7 +146,9 @@ TEST_F(FinestraCollaudo, DemandDiagramCrossingsLieOnTheTowerLine) {
         ++incroci;
         EXPECT_NEAR(c.kavl_incrocio, calore_specifico_acqua * 1.5 * std::pow(*c.lg_incrocio, -0.6),
                     1e-9);
-        EXPECT_NEAR(kavl_domanda(24, 5.5, c.approccio, *c.lg_incrocio), c.kavl_incrocio, 1e-6);
+        EXPECT_NEAR(kavl_domanda(24, 5.5, c.approccio, *c.lg_incrocio, pressione_atmosferica,
+                                 integrale::somma_dieci_passi),
+                    c.kavl_incrocio, 1e-6);
     }
     EXPECT_GE(incroci, 6);
     const auto t = testi_schermo();

@@ -153,9 +153,10 @@ TEST_F(Merkel, SilentRangeSolutionWritesOnlyTheTable) {
     EXPECT_LT(dati_calcolo.range, 10.0);
 }
 
-// A target out of reach drives the bisection to the nearer end of [1, thin - tbu]; an
-// inverted bracket (thin - tbu below 1) still converges between its two values; its water
-// would leave below the wet bulb, which no range reaches: the saturation bounds it.
+// A target out of reach drives the bisection to the upper end of [1, thin - tbu]; a target
+// of nothing to the lower end of (0, 1], where ranges below a degree are sought to 0.00001
+// °C; water less than a degree above the wet bulb is cooled by less than that difference,
+// never to the wet bulb.
 TEST_F(Merkel, RangeSolutionAtTheBracketEnds) {
     struct caso {
         const char* nome;
@@ -166,8 +167,8 @@ TEST_F(Merkel, RangeSolutionAtTheBracketEnds) {
     };
     const caso casi[] = {
         {"NTU irraggiungibile: estremo alto", 20, 35, 100.0, 0.5, 15.0 - 0.005, 15.0, 12, false},
-        {"NTU nulla: estremo basso", 20, 35, 0.0, 1.2, 1.0, 1.005, 12, false},
-        {"intervallo rovesciato", 20, 20.5, 100.0, 1.2, 0.5, 1.0, 7, true},
+        {"NTU nulla: estremo basso", 20, 35, 0.0, 1.2, 0.0, 1e-5, 17, false},
+        {"acqua a mezzo grado dal bulbo umido", 20, 20.5, 100.0, 1.2, 0.3, 0.5 - 1e-3, 16, false},
     };
     for (const auto& c : casi) {
         Form4->RichEdit1.pulisci();

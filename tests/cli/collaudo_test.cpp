@@ -124,15 +124,21 @@ TEST_F(ComandiCollaudo, DomandaGivesTheCurvesAndCrossingsOfThePhysics) {
     const json d = documento(
         {"domanda", "--torre", "a.tor", "--tbu", "22", "--range", "8", "--formato", "json"});
     ASSERT_GE(d["curve"].size(), 6u);
+    const integrale somma = integrale::somma_dieci_passi;
+    EXPECT_EQ(d["integrale"], nome_integrale(somma));
     for (const auto& c : d["curve"]) {
         const double ap = c["approccio_C"].get<double>();
-        const auto punti = curva_domanda(22, 8, ap, 60);
-        ASSERT_EQ(c["punti"].size(), punti.size()) << ap;
-        EXPECT_DOUBLE_EQ(c["punti"][0]["kavl"].get<double>(), punti[0].kavl);
-        const auto lg = incrocio_domanda(22 + ap, 30 + ap, 22, 4.186 * 1.5, -0.6);
+        const auto punti = curva_domanda(22, 8, ap, 60, pressione_atmosferica, somma);
+        const auto lg =
+            incrocio_domanda(22 + ap, 30 + ap, 22, 4.186 * 1.5, -0.6, pressione_atmosferica, somma);
         ASSERT_EQ(c["lg_incrocio"].is_null(), !lg) << ap;
+        // A crossing past the last sample within reach becomes the curve's end.
+        const bool oltre = lg && *lg > punti.back().lg;
+        ASSERT_EQ(c["punti"].size(), punti.size() + (oltre ? 1 : 0)) << ap;
+        EXPECT_DOUBLE_EQ(c["punti"][0]["kavl"].get<double>(), punti[0].kavl);
         if (lg) {
             EXPECT_DOUBLE_EQ(c["lg_incrocio"].get<double>(), *lg);
+            EXPECT_LE(*lg, c["punti"].back()["lg"].get<double>());
         }
     }
 }

@@ -79,7 +79,7 @@ TEST(ControllaDuty, NamesTheFieldOutOfReach) {
 TEST(CurvaDomanda, GrowsWithLgAndStopsWhereTheAirSaturates) {
     const auto punti = curva_domanda(24, 5.5, 3, 60);
     ASSERT_GE(punti.size(), 10u);
-    EXPECT_NEAR(punti.front().lg, lg_minimo, 1e-12);
+    EXPECT_NEAR(punti.front().lg, lg_diagramma_minimo, 1e-12);
     for (std::size_t i = 1; i < punti.size(); ++i) {
         EXPECT_GT(punti[i].lg, punti[i - 1].lg);
         EXPECT_GT(punti[i].kavl, punti[i - 1].kavl);

@@ -1,4 +1,4 @@
-#include "app/ammissibili.h"
+#include "model/ammissibili.h"
 
 #include "model/limiti.h"
 

@@ -1,0 +1,42 @@
+#include "model/saturazione.h"
+
+#include "model/costanti.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace torre {
+
+double forza_minima(double fredda, double calda, double tbu, double lg, double pressione) {
+    const double h_in = entalpia_satura(tbu, pressione);
+    const auto forza = [&](double t) {
+        return entalpia_satura(t, pressione) - (h_in + calore_specifico_acqua * lg * (t - fredda));
+    };
+    // Golden section on the convex gap; the ends count too, where the minimum often lies.
+    const double phi = (std::sqrt(5.0) - 1.0) / 2.0;
+    double a = fredda, b = calda;
+    double x1 = b - phi * (b - a), x2 = a + phi * (b - a);
+    double f1 = forza(x1), f2 = forza(x2);
+    for (int i = 0; i < 100 && b - a > 1e-9; ++i) {
+        if (f1 < f2) {
+            b = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = b - phi * (b - a);
+            f1 = forza(x1);
+        } else {
+            a = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = a + phi * (b - a);
+            f2 = forza(x2);
+        }
+    }
+    return std::min({f1, f2, forza(fredda), forza(calda)});
+}
+
+bool aria_insatura(double fredda, double calda, double tbu, double lg, double pressione) {
+    return forza_minima(fredda, calda, tbu, lg, pressione) > 0.0;
+}
+
+} // namespace torre
