@@ -1,5 +1,6 @@
 #include "model/collaudo.h"
 
+#include "model/ammissibili.h"
 #include "model/domanda.h"
 #include "numeric/errori.h"
 #include "numeric/testo.h"
@@ -14,8 +15,11 @@ void controlla_punto(const punto_collaudo& p, const char* cosa) {
     const std::string di = std::string(" (") + cosa + ")";
     for (double v : {p.portata_acqua, p.calda, p.fredda, p.tbu, p.tbs, p.potenza})
         if (!std::isfinite(v)) throw errore_dati("valore non numerico" + di);
-    if (p.portata_acqua <= 0.0) throw errore_dati("portata acqua" + di + ": deve essere positiva");
+    if (const testo q = problema_portata(p.portata_acqua, "portata acqua" + di, "kg/h"); !q.empty())
+        throw errore_dati(q);
     if (p.potenza <= 0.0) throw errore_dati("potenza ventilatori" + di + ": deve essere positiva");
+    if (const testo t = problema_temperatura(p.tbs); !t.empty())
+        throw errore_dati("temperatura bulbo secco" + di + ": " + t);
     if (p.tbs < p.tbu)
         throw errore_dati("temperatura bulbo secco" + di +
                           latino(": non può essere minore del bulbo umido"));
@@ -39,8 +43,8 @@ esito_collaudo valuta_collaudo(const punto_collaudo& progetto, const punto_colla
                                double lg_progetto, double m, double pressione) {
     controlla_punto(progetto, "progetto");
     controlla_punto(prova, "prova");
-    if (!(lg_progetto > 0.0) || !std::isfinite(lg_progetto))
-        throw errore_dati("rapporto L/G di progetto: deve essere positivo");
+    if (const testo p = problema_lg(lg_progetto); !p.empty())
+        throw errore_dati("L/G di progetto: " + p);
     if (!std::isfinite(m)) throw errore_dati("pendenza m: valore non numerico");
     esito_collaudo e{};
     // The test flow of air at the design fan power: air flow goes as the cube root of power.

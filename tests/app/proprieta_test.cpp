@@ -59,8 +59,8 @@ TEST_F(Proprieta, EverySeriesPointLeavesItsWaterBetweenItsWetBulbAndItsInlet) {
         metti(2, aria);
         metti(3, thin);
         metti(4, tbu + uniforme(0, 10));
-        SCOPED_TRACE(testing::Message() << "tbu " << tbu << " thin " << thin << " L/G "
-                                        << acqua / aria);
+        SCOPED_TRACE(testing::Message()
+                     << "tbu " << tbu << " thin " << thin << " L/G " << acqua / aria);
         Form4->RichEdit1.pulisci();
         ASSERT_TRUE(esegui_comando([] { Form2->fai_grafico(); }));
         const auto tabelle = tabelle_serie();

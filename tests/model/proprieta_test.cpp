@@ -49,8 +49,8 @@ TEST(Proprieta, RatingLeavesTheWaterAboveTheWetBulbAndFlagsOnlyRealSaturation) {
         // A third of the towers far larger than the duty needs: the air then bounds the range.
         const double ntu = k % 3 == 2 ? e.uniforme(3, 50)
                                       : e.uniforme(0.5, 3) * std::pow(lg, e.uniforme(-1, -0.2));
-        SCOPED_TRACE(testing::Message() << "tbu " << tbu << " thin " << thin << " lg " << lg
-                                        << " ntu " << ntu);
+        SCOPED_TRACE(testing::Message()
+                     << "tbu " << tbu << " thin " << thin << " lg " << lg << " ntu " << ntu);
         const soluzione_range s = cerca_range(tbu, thin, ntu, lg);
         ASSERT_GT(s.range, 0);
         ASSERT_LT(s.range, thin - tbu); // the water leaves above the wet bulb
