@@ -53,6 +53,8 @@ void stampa_elaborazione(formato f, servizi_headless& s, bool& ok) {
             d["torre"] = oggetto_json(campi_torre_elaborata());
             d["punti"] = elenco_json(punti->punti);
             d["differenza_media_percento"] = punti->differenza_media;
+            const documento_json fit = oggetto_json(punti->fit);
+            for (const auto& [nome, v] : fit.items()) d[nome] = v;
         }
         aggiungi_messaggi(d, s);
         stampa_json(d);
@@ -63,6 +65,7 @@ void stampa_elaborazione(formato f, servizi_headless& s, bool& ok) {
     for (const auto& p : punti->punti) {
         record riga;
         for (const auto& c : campi_torre_elaborata()) riga.push_back({"torre_" + c.nome, c.v});
+        riga.insert(riga.end(), punti->fit.begin(), punti->fit.end());
         riga.insert(riga.end(), p.begin(), p.end());
         t.aggiungi(riga);
     }

@@ -35,6 +35,7 @@ record campi_torre_elaborata();
 struct punti_adattati {
     std::vector<record> punti;
     double differenza_media; // mean absolute deviation, %
+    record fit;              // R², the number of points and their L/G range
 };
 punti_adattati punti_elaborati();
 

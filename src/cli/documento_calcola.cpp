@@ -3,6 +3,7 @@
 #include "app/ingressi.h"
 #include "app/stato.h"
 #include "cli/documenti.h"
+#include "database/form_database.h"
 #include "database/torre.h"
 #include "model/costanti.h"
 #include "model/merkel.h"
@@ -10,6 +11,16 @@
 #include "numeric/testi_numerici.h"
 
 namespace torre::cli {
+namespace {
+
+// The rating's L/G lies outside the tower's points, as the report's warning says.
+bool lg_fuori_campo(double lg) {
+    const auto campo = campo_lg_tabella();
+    return campo && (lg < campo->minimo || lg > campo->massimo);
+}
+
+} // namespace
+
 record campi_torre(const std::string& file) {
     return {{"nome", utf8(torre_corrente.nome)},
             {"file", file},
@@ -39,7 +50,10 @@ record campi_risultati() {
             {"t_aria_uscita_C", d.t_aria_uscita},
             {"range_C", d.range},
             {"t_uscita_acqua_C", d.thin - d.range},
-            {"potenzialita_kW", d.potenzialita}};
+            {"potenzialita_kW", d.potenzialita},
+            // The report's warnings, 1 when it shows them.
+            {"range_limitato_saturazione", d.range_limitato ? 1.0 : 0.0},
+            {"LG_fuori_campo_punti", lg_fuori_campo(d.rapporto_lg) ? 1.0 : 0.0}};
 }
 
 std::vector<record> passi_merkel() {

@@ -29,7 +29,12 @@ punti_adattati punti_elaborati() {
         ntu.push_back(valutati.back().ntu);
     }
     const caratteristica_adattata f = adatta_caratteristica(lg, ntu);
-    punti_adattati r{{}, f.media};
+    punti_adattati r{{},
+                     f.media,
+                     {{"R2", f.r2},
+                      {"numero_punti", static_cast<double>(n)},
+                      {"LG_minimo", f.lg_minimo},
+                      {"LG_massimo", f.lg_massimo}}};
     for (int k = 1; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         const valutazione_punto& v = valutati[i];

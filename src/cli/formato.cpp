@@ -1,21 +1,14 @@
 #include "cli/formato.h"
 
+#include "app/stato.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iostream>
 
 namespace torre::cli {
 namespace {
-
-std::string numero_csv(double x, char decimale) {
-    if (!std::isfinite(x)) return "";
-    char buffer[32];
-    const auto fine = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
-    std::string s(buffer, fine);
-    for (char& c : s)
-        if (c == '.') c = decimale;
-    return s;
-}
 
 std::string testo_campo_csv(std::string s, char separatore) {
     // A spreadsheet runs a cell that starts with one of these as a formula.
@@ -32,7 +25,7 @@ std::string riga_csv(const std::vector<valore>& celle, char separatore, char dec
     for (std::size_t i = 0; i < celle.size(); ++i) {
         if (i > 0) riga += separatore;
         if (const double* x = std::get_if<double>(&celle[i]))
-            riga += numero_csv(*x, decimale);
+            aggiungi_numero_csv(riga, *x, decimale);
         else
             riga += testo_campo_csv(std::get<std::string>(celle[i]), separatore);
     }
@@ -40,6 +33,16 @@ std::string riga_csv(const std::vector<valore>& celle, char separatore, char dec
 }
 
 } // namespace
+
+void aggiungi_numero_csv(std::string& s, double x, char decimale) {
+    if (!std::isfinite(x)) return;
+    // Fixed notation, never an exponent ("1e+05" sorts as 1), with the fewest digits that
+    // read back as the same double; the smallest double needs some 330 characters.
+    char buffer[400];
+    const auto fine =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed).ptr;
+    for (const char* c = buffer; c != fine; ++c) s += *c == '.' ? decimale : *c;
+}
 
 formato leggi_formato(const opzioni& o) {
     const auto f = o.valore("--formato");
@@ -82,13 +85,27 @@ std::string testo_csv(const tabella& t, char separatore, char decimale) {
     return s;
 }
 
-void stampa_tabella(const tabella& t, formato f) {
+void stampa_tabella(tabella t, formato f) {
+    if (std::find(t.colonne.begin(), t.colonne.end(), campo_pressione) == t.colonne.end()) {
+        t.colonne.push_back(campo_pressione);
+        for (auto& r : t.righe)
+            r.emplace_back(std::in_place_type<double>, dati_calcolo.pressione / 1000);
+    }
     std::cout << (f == formato::csv_it ? testo_csv(t, ';', ',') : testo_csv(t, ',', '.'));
 }
 
 void stampa_json(const documento_json& d) {
+    // The site pressure follows the command's name and outcome, unless the command put it.
+    documento_json con_pressione = documento_json::object();
+    for (const auto& [chiave, v] : d.items()) {
+        con_pressione[chiave] = v;
+        if (chiave == "esito" && !d.contains(campo_pressione))
+            con_pressione[campo_pressione] = dati_calcolo.pressione / 1000;
+    }
+    if (!d.is_object()) con_pressione = d;
     // Texts from files may hold bytes that are not UTF-8 once converted: replaced, not fatal.
-    std::cout << d.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    std::cout << con_pressione.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+              << '\n';
 }
 
 } // namespace torre::cli

@@ -37,13 +37,20 @@ using documento_json = nlohmann::ordered_json;
 documento_json oggetto_json(const record& r);
 documento_json elenco_json(const std::vector<record>& righe);
 
+// Appends x to s as CSV writes it: fixed notation with the fewest digits that read back as
+// the same double, the decimal mark given; nothing for a value that is not finite.
+void aggiungi_numero_csv(std::string& s, double x, char decimale);
+
 // RFC 4180 text of the table with the given separator and decimal mark, lines ended by
-// "\n". Numbers are written in their shortest exact form; texts that a spreadsheet would
+// "\n". Numbers are written as aggiungi_numero_csv writes them; texts that a spreadsheet would
 // take as a formula get a leading "'".
 std::string testo_csv(const tabella& t, char separatore, char decimale);
 
-// Writes the table or the document on stdout in the chosen format (not testo).
-void stampa_tabella(const tabella& t, formato f);
+// Writes the table or the document on stdout in the chosen format (not testo). Both carry
+// the site pressure the command used, in kPa, as campo_pressione: a last column of every
+// row, a field after "esito", unless the command gave it itself.
+inline constexpr const char* campo_pressione = "pressione_kPa";
+void stampa_tabella(tabella t, formato f);
 void stampa_json(const documento_json& d);
 
 } // namespace torre::cli

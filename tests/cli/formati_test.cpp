@@ -4,8 +4,11 @@
 #include "supporto/supporto.h"
 #include "supporto/tre_punti.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -156,13 +159,83 @@ TEST_F(Formati, CsvHasOneHeaderRowAndTheItalianFormUsesSemicolonAndComma) {
 
     const auto serie = esegui({"serie", "--torre", "a.tor", "--formato", "csv"});
     ASSERT_EQ(serie.uscita.size(), 61u);
-    EXPECT_EQ(serie.uscita[0], "serie,variabile,valore,potenzialita_kW,t_uscita_acqua_C");
+    EXPECT_EQ(serie.uscita[0],
+              "serie,variabile,valore,potenzialita_kW,t_uscita_acqua_C,pressione_kPa");
     EXPECT_EQ(serie.uscita[60].rfind("3,rapporto_LG_per_mille,", 0), 0u);
 
     scrivi_file("tre.tor", prova::testo_file_torre("Tre punti", "10", prova::tre_punti));
     const auto fit = esegui({"elabora", "tre.tor", "--formato", "csv"});
     ASSERT_EQ(fit.uscita.size(), 4u);
     EXPECT_EQ(fit.uscita[2].rfind("Tre punti,10,", 0), 0u);
+}
+
+// The cells of a CSV row, by the header's names (no quoted separators in these rows).
+std::map<std::string, std::string> celle(const std::string& intestazione, const std::string& riga) {
+    std::map<std::string, std::string> m;
+    std::istringstream nomi(intestazione), valori(riga);
+    std::string nome, v;
+    while (std::getline(nomi, nome, ',') && std::getline(valori, v, ',')) m[nome] = v;
+    return m;
+}
+
+// Numbers a script sorts: never an exponent, and the same double read back.
+TEST_F(Formati, CsvNumbersAreFixedNotationThatReadsBackExactly) {
+    const std::vector<std::string> argomenti = {"calcola", "--torre",     "a.tor",
+                                                "--acqua", "100000",      "--aria",
+                                                "70000",   "--pressione", "95.461"};
+    auto csv = argomenti, js = argomenti;
+    csv.insert(csv.end(), {"--formato", "csv"});
+    js.insert(js.end(), {"--formato", "json"});
+    const auto e = esegui(csv);
+    ASSERT_EQ(e.stato, 0);
+    ASSERT_EQ(e.uscita.size(), 2u);
+    EXPECT_EQ(e.uscita[1].find_first_of("eE", e.uscita[1].find("a.tor")), std::string::npos)
+        << e.uscita[1];
+    const auto c = celle(e.uscita[0], e.uscita[1]);
+    EXPECT_EQ(c.at("portata_acqua_kg_h"), "100000");
+    EXPECT_EQ(c.at("pressione_kPa"), "95.461");
+    const json d = documento(js);
+    for (const auto& [nome, v] : d["risultati"].items()) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(c.count(nome));
+        EXPECT_EQ(std::strtod(c.at(nome).c_str(), nullptr), v.get<double>());
+    }
+}
+
+// Every command's JSON and CSV say the site pressure they used; the fit's carry its trust,
+// the rating's its warnings.
+TEST_F(Formati, EveryDocumentNamesThePressureAndTheFitAndRatingTheirChecks) {
+    scrivi_file("tre.tor", prova::testo_file_torre("Tre punti", "10", prova::tre_punti));
+    const std::vector<std::vector<std::string>> comandi = {
+        {"calcola", "--torre", "a.tor"},
+        {"serie", "--torre", "a.tor"},
+        {"elabora", "tre.tor"},
+        {"kavl", "--fredda", "26.67", "--calda", "32.22", "--tbu", "21.11", "--lg", "1.2"},
+        {"collaudo", "--progetto", "100000,38,29,24,30,75", "--prova", "90000,37,28.4,23.5,29,80",
+         "--lg-progetto", "1.3", "--m", "-0.6"},
+        {"domanda", "--torre", "a.tor"},
+    };
+    for (auto argomenti : comandi) {
+        SCOPED_TRACE(argomenti[0]);
+        argomenti.insert(argomenti.end(), {"--altitudine", "1000", "--formato", "json"});
+        const json d = documento(argomenti);
+        EXPECT_NEAR(d["pressione_kPa"].get<double>(), 89.8746, 1e-3);
+        if (argomenti[0] == "elabora") {
+            EXPECT_GT(d["R2"].get<double>(), 0.9);
+            EXPECT_EQ(d["numero_punti"], 3);
+            EXPECT_LT(d["LG_minimo"].get<double>(), d["LG_massimo"].get<double>());
+        }
+        if (argomenti[0] == "calcola") {
+            EXPECT_EQ(d["risultati"]["range_limitato_saturazione"], 0);
+            EXPECT_TRUE(d["risultati"].contains("LG_fuori_campo_punti"));
+        }
+        argomenti.back() = "csv";
+        if (argomenti[0] == "kavl" || argomenti[0] == "collaudo") continue; // text or JSON only
+        const auto csv = esegui(argomenti);
+        ASSERT_EQ(csv.stato, 0);
+        ASSERT_GE(csv.uscita.size(), 2u);
+        EXPECT_NE(csv.uscita[0].find("pressione_kPa"), std::string::npos);
+    }
 }
 
 TEST_F(Formati, CsvQuotesTextsAndDisarmsFormulas) {
