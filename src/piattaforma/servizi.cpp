@@ -1,7 +1,9 @@
 #include "piattaforma/servizi.h"
 
 #include "numeric/errori.h"
+#include "piattaforma/errori_file.h"
 #include "piattaforma/estensione.h"
+#include "piattaforma/file_testo.h"
 #include "piattaforma/finestra.h"
 #include "piattaforma/rtf.h"
 
@@ -46,10 +48,16 @@ void finestra_base::chiudi() {
 }
 
 bool dialogo_file::esegui() {
-    auto scelto = servizi_attivi().scegli_file(*this);
-    if (!scelto) return false;
-    nome_file = con_estensione(*scelto, estensione_predefinita);
-    return true;
+    for (;;) {
+        auto scelto = servizi_attivi().scegli_file(*this);
+        if (!scelto) return false;
+        nome_file = con_estensione(*scelto, estensione_predefinita);
+        // A save over an existing file asks first; "no" goes back to the dialog.
+        if (genere == tipo::apri || !esiste_percorso(nome_file)) return true;
+        if (servizi_attivi().conferma("Il file \"" + testo_percorso(nome_file) +
+                                      latino("\" esiste già. Sostituirlo?")))
+            return true;
+    }
 }
 
 void area_testo::stampa(const testo& titolo) const {

@@ -40,6 +40,8 @@ class servizi {
     virtual void errore_generale(const testo& t) = 0;
     // Runs a file dialog; the chosen file or nothing when the user cancels.
     virtual std::optional<std::string> scegli_file(const dialogo_file& d) = 0;
+    // Asks a yes-or-no question (Windows-1252); true for yes.
+    virtual bool conferma(const testo& domanda) = 0;
     // Shows an already activated window until it is closed.
     virtual void esegui_modale(finestra_base& f) = 0;
     virtual void chiudi(finestra_base& f) = 0;

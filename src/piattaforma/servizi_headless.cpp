@@ -47,6 +47,14 @@ std::optional<std::string> servizi_headless::scegli_file(const dialogo_file& d) 
     return r;
 }
 
+bool servizi_headless::conferma(const testo& domanda) {
+    domande.push_back(domanda);
+    if (conferme.empty()) return true;
+    const bool si = conferme.front();
+    conferme.pop_front();
+    return si;
+}
+
 void servizi_headless::esegui_modale(finestra_base& f) {
     finestre_modali.push_back(f.nome());
     if (durante_modale) durante_modale(f);

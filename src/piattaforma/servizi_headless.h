@@ -29,6 +29,7 @@ class servizi_headless : public servizi {
     void messaggio(const testo& t) override;
     void errore_generale(const testo& t) override;
     std::optional<std::string> scegli_file(const dialogo_file& d) override;
+    bool conferma(const testo& domanda) override;
     void esegui_modale(finestra_base& f) override;
     void chiudi(finestra_base& f) override;
     dimensioni schermo() override { return schermo_simulato; }
@@ -48,12 +49,16 @@ class servizi_headless : public servizi {
     // Runs while a window is shown modally (after its activation): a test or the command
     // line can press its buttons here. The window stays "open" until this returns.
     std::function<void(finestra_base&)> durante_modale;
+    // Answers of the yes-or-no questions, in order; when the script is empty the answer is
+    // yes (the command line replaces the files it is told to write).
+    std::deque<bool> conferme;
 
     // What happened.
     std::vector<testo> messaggi;
     std::vector<testo> errori;
     std::vector<const dialogo_file*> dialoghi; // valid while the dialogs live
     std::vector<std::string> titoli_dialoghi;
+    std::vector<testo> domande;
     std::vector<std::string> finestre_modali; // names, in the order shown
     std::vector<std::string> finestre_chiuse;
     std::vector<std::string> indirizzi_aperti;

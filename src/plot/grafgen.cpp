@@ -121,6 +121,7 @@ void TForm8::stampagrafico() {
 void TForm8::faidxf() {
     SaveDialog1.filtro = "*.dxf";
     SaveDialog1.titolo = "salva come dxf";
+    SaveDialog1.estensione_predefinita = "DXF"; // the name asked about is the one written
     if (!SaveDialog1.esegui()) return;
     stato_grafico.nome_file_dxf = nome_con_estensione_dxf(SaveDialog1.nome_file);
     esecuzione_su run(dispositivo_dxf);

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 
@@ -109,6 +110,16 @@ void servizi_qt::errore_generale(const testo& t) {
     box.exec();
 }
 
+bool servizi_qt::conferma(const testo& domanda) {
+    aggiorna_tutte();
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), testo_qt(domanda),
+                    QMessageBox::Yes | QMessageBox::No, genitore_dialoghi());
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sì"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<std::string> servizi_qt::scegli_file(const dialogo_file& d) {
     aggiorna_tutte();
     const bool apri = d.genere == dialogo_file::tipo::apri;
@@ -116,7 +127,7 @@ std::optional<std::string> servizi_qt::scegli_file(const dialogo_file& d) {
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setAcceptMode(apri ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialogo.setFileMode(apri ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    // The program's save dialogs replace an existing file without asking.
+    // The program asks itself, on the name it will write (the extension added).
     if (!apri) dialogo.setOption(QFileDialog::DontConfirmOverwrite);
     dialogo.setWindowTitle(d.titolo.empty() ? QString::fromUtf8(apri ? "Apri" : "Salva con nome")
                                             : testo_qt(d.titolo));

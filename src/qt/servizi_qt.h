@@ -49,6 +49,7 @@ class servizi_qt : public servizi {
     void messaggio(const testo& t) override;
     void errore_generale(const testo& t) override;
     std::optional<std::string> scegli_file(const dialogo_file& d) override;
+    bool conferma(const testo& domanda) override;
     void esegui_modale(finestra_base& f) override;
     void chiudi(finestra_base& f) override;
     dimensioni schermo() override;
