@@ -7,6 +7,7 @@
 #include "app/risultati.h"
 #include "app/sito.h"
 #include "app/stato.h"
+#include "database/form_database.h"
 #include "database/torre.h"
 #include "model/costanti.h"
 #include "numeric/aiuti.h"
@@ -48,6 +49,31 @@ double imposta_punto(int s, int j, double a, double b) {
     }
 }
 
+// The points of a series whose L/G lies outside the tower's points, as runs "1-3, 18-20";
+// empty when none does or the tower has no points.
+testo punti_fuori_campo(const std::vector<double>& lg) {
+    const auto campo = campo_lg_tabella();
+    if (!campo) return {};
+    testo elenco;
+    const int n = static_cast<int>(lg.size());
+    for (int j = 0; j < n;) {
+        const auto fuori = [&](int k) { return lg[k] < campo->minimo || lg[k] > campo->massimo; };
+        if (!fuori(j)) {
+            ++j;
+            continue;
+        }
+        int fine = j;
+        while (fine + 1 < n && fuori(fine + 1)) ++fine;
+        elenco += (elenco.empty() ? "" : ", ") + std::to_string(j + 1);
+        if (fine > j) elenco += "-" + std::to_string(fine + 1);
+        j = fine + 1;
+    }
+    if (elenco.empty()) return {};
+    return "attenzione: L/G fuori dal campo dei punti della torre (" +
+           testo_numero(campo->minimo, 5, 3) + " - " + testo_numero(campo->massimo, 5, 3) +
+           ") nei punti " + elenco;
+}
+
 // One series: its table in the results window, then its diagram and the results window.
 // False when the user closed either window with Esc: the series after it are skipped, and
 // Esc in the diagram still shows the results window with the tables done so far.
@@ -63,9 +89,11 @@ bool serie(int s) {
     riga_elaborazione(intestazioni[s - 1]);
     if (auto r = riga_pressione(); r && s == 1) riga_elaborazione(*r);
     d.n_punti_serie = punti_serie;
+    std::vector<double> lg;
     for (int j = 1; j <= punti_serie; ++j) {
         c.x1[j] = imposta_punto(s, j, a, b);
         d.rapporto_lg = quoziente(d.portata_acqua, d.portata_aria, lg_aria_nulla);
+        lg.push_back(d.rapporto_lg);
         d.ntu_torre = torre_corrente.c * potenza(d.rapporto_lg, torre_corrente.m);
         risolvi_range(false, d.tbu, d.thin, d.ntu_torre, d.rapporto_lg);
         d.potenzialita = potenzialita_kw(d.portata_acqua / 3600, d.range); // water in kg/h
@@ -74,6 +102,7 @@ bool serie(int s) {
         riga_elaborazione(testo_numero(c.x1[j], 7, 1) + testo_numero(c.y1[j], 10, 2) +
                           testo_numero(c.y2[j], 8, 3));
     }
+    if (const testo avviso = punti_fuori_campo(lg); !avviso.empty()) riga_elaborazione(avviso);
     procedura_disegno = disegna_serie;
     Form8->visualizza();
     const bool fermata = Form8->chiusa_con_esc;
@@ -187,7 +216,7 @@ void disegna_serie() {
     if (s == 1)
         assi("THi", "W[kW]", 0, 30, y1min, 40, y1max);
     else
-        assi(s == 2 ? "TBU" : "L/G", "W[kW]", 0, xmin, y1min, xmax, y1max);
+        assi(s == 2 ? "TBU" : "L/G x1000", "W[kW]", 0, xmin, y1min, xmax, y1max);
     curva(n, c.x1, c.y1, true, true, 0, 0);
     secondo_asse_y(2, latino("THu[°C]"), 1, minimo_vettore(c.y2, n), massimo_vettore(c.y2, n));
     curva(n, c.x1, c.y2, true, true, 0, 1);
