@@ -78,9 +78,9 @@ TEST(LeggiMeteo, NoComputingReachesARowOutsideTheRanges) {
     // Every hour kept holds values the model covers; the wet bulb follows only from a dry
     // bulb and a humidity that passed.
     const std::vector<std::string> righe = {
-        "tbs,ur",     "30,40",   "1e308,50",  "-1e308,50", "3022222222222222222222222222,-0",
-        "60,100",     "-10,0",   "60.0001,0", "25,100.01", "25,nan",
-        "inf,50",     "30,1e-9", "0x10,50",   "+25,+50",   " 25 , 50 "};
+        "tbs,ur", "30,40",   "1e308,50",  "-1e308,50", "3022222222222222222222222222,-0",
+        "60,100", "-10,0",   "60.0001,0", "25,100.01", "25,nan",
+        "inf,50", "30,1e-9", "0x10,50",   "+25,+50",   " 25 , 50 "};
     const meteo_letto m = leggi_meteo(righe, {35, 7000, 4950});
     std::vector<int> tenute;
     for (const ora_meteo& o : m.ore) {

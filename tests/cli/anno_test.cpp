@@ -218,9 +218,10 @@ TEST_F(ComandoAnno, EachRowSetAsideGivesItsOwnReasonBeforeAnyComputing) {
 }
 
 TEST_F(ComandoAnno, HugeDryBulbAmongOrdinaryRowsIsSkippedAndTheOthersRated) {
-    // 121 bytes that once kept the wet-bulb bisection turning for good.
+    // 121 bytes that once kept the wet-bulb bisection turning for good: near 3e45 the
+    // halves of its interval stop shrinking before they reach 1e-4.
     scrivi_file("lungo.csv", "tbs,ur\n25.5,50\n25.5,50\n25.5,50\n"
-                             "3022222222222222222222222222222222222222222222,-0\n"
+                             "3022222222222222700098466953965673390662483968,-0\n"
                              "28.0,60\n22.5,70\n30.5,45\n19.0,80\n26.0,55\n");
     const auto e = esegui({"anno", "lungo.csv"});
     ASSERT_EQ(e.stato, 0) << e.errori;

@@ -100,7 +100,8 @@ TEST(BulboUmido, FromDryBulbAndHumidityInvertsTheProgramsRelativeHumidity) {
 
 TEST(BulboUmido, DryBulbOutsideThePsychrometricsIsRefusedNotBisected) {
     // 3e45 once kept the bisection turning: its halves stop shrinking long before 1e-4.
-    for (double tbs : {3.0222e45, 1e308, 60.001, -10.001, double(NAN), double(INFINITY)})
+    for (double tbs :
+         {3.0222222222222227e45, 1e308, 60.001, -10.001, double(NAN), double(INFINITY)})
         EXPECT_THROW(tbu_da_tbs_ur(tbs, 0), errore_dati) << tbs;
     EXPECT_NEAR(tbu_da_tbs_ur(60, 100), 60, 1e-3);
     EXPECT_NEAR(tbu_da_tbs_ur(-10, 0), -10, 1e-3);
