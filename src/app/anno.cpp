@@ -3,6 +3,7 @@
 #include "database/form_database.h"
 #include "database/torre.h"
 #include "numeric/errori.h"
+#include "piattaforma/errori_file.h"
 
 #include <algorithm>
 #include <thread>
@@ -45,9 +46,36 @@ std::vector<ora_valutata> valuta_anno(const std::vector<ora_meteo>& ore, const t
         lavoro();
         return esiti;
     }
-    std::vector<std::jthread> gruppo;
-    for (unsigned k = 0; k < fili; ++k) gruppo.emplace_back(lavoro);
+    {
+        // Every worker writes into `esiti`: all of them end here, before it is returned.
+        std::vector<std::jthread> gruppo;
+        for (unsigned k = 0; k < fili; ++k) gruppo.emplace_back(lavoro);
+    }
     return esiti;
+}
+
+std::vector<riga_scartata> righe_scartate(const meteo_letto& m,
+                                          const std::vector<ora_valutata>& esiti) {
+    std::vector<riga_scartata> s = m.scartate;
+    for (std::size_t i = 0; i < esiti.size(); ++i)
+        if (!esiti[i].valutata) s.push_back({m.ore[i].riga, esiti[i].motivo});
+    std::stable_sort(s.begin(), s.end(), [](auto& a, auto& b) { return a.riga < b.riga; });
+    return s;
+}
+
+void richiedi_ore_valutate(const riepilogo_anno& r, const std::vector<riga_scartata>& scartate,
+                           const std::string& file) {
+    if (r.ore > 0) return;
+    const testo nome = testo_percorso(file);
+    if (scartate.empty())
+        throw errore_dati("il file meteo " + nome + " non ha righe di dati dopo l'intestazione");
+    testo messaggio = "nessuna ora valutata nel file meteo " + nome + ": " +
+                      std::to_string(scartate.size()) +
+                      (scartate.size() == 1 ? " riga scartata:" : " righe scartate, le prime:");
+    constexpr std::size_t mostrate = 3;
+    for (std::size_t i = 0; i < std::min(scartate.size(), mostrate); ++i)
+        messaggio += "\nriga " + std::to_string(scartate[i].riga) + ": " + scartate[i].motivo;
+    throw errore_dati(messaggio);
 }
 
 riepilogo_anno riassumi(const meteo_letto& m, const std::vector<ora_valutata>& esiti,
@@ -62,8 +90,8 @@ riepilogo_anno riassumi(const meteo_letto& m, const std::vector<ora_valutata>& e
             continue;
         }
         const double thu = v.esito.thu;
-        r.thu_minima = r.ore == 0 ? thu : std::min(r.thu_minima, thu);
-        r.thu_massima = r.ore == 0 ? thu : std::max(r.thu_massima, thu);
+        r.thu_minima = std::min(r.thu_minima.value_or(thu), thu);
+        r.thu_massima = std::max(r.thu_massima.value_or(thu), thu);
         ++r.ore;
         somma += thu;
         if (limite && thu > *limite) ++r.ore_sopra_limite;

@@ -1,6 +1,7 @@
 #include "app/diagrammi_anno.h"
 
 #include "app/acquisizione.h"
+#include "app/ammissibili.h"
 #include "app/diagrammi.h"
 #include "app/finestra_grafico.h"
 #include "app/ingressi.h"
@@ -14,6 +15,7 @@
 #include "plot/stato_grafico.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace torre {
@@ -21,10 +23,33 @@ namespace {
 
 curve_anno curve_correnti; // what the two drawing procedures draw
 
-double cella_griglia(int riga) {
-    double v = 0;
-    valore_numerico(Form2->StringGrid1.cella(1, riga), v);
+// The grid's inlet water and flows, which the rows of the file may leave out, checked as
+// "&Calcola" checks its cells (an empty cell reads as 0): an errore_dati naming the row.
+valori_mancanti valori_griglia() {
+    const griglia& g = Form2->StringGrid1;
+    const int righe[] = {riga_thin, riga_portata_acqua, riga_portata_aria};
+    std::array<double, 3> x{};
+    std::array<testo, 3> nomi;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const testo& t = g.cella(1, righe[k]);
+        nomi[k] = "\"" + g.cella(0, righe[k]) + "\"";
+        const auto esito = t.empty() ? lettura_numero::numero : leggi_numero(t, x[k]);
+        if (testo p = problema_lettura(esito, t); !p.empty()) throw errore_dati(nomi[k] + ": " + p);
+    }
+    const valori_mancanti v{x[0], x[1], x[2], dati_calcolo.pressione};
+    controlla_valori_mancanti(v, nomi);
     return v;
+}
+
+// The rows set aside, each with its reason, up to a screenful.
+void righe_scartate_rapporto(const std::vector<riga_scartata>& scartate) {
+    constexpr std::size_t mostrate = 20;
+    for (std::size_t i = 0; i < std::min(scartate.size(), mostrate); ++i)
+        riga_elaborazione("riga " + std::to_string(scartate[i].riga) +
+                          " scartata: " + scartate[i].motivo);
+    if (scartate.size() > mostrate)
+        riga_elaborazione("... e altre " + std::to_string(scartate.size() - mostrate) +
+                          " righe scartate");
 }
 
 // Widens a range of zero width, which the axes cannot scale.
@@ -91,21 +116,22 @@ curve_anno calcola_curve_anno(const std::vector<ora_valutata>& esiti) {
 }
 
 void mostra_anno(const std::string& file) {
-    const valori_mancanti v{cella_griglia(riga_thin), cella_griglia(riga_portata_acqua),
-                            cella_griglia(riga_portata_aria), dati_calcolo.pressione};
-    const meteo_letto m = leggi_file_meteo(file, v);
+    const meteo_letto m = leggi_file_meteo(file, valori_griglia());
     const std::vector<ora_valutata> e = valuta_anno(m.ore, torre_per_ore());
     const riepilogo_anno r = riassumi(m, e, std::nullopt);
-    if (r.ore == 0) throw errore_dati("nessuna ora valutabile nel file meteo");
+    const std::vector<riga_scartata> scartate = righe_scartate(m, e);
+    richiedi_ore_valutate(r, scartate, file); // no summary of hours never rated
     curve_correnti = calcola_curve_anno(e);
 
     Form4->RichEdit1.pulisci();
     riga_elaborazione("Anno meteo: ore valutate=" + intero(static_cast<int>(r.ore), 6) +
                       "  righe scartate=" + intero(static_cast<int>(r.scartate), 6));
-    riga_elaborazione(
-        latino("temperatura acqua uscita[°C] min=") + testo_numero(r.thu_minima, 7, 2) +
-        " media=" + testo_numero(r.thu_media, 7, 2) + " max=" + testo_numero(r.thu_massima, 7, 2));
+    riga_elaborazione(latino("temperatura acqua uscita[°C] min=") +
+                      testo_numero(*r.thu_minima, 7, 2) +
+                      " media=" + testo_numero(*r.thu_media, 7, 2) +
+                      " max=" + testo_numero(*r.thu_massima, 7, 2));
     riga_elaborazione("energia[MWh]=" + testo_numero(r.energia_mwh, 10, 1));
+    righe_scartate_rapporto(scartate);
     procedura_disegno = disegna_thu_anno;
     Form8->visualizza();
     procedura_disegno = disegna_durata;

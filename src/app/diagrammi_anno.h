@@ -10,7 +10,10 @@
 namespace torre {
 
 // Asks for a weather file (CSV or EPW), rates its hours with the grid's flows and inlet
-// water, the tower in memory and the site pressure, and shows the two diagrams.
+// water, the tower in memory and the site pressure, and shows the two diagrams, then the
+// summary and the rows set aside in the results window. Grid cells that are no number or
+// outside the model's range, and a file with no hour rated, are an errore_dati (the first
+// rows set aside with their reasons) before anything is shown.
 void apri_anno();
 
 // The same over a given file.

@@ -1,14 +1,15 @@
 #include "app/meteo.h"
 
+#include "app/ammissibili.h"
+#include "model/limiti.h"
 #include "model/pressione.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
 #include "numeric/testo.h"
+#include "piattaforma/errori_file.h"
 #include "piattaforma/file_testo.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -17,10 +18,24 @@ namespace {
 
 constexpr std::size_t righe_massime = 200000; // some years of hours
 constexpr std::size_t lunghezza_massima = 4096;
+// The UTF-8 byte-order mark, which spreadsheets put before a "CSV UTF-8".
+constexpr char bom[] = {'\xEF', '\xBB', '\xBF'};
 
 enum colonna { c_tbu, c_tbs, c_ur, c_acqua, c_aria, c_thin, n_colonne };
 constexpr std::array<std::string_view, n_colonne> nomi = {"tbu",   "tbs",  "ur",
                                                           "acqua", "aria", "thin"};
+// How a reason names a column: the quantity, then where the file holds it.
+constexpr std::array<std::string_view, n_colonne> grandezze = {
+    "bulbo umido",   "bulbo secco",  "umidità relativa",
+    "portata acqua", "portata aria", "acqua in ingresso"};
+using posti = std::array<std::string_view, n_colonne>;
+constexpr posti posti_csv = nomi;
+constexpr posti posti_epw = {"tbu", "campo 7", "campo 9", "acqua", "aria", "thin"};
+
+testo nome_colonna(colonna c, const posti& dove) {
+    const auto k = static_cast<std::size_t>(c);
+    return latino(grandezze[k]) + " (" + testo(dove[k]) + ")";
+}
 
 std::vector<std::string_view> campi(std::string_view riga, char separatore) {
     if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
@@ -39,54 +54,81 @@ std::string_view senza_spazi(std::string_view s) {
     return s;
 }
 
-// A number of the field, or nothing for an empty or malformed one.
-std::optional<double> numero(std::string_view s) {
-    s = senza_spazi(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    double v = 0;
-    const auto [fine, errore] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || errore != std::errc() || fine != s.data() + s.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+// The number of a field, or why it has none (empty, not a number, too large for one).
+testo leggi_campo(std::string_view campo, double& valore) {
+    const testo t(senza_spazi(campo));
+    if (t.empty()) return "valore mancante";
+    const lettura_numero esito = leggi_numero(t, valore);
+    if (esito == lettura_numero::numero) return {};
+    return problema_lettura(esito, latino(t)); // the file's text is UTF-8
 }
 
-// The wet bulb of the hour and the check of the values every rating needs.
-void completa(ora_meteo& o) {
-    if (o.con_tbs_ur) {
-        if (!(o.ur >= 0 && o.ur <= 100)) throw errore_dati(latino("umidità relativa fuori campo"));
-        o.ingresso.tbu = tbu_da_tbs_ur(o.tbs, o.ur, o.ingresso.pressione);
-    }
-    if (!(o.ingresso.tbu >= -10))
-        throw errore_dati(latino("temperatura di bulbo umido sotto -10 °C"));
-    if (!(o.ingresso.tbu < o.ingresso.thin))
-        throw errore_dati("bulbo umido non inferiore all'acqua in ingresso");
-    if (!(o.ingresso.acqua > 0)) throw errore_dati("portata acqua non positiva");
-    if (!(o.ingresso.aria > 0)) throw errore_dati("portata aria non positiva");
+testo problema_umidita(double ur) {
+    if (ur >= 0 && ur <= 100) return {};
+    return latino("umidità relativa di ") + testo_breve(ur) + " % fuori dal campo da 0 a 100 %";
 }
 
-void aggiungi(meteo_letto& m, ora_meteo o) {
+// What the thermal model does not cover among the hour's values, naming the column, in the
+// order of the columns; empty when every value passes. The wet bulb is checked when given.
+testo problema_valori(const ora_meteo& o, bool con_tbu, const posti& dove) {
+    const ingresso_ora& i = o.ingresso;
+    const std::pair<colonna, testo> problemi[] = {
+        {c_tbu, con_tbu ? problema_temperatura(i.tbu) : testo()},
+        {c_tbs, o.tbs ? problema_temperatura(*o.tbs) : testo()},
+        {c_ur, o.ur ? problema_umidita(*o.ur) : testo()},
+        {c_acqua, problema_portata(i.acqua, "portata massica acqua", "kg/h")},
+        {c_aria, problema_portata(i.aria, "portata massica aria", "kg/h")},
+        {c_thin, problema_temperatura(i.thin)},
+    };
+    for (const auto& [c, p] : problemi)
+        if (!p.empty()) return nome_colonna(c, dove) + ": " + p;
+    return problema_lg(i.acqua / i.aria);
+}
+
+// The checks and the wet bulb of an hour read: empty when it can be rated, else why not.
+// The wet bulb is computed only from values that passed.
+testo completa(ora_meteo& o, bool con_tbu, const posti& dove) {
+    if (testo p = problema_valori(o, con_tbu, dove); !p.empty()) return p;
+    const ingresso_ora& i = o.ingresso;
+    if (con_tbu && o.tbs && i.tbu > *o.tbs)
+        return nome_colonna(c_tbu, dove) + " di " + testo_breve(i.tbu) + latino(" °C sopra il ") +
+               nome_colonna(c_tbs, dove) + " di " + testo_breve(*o.tbs) +
+               latino(" °C: aria impossibile, il bulbo umido non supera il bulbo secco");
+    if (!con_tbu) o.ingresso.tbu = tbu_da_tbs_ur(*o.tbs, *o.ur, i.pressione);
+    if (i.tbu < i.thin) return {};
+    const testo bulbo = con_tbu ? nome_colonna(c_tbu, dove) + " di " + testo_breve(i.tbu)
+                                : "bulbo umido di " + testo_numero(i.tbu, 1, 2);
+    return bulbo + latino(" °C") + (con_tbu ? "" : latino(" (da bulbo secco e umidità)")) +
+           " non inferiore all'" + nome_colonna(c_thin, dove) + " di " + testo_breve(i.thin) +
+           latino(" °C: l'aria non può raffreddare l'acqua");
+}
+
+void aggiungi(meteo_letto& m, ora_meteo o, bool con_tbu, const posti& dove) {
+    testo motivo;
     try {
-        completa(o);
-        m.ore.push_back(o);
+        motivo = completa(o, con_tbu, dove);
     } catch (const errore_programma& e) {
-        m.scartate.push_back({o.riga, e.what()});
+        motivo = e.what();
     }
+    if (motivo.empty())
+        m.ore.push_back(o);
+    else
+        m.scartate.push_back({o.riga, motivo});
 }
 
-meteo_letto leggi_csv(const std::vector<std::string>& righe, const valori_mancanti& v) {
-    if (righe.empty()) throw errore_dati("file meteo vuoto: manca la riga di intestazione");
-    const char separatore = righe[0].find(';') != std::string::npos ? ';' : ',';
+meteo_letto leggi_csv(std::string_view intestazione, const std::vector<std::string>& righe,
+                      const valori_mancanti& v) {
+    const char separatore = intestazione.find(';') != std::string_view::npos ? ';' : ',';
     std::array<int, n_colonne> posto; // field of each column, -1 when missing
     posto.fill(-1);
-    const auto intestazione = campi(righe[0], separatore);
-    for (std::size_t k = 0; k < intestazione.size(); ++k)
+    const auto titoli = campi(intestazione, separatore);
+    for (std::size_t k = 0; k < titoli.size(); ++k)
         for (int c = 0; c < n_colonne; ++c)
-            if (senza_spazi(intestazione[k]) == nomi[static_cast<std::size_t>(c)])
+            if (senza_spazi(titoli[k]) == nomi[static_cast<std::size_t>(c)])
                 posto[static_cast<std::size_t>(c)] = static_cast<int>(k);
-    const bool con_tbs_ur = posto[c_tbs] >= 0 && posto[c_ur] >= 0;
-    if (posto[c_tbu] < 0 && !con_tbs_ur)
-        throw errore_dati("file meteo: l'intestazione deve nominare la colonna tbu, oppure tbs "
-                          "e ur");
+    const bool con_tbu = posto[c_tbu] >= 0;
+    if (!con_tbu && (posto[c_tbs] < 0 || posto[c_ur] < 0))
+        throw errore_dati("l'intestazione deve nominare la colonna tbu, oppure tbs e ur");
 
     meteo_letto m;
     m.ore.reserve(righe.size());
@@ -96,32 +138,27 @@ meteo_letto leggi_csv(const std::vector<std::string>& righe, const valori_mancan
         ora_meteo o;
         o.riga = static_cast<int>(r + 1);
         o.ingresso = {0, v.thin, v.acqua, v.aria, v.pressione};
-        std::string mancante; // first column without a number
-        auto leggi = [&](colonna c, double& dove) {
+        double tbs = 0, ur = 0;
+        double* dove[n_colonne] = {&o.ingresso.tbu, &tbs, &ur, &o.ingresso.acqua, &o.ingresso.aria,
+                                   &o.ingresso.thin};
+        // Every column the header names must hold a number; the first that does not is
+        // the row's reason.
+        testo motivo;
+        for (int c = 0; c < n_colonne && motivo.empty(); ++c) {
             const int k = posto[static_cast<std::size_t>(c)];
-            if (k < 0) return;
-            const auto n = k < static_cast<int>(f.size()) ? numero(f[static_cast<std::size_t>(k)])
-                                                          : std::nullopt;
-            if (n)
-                dove = *n;
-            else if (mancante.empty())
-                mancante = nomi[static_cast<std::size_t>(c)];
-        };
-        // The wet bulb is read when given; otherwise it follows from tbs and ur.
-        if (posto[c_tbu] >= 0)
-            leggi(c_tbu, o.ingresso.tbu);
-        else {
-            o.con_tbs_ur = true;
-            leggi(c_tbs, o.tbs);
-            leggi(c_ur, o.ur);
+            if (k < 0) continue;
+            const std::string_view campo =
+                k < static_cast<int>(f.size()) ? f[static_cast<std::size_t>(k)] : "";
+            if (testo p = leggi_campo(campo, *dove[c]); !p.empty())
+                motivo = nome_colonna(static_cast<colonna>(c), posti_csv) + ": " + p;
         }
-        leggi(c_acqua, o.ingresso.acqua);
-        leggi(c_aria, o.ingresso.aria);
-        leggi(c_thin, o.ingresso.thin);
-        if (!mancante.empty())
-            m.scartate.push_back({o.riga, "valore mancante o non numerico in " + mancante});
-        else
-            aggiungi(m, o);
+        if (!motivo.empty()) {
+            m.scartate.push_back({o.riga, motivo});
+            continue;
+        }
+        if (posto[c_tbs] >= 0) o.tbs = tbs;
+        if (posto[c_ur] >= 0) o.ur = ur;
+        aggiungi(m, o, con_tbu, posti_csv);
     }
     return m;
 }
@@ -133,38 +170,69 @@ meteo_letto leggi_epw(const std::vector<std::string>& righe, const valori_mancan
     meteo_letto m;
     m.ore.reserve(righe.size());
     for (std::size_t r = 8; r < righe.size(); ++r) {
-        if (senza_spazi(righe[r]).empty()) continue;
+        if (senza_spazi(righe[r]).empty() || senza_spazi(righe[r]) == "\r") continue;
         const auto f = campi(righe[r], ',');
         ora_meteo o;
         o.riga = static_cast<int>(r + 1);
-        o.con_tbs_ur = true;
         o.ingresso = {0, v.thin, v.acqua, v.aria, v.pressione};
-        const auto tbs = f.size() > 9 ? numero(f[6]) : std::nullopt;
-        const auto ur = f.size() > 9 ? numero(f[8]) : std::nullopt;
-        const auto p = f.size() > 9 ? numero(f[9]) : std::nullopt;
-        if (!tbs || !ur || *tbs >= 99.9 || *ur >= 999) {
-            m.scartate.push_back({o.riga, latino("temperatura a bulbo secco o umidità mancante")});
+        if (f.size() < 9) {
+            m.scartate.push_back(
+                {o.riga, "riga incompleta: " + std::to_string(f.size()) +
+                             latino(" campi, ne servono almeno 9 (fino all'umidità relativa)")});
             continue;
         }
-        o.tbs = *tbs;
-        o.ur = *ur;
+        double tbs = 0, ur = 0;
+        testo motivo;
+        if (testo p = leggi_campo(f[6], tbs); !p.empty())
+            motivo = nome_colonna(c_tbs, posti_epw) + ": " + p;
+        else if (tbs == 99.9)
+            motivo = nome_colonna(c_tbs, posti_epw) + ": valore mancante (99.9)";
+        else if (testo q = leggi_campo(f[8], ur); !q.empty())
+            motivo = nome_colonna(c_ur, posti_epw) + ": " + q;
+        else if (ur == 999)
+            motivo = nome_colonna(c_ur, posti_epw) + ": valore mancante (999)";
+        if (!motivo.empty()) {
+            m.scartate.push_back({o.riga, motivo});
+            continue;
+        }
+        o.tbs = tbs;
+        o.ur = ur;
         // The station's pressure when it gives a plausible one; the site's otherwise.
-        if (p && *p >= pressione_minima_kpa * 1000 && *p <= pressione_massima_kpa * 1000)
-            o.ingresso.pressione = *p;
-        aggiungi(m, o);
+        double p = 0;
+        if (f.size() > 9 && leggi_campo(f[9], p).empty() && p >= pressione_minima_kpa * 1000 &&
+            p <= pressione_massima_kpa * 1000)
+            o.ingresso.pressione = p;
+        aggiungi(m, o, false, posti_epw);
     }
     return m;
 }
 
 } // namespace
 
+void controlla_valori_mancanti(const valori_mancanti& v, const std::array<testo, 3>& nomi_campi) {
+    const testo problemi[] = {problema_temperatura(v.thin),
+                              problema_portata(v.acqua, "portata massica acqua", "kg/h"),
+                              problema_portata(v.aria, "portata massica aria", "kg/h")};
+    for (std::size_t k = 0; k < 3; ++k)
+        if (!problemi[k].empty()) throw errore_dati(nomi_campi[k] + ": " + problemi[k]);
+    if (testo lg = problema_lg(v.acqua / v.aria); !lg.empty()) throw errore_dati(lg);
+}
+
 meteo_letto leggi_meteo(const std::vector<std::string>& righe, const valori_mancanti& v) {
-    if (!righe.empty() && righe[0].rfind("LOCATION", 0) == 0) return leggi_epw(righe, v);
-    return leggi_csv(righe, v);
+    if (righe.empty()) throw errore_dati("file meteo vuoto: manca la riga di intestazione");
+    std::string_view prima = righe[0];
+    if (prima.starts_with(std::string_view(bom, sizeof bom))) prima.remove_prefix(sizeof bom);
+    if (prima.starts_with("LOCATION")) return leggi_epw(righe, v);
+    return leggi_csv(prima, righe, v);
 }
 
 meteo_letto leggi_file_meteo(const std::string& percorso, const valori_mancanti& v) {
-    return leggi_meteo(leggi_righe(percorso, righe_massime, lunghezza_massima), v);
+    const auto righe = leggi_righe(percorso, righe_massime, lunghezza_massima);
+    try {
+        return leggi_meteo(righe, v);
+    } catch (const errore_dati& e) {
+        throw errore_dati("file meteo " + testo_percorso(percorso) + ": " + e.what());
+    }
 }
 
 } // namespace torre

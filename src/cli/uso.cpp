@@ -79,8 +79,12 @@ const char* parte_anno = R"(
       ora). Portate e acqua in ingresso mancanti vengono dalla griglia (o dalle opzioni).
       Stampa una riga per ora e un riepilogo (ore, acqua in uscita minima, media e
       massima, ore sopra --limite T, energia in MWh) in csv (predefinito), csv-it o json.
-      Le righe con valori mancanti o impossibili sono saltate e segnalate per numero di
-      riga sullo standard error.
+      Valgono i campi di calcola (temperature da -10 a 60 °C, portate oltre 0 e fino a
+      1e9 kg/h, L/G da 0.001 a 1000): opzioni non numeriche sono un uso errato (stato 2),
+      fuori campo un errore (stato 1) prima di leggere il file. Le righe con valori
+      mancanti, fuori campo o impossibili (bulbo umido sopra il bulbo secco o non
+      inferiore all'acqua in ingresso) sono saltate e segnalate per numero di riga e
+      motivo sullo standard error; nessuna ora valutata è un errore (stato 1).
 )";
 
 const char* parte_sito = R"(

@@ -33,13 +33,15 @@ struct esito_ora {
     bool fuori_campo;     // L/G outside the tower's points
 };
 
-// The rating as "&Calcola" makes it. Inputs that cannot be rated (flows not positive, wet
-// bulb not below the inlet water) are an errore_dati naming the field.
+// The rating as "&Calcola" makes it. Inputs that cannot be rated (outside model/limiti.h or
+// a plausible pressure, wet bulb not below the inlet water) are an errore_dati naming the
+// field, checked before any computing; a result that is not finite is an errore_aritmetico.
 esito_ora valuta_ora(const ingresso_ora& i, const torre_oraria& t);
 
 // Wet-bulb temperature of air at dry bulb tbs and relative humidity ur (%), on the program's
 // wet-bulb line (the enthalpy of the air equals that of saturated air at the wet bulb), to
-// 0.0001 °C. A relative humidity outside 0 … 100 % is an errore_dati.
+// 0.0001 °C. A relative humidity outside 0 … 100 % or a dry bulb outside the psychrometrics'
+// range (model/limiti.h) is an errore_dati.
 double tbu_da_tbs_ur(double tbs, double ur, double pressione = pressione_atmosferica);
 
 } // namespace torre

@@ -1,6 +1,7 @@
 #include "app/acquisizione.h"
 #include "app/diagrammi_anno.h"
 #include "app/finestra_grafico.h"
+#include "app/ingressi.h"
 #include "app/risultati.h"
 #include "database/torre.h"
 #include "piattaforma/servizi.h"
@@ -64,15 +65,53 @@ TEST_F(FinestraAnno, ChosenFileShowsTwoDiagramsThenTheSummary) {
     EXPECT_EQ(disegni, 2);
     EXPECT_EQ(servizi.finestre_modali, (std::vector<std::string>{"Form8", "Form8", "Form4"}));
     const auto& r = Form4->RichEdit1.righe();
-    ASSERT_EQ(r.size(), 3u);
+    ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[0], "Anno meteo: ore valutate=    48  righe scartate=     1");
+    // The row set aside, with its reason, after the summary.
+    EXPECT_EQ(r[3], latino("riga 50 scartata: bulbo umido (tbu): il valore \"x\" non è un "
+                           "numero (usare il punto come separatore decimale)"));
 }
 
-TEST_F(FinestraAnno, FileWithNoHourToRateEndsWithAMessage) {
+TEST_F(FinestraAnno, FileWithNoHourToRateNamesItsRowsAndShowsNothing) {
     Form2->inizia();
-    servizi.risposte = {scrivi_file("vuoto.csv", "tbu\n40\n")};
+    Form4->RichEdit1.aggiungi("rapporto precedente");
+    servizi.risposte = {scrivi_file("vuoto.csv", "tbu\n40\n99.9\n")};
     EXPECT_FALSE(esegui_comando([] { apri_anno(); }));
-    EXPECT_EQ(servizi.errori.size(), 1u);
+    ASSERT_EQ(servizi.errori.size(), 1u);
+    const testo& e = servizi.errori[0];
+    EXPECT_NE(e.find("nessuna ora valutata nel file meteo"), testo::npos) << e;
+    EXPECT_NE(e.find(latino("riga 2: bulbo umido (tbu) di 40 °C non inferiore")), testo::npos);
+    EXPECT_NE(e.find(latino("riga 3: bulbo umido (tbu): temperatura di 99.9 °C fuori")),
+              testo::npos);
+    EXPECT_TRUE(servizi.finestre_modali.empty()) << "no diagram and no summary of zeros";
+    EXPECT_EQ(Form4->RichEdit1.righe(), std::vector<testo>{"rapporto precedente"});
+}
+
+TEST_F(FinestraAnno, GridCellsTheRowsTakeAreCheckedAsCalcolaChecksThem) {
+    struct caso {
+        int riga;
+        const char* cella;
+        const char* messaggio;
+    };
+    const caso casi[] = {
+        {riga_portata_aria, "abc", "\": il valore \"abc\" non è un numero"},
+        {riga_portata_aria, "", "\": portata massica aria nulla"},
+        {riga_thin, "200", "\": temperatura di 200 °C fuori dal campo"},
+        {riga_portata_acqua, "1e400", "\": il valore \"1e400\" è un numero troppo grande"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.messaggio);
+        servizi = servizi_headless{};
+        imposta_servizi(&servizi);
+        Form2->inizia();
+        Form2->StringGrid1.cella(1, c.riga) = c.cella;
+        servizi.risposte = {scrivi_file("ore.csv", "tbu\n20\n")};
+        EXPECT_FALSE(esegui_comando([] { apri_anno(); }));
+        ASSERT_EQ(servizi.errori.size(), 1u);
+        const testo atteso = "\"" + Form2->StringGrid1.cella(0, c.riga) + latino(c.messaggio);
+        EXPECT_EQ(servizi.errori[0].rfind(atteso, 0), 0u) << servizi.errori[0];
+        EXPECT_TRUE(servizi.finestre_modali.empty());
+    }
 }
 
 } // namespace

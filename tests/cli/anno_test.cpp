@@ -1,5 +1,6 @@
 #include "supporto/supporto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -145,6 +146,204 @@ TEST_F(ComandoAnno, OneThreadOrAllGiveTheSameRowsInTheSameOrder) {
     ASSERT_EQ(righe.size(), 501u);
     for (int h = 0; h < 500; h += 50)
         EXPECT_DOUBLE_EQ(std::stod(campi(righe[h + 1])[1]), 15 + (h * 7919 % 100) / 10.0) << h;
+}
+
+// The rows of a file with the reason each must give (nullptr: rated), after its header.
+struct riga_attesa {
+    const char* riga;
+    const char* motivo;
+};
+
+TEST_F(ComandoAnno, EachRowSetAsideGivesItsOwnReasonBeforeAnyComputing) {
+    const std::pair<const char*, std::vector<riga_attesa>> file[] = {
+        {"tbu,tbs,ur,thin,acqua,aria",
+         {{"20,25,50,35,7000,4950", nullptr},
+          {"25,25,100,35,7000,4950", nullptr}, // saturated air: wet bulb equal to dry bulb
+          {"20,99.9,50,35,7000,4950",
+           "bulbo secco (tbs): temperatura di 99.9 °C fuori dal campo di calcolo dell'aria "
+           "umida, valido da -10 a 60 °C"},
+          {"26,25,50,35,7000,4950",
+           "bulbo umido (tbu) di 26 °C sopra il bulbo secco (tbs) di 25 °C: aria impossibile"},
+          {"35,40,50,35,7000,4950",
+           "bulbo umido (tbu) di 35 °C non inferiore all'acqua in ingresso (thin) di 35 °C"},
+          {"20,25,50,200,7000,4950", "acqua in ingresso (thin): temperatura di 200 °C fuori"},
+          {"-40,25,50,35,7000,4950", "bulbo umido (tbu): temperatura di -40 °C fuori"},
+          {"20,25,150,35,7000,4950", "umidità relativa (ur): umidità relativa di 150 % fuori"},
+          {"20,25,50,35,7e9,4950",
+           "portata acqua (acqua): portata massica acqua di 7000000000 kg/h non ammessa"},
+          {"20,25,50,35,7000,0", "portata aria (aria): portata massica aria nulla"},
+          {"20,25,50,35,7e8,0.1",
+           "rapporto L/G (portata acqua / portata aria) di 7000000000 fuori dal campo"},
+          {"20,25,50,abc,7000,4950",
+           "acqua in ingresso (thin): il valore \"abc\" non è un numero (usare il punto"},
+          {"20,25,50,35,1e400,4950",
+           "portata acqua (acqua): il valore \"1e400\" è un numero troppo grande"},
+          {"20,,50,35,7000,4950", "bulbo secco (tbs): valore mancante"},
+          {"20,25,50,35,7000", "portata aria (aria): valore mancante"}}},
+        {"tbs,ur",
+         {{"30,40", nullptr},
+          {"99.9,50", "bulbo secco (tbs): temperatura di 99.9 °C fuori"},
+          {"3022222222222222222222222222222222222222222222,-0",
+           "bulbo secco (tbs): temperatura di 3.022222222e+45 °C fuori"},
+          {"25,-1", "umidità relativa (ur): umidità relativa di -1 % fuori"},
+          {"40,100",
+           "bulbo umido di 40.00 °C (da bulbo secco e umidità) non inferiore all'acqua in "
+           "ingresso (thin) di 35 °C"}}},
+    };
+    for (const auto& [intestazione, righe] : file) {
+        SCOPED_TRACE(intestazione);
+        std::string contenuto = std::string(intestazione) + "\n";
+        for (const auto& r : righe) contenuto += std::string(r.riga) + "\n";
+        scrivi_file("righe.csv", contenuto);
+        const auto e = esegui({"anno", "righe.csv"});
+        ASSERT_EQ(e.stato, 0) << e.errori;
+        std::vector<std::string> valutate;
+        for (const auto& riga : ore(e)) valutate.push_back(campi(riga)[0]);
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            const std::string numero = std::to_string(i + 2); // the header is line 1
+            const bool in_uscita =
+                std::find(valutate.begin(), valutate.end(), numero) != valutate.end();
+            if (!righe[i].motivo) {
+                EXPECT_TRUE(in_uscita) << righe[i].riga;
+                continue;
+            }
+            EXPECT_FALSE(in_uscita) << righe[i].riga;
+            EXPECT_NE(e.errori.find("riga " + numero + " saltata: " + righe[i].motivo),
+                      std::string::npos)
+                << righe[i].riga << "\n"
+                << e.errori;
+        }
+        EXPECT_EQ(e.errori.find("nan"), std::string::npos);
+    }
+}
+
+TEST_F(ComandoAnno, HugeDryBulbAmongOrdinaryRowsIsSkippedAndTheOthersRated) {
+    // 121 bytes that once kept the wet-bulb bisection turning for good: near 3e45 the
+    // halves of its interval stop shrinking before they reach 1e-4.
+    scrivi_file("lungo.csv", "tbs,ur\n25.5,50\n25.5,50\n25.5,50\n"
+                             "3022222222222222700098466953965673390662483968,-0\n"
+                             "28.0,60\n22.5,70\n30.5,45\n19.0,80\n26.0,55\n");
+    const auto e = esegui({"anno", "lungo.csv"});
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(ore(e).size(), 9u); // the header and eight hours
+    EXPECT_EQ(voce(e, "righe_scartate"), "1");
+    EXPECT_NE(e.errori.find("riga 5 saltata: bulbo secco (tbs)"), std::string::npos) << e.errori;
+}
+
+TEST_F(ComandoAnno, OptionsThatAreNoNumbersAreUsageErrorsAndOutOfRangeOnesStopBeforeTheFile) {
+    struct caso {
+        std::vector<std::string> opzioni;
+        int stato;
+        const char* messaggio;
+    };
+    const caso casi[] = {
+        {{"--acqua", "abc"}, 2, "--acqua: il valore \"abc\" non è un numero"},
+        {{"--thin", "1e400"}, 2, "--thin: il valore \"1e400\" è un numero troppo grande"},
+        {{"--aria", "24,5"}, 2, "--aria: il valore \"24,5\" non è un numero"},
+        {{"--thin", "200"}, 1, "--thin: temperatura di 200 °C fuori dal campo"},
+        {{"--thin", "-11"}, 1, "--thin: temperatura di -11 °C fuori dal campo"},
+        {{"--acqua", "7e9"},
+         1,
+         "--acqua: portata massica acqua di 7000000000 kg/h non ammessa; la portata deve"},
+        {{"--aria", "0"}, 1, "--aria: portata massica aria nulla"},
+        {{"--acqua", "1e9", "--aria", "1"},
+         1,
+         "rapporto L/G (portata acqua / portata aria) di 1000000000 fuori dal campo"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.messaggio);
+        for (const char* formato : {"csv", "json"}) {
+            // The file does not exist: the option is refused before the file is looked for.
+            std::vector<std::string> argomenti = {"anno", "manca.csv", "--formato", formato};
+            argomenti.insert(argomenti.end(), c.opzioni.begin(), c.opzioni.end());
+            const auto e = esegui(argomenti);
+            EXPECT_EQ(e.stato, c.stato) << formato;
+            EXPECT_NE(e.errori.find(c.messaggio), std::string::npos) << e.errori;
+            EXPECT_EQ(e.errori.find("manca.csv"), std::string::npos) << e.errori;
+            if (c.stato == 2 || std::string(formato) == "csv") {
+                EXPECT_TRUE(e.uscita.empty()) << formato;
+                continue;
+            }
+            std::string testo;
+            for (const auto& r : e.uscita) testo += r + "\n";
+            const auto d = nlohmann::json::parse(testo);
+            EXPECT_EQ(d["esito"], "errore");
+            EXPECT_FALSE(d.contains("riepilogo"));
+        }
+    }
+}
+
+TEST_F(ComandoAnno, AByteOrderMarkBeforeTheHeaderIsAccepted) {
+    std::ifstream epw(TORRE_SORGENTI_PROVE "/cli/dati/piccolo.epw", std::ios::binary);
+    std::stringstream contenuto;
+    contenuto << epw.rdbuf();
+    const std::string bom = "\xEF\xBB\xBF";
+    scrivi_file("bom.csv", bom + "tbu;thin\r\n20;35\r\n22;36\r\n");
+    scrivi_file("bom.epw", bom + contenuto.str());
+    for (const auto& [file, ore_attese] : {std::pair{"bom.csv", "2"}, {"bom.epw", "4"}}) {
+        const auto e = esegui({"anno", file});
+        ASSERT_EQ(e.stato, 0) << file << e.errori;
+        EXPECT_EQ(voce(e, "ore"), ore_attese) << file;
+    }
+}
+
+TEST_F(ComandoAnno, NoHourRatedIsAnErrorNamingTheFirstRowsAndNoSummary) {
+    scrivi_file("nessuna.csv", "tbu,thin\n40,35\nx,35\n\n20,99\n20,-5\n50,35\n");
+    const auto csv = esegui({"anno", "nessuna.csv"});
+    EXPECT_EQ(csv.stato, 1);
+    EXPECT_TRUE(csv.uscita.empty()) << "no summary of hours never rated";
+    const std::string atteso = "nessuna ora valutata nel file meteo nessuna.csv: 5 righe "
+                               "scartate, le prime:\nriga 2: bulbo umido (tbu) di 40 °C non "
+                               "inferiore all'acqua in ingresso (thin) di 35 °C";
+    EXPECT_NE(csv.errori.find(atteso), std::string::npos) << csv.errori;
+    EXPECT_NE(csv.errori.find("\nriga 3: bulbo umido (tbu): il valore \"x\""), std::string::npos);
+    EXPECT_NE(csv.errori.find("\nriga 5: acqua in ingresso (thin): temperatura di 99 °C"),
+              std::string::npos);
+    EXPECT_EQ(csv.errori.find("\nriga 6: "), std::string::npos) << "the first three only";
+
+    const auto json = esegui({"anno", "nessuna.csv", "--formato", "json"});
+    EXPECT_EQ(json.stato, 1);
+    std::string testo;
+    for (const auto& r : json.uscita) testo += r + "\n";
+    const auto d = nlohmann::json::parse(testo);
+    EXPECT_EQ(d["comando"], "anno");
+    EXPECT_EQ(d["esito"], "errore");
+    EXPECT_FALSE(d.contains("riepilogo"));
+    EXPECT_FALSE(d.contains("ore"));
+    ASSERT_EQ(d["scartate"].size(), 5u);
+    EXPECT_TRUE(d["scartate"][0]["riga"].is_number_integer());
+    ASSERT_EQ(d["errori"].size(), 1u);
+    EXPECT_NE(d["errori"][0].get<std::string>().find(atteso), std::string::npos);
+
+    // A header and nothing else.
+    scrivi_file("vuoto.csv", "tbs,ur\n\n");
+    const auto vuoto = esegui({"anno", "vuoto.csv", "--formato", "json"});
+    EXPECT_EQ(vuoto.stato, 1);
+    EXPECT_NE(vuoto.errori.find("il file meteo vuoto.csv non ha righe di dati"), std::string::npos)
+        << vuoto.errori;
+}
+
+TEST_F(ComandoAnno, JsonCountsAreWholeNumbersAndValuesNotGivenAreNull) {
+    scrivi_file("ore.csv", "tbu,thin\n20,35\nx,35\n22,36\n");
+    const auto e = esegui({"anno", "ore.csv", "--formato", "json", "--limite", "25"});
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    std::string testo;
+    for (const auto& r : e.uscita) testo += r + "\n";
+    const auto d = nlohmann::json::parse(testo);
+    EXPECT_EQ(d["esito"], "ok");
+    ASSERT_EQ(d["ore"].size(), 2u);
+    const auto& ora = d["ore"][1];
+    EXPECT_TRUE(ora["riga"].is_number_integer());
+    EXPECT_EQ(ora["riga"], 4);
+    EXPECT_TRUE(ora["t_bulbo_secco_C"].is_null()) << "the file gives no dry bulb";
+    EXPECT_TRUE(ora["umidita_relativa_percento"].is_null());
+    EXPECT_TRUE(ora["range_limitato_saturazione"].is_number_integer());
+    for (const char* conteggio : {"ore", "righe_scartate", "ore_sopra_limite"})
+        EXPECT_TRUE(d["riepilogo"][conteggio].is_number_integer()) << conteggio;
+    EXPECT_EQ(d["riepilogo"]["ore"], 2);
+    EXPECT_EQ(d["riepilogo"]["righe_scartate"], 1);
+    EXPECT_TRUE(d["riepilogo"]["t_uscita_acqua_minima_C"].is_number_float());
+    EXPECT_EQ(d["errori"].size(), 0u);
 }
 
 struct caso_sito {

@@ -98,6 +98,15 @@ TEST(BulboUmido, FromDryBulbAndHumidityInvertsTheProgramsRelativeHumidity) {
     EXPECT_THROW(tbu_da_tbs_ur(30, -1), errore_dati);
 }
 
+TEST(BulboUmido, DryBulbOutsideThePsychrometricsIsRefusedNotBisected) {
+    // 3e45 once kept the bisection turning: its halves stop shrinking long before 1e-4.
+    for (double tbs :
+         {3.0222222222222227e45, 1e308, 60.001, -10.001, double(NAN), double(INFINITY)})
+        EXPECT_THROW(tbu_da_tbs_ur(tbs, 0), errore_dati) << tbs;
+    EXPECT_NEAR(tbu_da_tbs_ur(60, 100), 60, 1e-3);
+    EXPECT_NEAR(tbu_da_tbs_ur(-10, 0), -10, 1e-3);
+}
+
 TEST(OraTorre, RatingMatchesTheRangeSolverAndFlagsLOverGOutsideThePoints) {
     const torre_oraria t{1.1991, -0.6468, true, 0.8, 1.8};
     const esito_ora e = valuta_ora({24, 35, 7000, 4950, pressione_atmosferica}, t);
@@ -118,6 +127,14 @@ TEST(OraTorre, HoursThatCannotBeRatedAreRefused) {
     EXPECT_THROW(valuta_ora({24, 35, 7000, -1}, t), errore_dati);
     EXPECT_THROW(valuta_ora({35, 35, 7000, 4950}, t), errore_dati);
     EXPECT_THROW(valuta_ora({NAN, 35, 7000, 4950}, t), errore_dati);
+    // Outside what the model covers: refused before the solver sees them.
+    const ingresso_ora fuori[] = {{24, 200, 7000, 4950},     {-11, 35, 7000, 4950},
+                                  {24, 35, 7e9, 4950},       {24, 35, 7000, 1e10},
+                                  {24, 35, 7e8, 0.1},        {24, 35, 7000, 4950, 0},
+                                  {24, 35, 7000, 4950, NAN}, {24, INFINITY, 7000, 4950}};
+    for (const ingresso_ora& i : fuori) EXPECT_THROW(valuta_ora(i, t), errore_dati) << i.thin;
+    // A tower whose NTU is not finite gives no rating, never an infinite one.
+    EXPECT_THROW(valuta_ora({24, 35, 7000, 4950}, {1e308, 5, false, 0, 0}), errore_aritmetico);
 }
 
 TEST(AdattamentoQualita, RSquaredAndTheLOverGRangeOfThePointsFitted) {

@@ -1,0 +1,82 @@
+// Weather-file reader on arbitrary file content (CSV or EPW), with the rows it keeps rated
+// on one thread by a small fixed tower. The reader may refuse the header only with an
+// errore_dati; every row it keeps must hold values the thermal model covers, and every row
+// it sets aside a reason; every hour rated must have finite results. What the range solver
+// gives within those is not checked here.
+#include "app/anno.h"
+#include "app/meteo.h"
+#include "model/limiti.h"
+#include "numeric/errori.h"
+#include "numeric/righe.h"
+#include "programma_fuzz.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace torre;
+using torre::fuzz::verifica;
+
+// What the reader promises of an hour it keeps.
+void verifica_ora(const ora_meteo& o) {
+    const ingresso_ora& i = o.ingresso;
+    const std::string riga = std::to_string(o.riga);
+    verifica(temperatura_ammessa(i.tbu) && temperatura_ammessa(i.thin),
+             "temperatura fuori campo tenuta", riga);
+    verifica(portata_ammessa(i.acqua) && portata_ammessa(i.aria) && lg_ammesso(i.acqua / i.aria),
+             "portata fuori campo tenuta", riga);
+    verifica(i.tbu < i.thin, "bulbo umido non inferiore all'acqua tenuto", riga);
+    if (o.tbs) {
+        verifica(temperatura_ammessa(*o.tbs), "bulbo secco fuori campo tenuto", riga);
+        verifica(i.tbu <= *o.tbs, "bulbo umido sopra il bulbo secco tenuto", riga);
+    }
+    if (o.ur) verifica(*o.ur >= 0 && *o.ur <= 100, "umidita' fuori campo tenuta", riga);
+}
+
+void verifica_esito(const esito_ora& e, int riga) {
+    const double valori[] = {e.range, e.thu, e.t_aria_uscita, e.potenza_kw, e.lg, e.ntu};
+    for (double x : valori)
+        verifica(std::isfinite(x), "risultato non finito", std::to_string(riga));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
+    const std::string_view contenuto(reinterpret_cast<const char*>(dati), n);
+    // As leggi_file_meteo reads a file: at most 200000 lines of 4096 characters.
+    const std::vector<std::string> righe = dividi_righe(contenuto, 200000, 4096);
+    const valori_mancanti v{35, 7000, 4950, pressione_atmosferica};
+    meteo_letto m;
+    try {
+        m = leggi_meteo(righe, v);
+    } catch (const errore_dati&) {
+        return 0; // a header the reader cannot use
+    }
+
+    int precedente = 0; // rows come in the order of the file, each once
+    for (const ora_meteo& o : m.ore) {
+        verifica(o.riga > precedente && o.riga <= static_cast<int>(righe.size()),
+                 "riga fuori ordine", std::to_string(o.riga));
+        precedente = o.riga;
+        verifica_ora(o);
+    }
+    for (const riga_scartata& s : m.scartate)
+        verifica(!s.motivo.empty() && s.motivo.size() < 600, "motivo vuoto o troppo lungo",
+                 std::to_string(s.riga) + ": " + s.motivo);
+
+    const torre_oraria torre{1.2, -0.65, true, 0.8, 1.8};
+    const std::vector<ora_valutata> esiti = valuta_anno(m.ore, torre, 1);
+    verifica(esiti.size() == m.ore.size(), "ore valutate e lette diverse");
+    for (std::size_t i = 0; i < esiti.size(); ++i) {
+        if (esiti[i].valutata)
+            verifica_esito(esiti[i].esito, m.ore[i].riga);
+        else
+            verifica(!esiti[i].motivo.empty(), "ora non valutata senza motivo");
+    }
+    return 0;
+}
