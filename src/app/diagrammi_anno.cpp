@@ -1,12 +1,12 @@
 #include "app/diagrammi_anno.h"
 
 #include "app/acquisizione.h"
-#include "app/ammissibili.h"
 #include "app/diagrammi.h"
 #include "app/finestra_grafico.h"
 #include "app/ingressi.h"
 #include "app/risultati.h"
 #include "app/stato.h"
+#include "model/ammissibili.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
 #include "plot/assi.h"

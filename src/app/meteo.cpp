@@ -1,6 +1,6 @@
 #include "app/meteo.h"
 
-#include "app/ammissibili.h"
+#include "model/ammissibili.h"
 #include "model/limiti.h"
 #include "model/pressione.h"
 #include "numeric/errori.h"

@@ -1,7 +1,6 @@
 // torre-cli anno: the tower over a file of hourly weather (CSV or EPW), one row per hour and
 // the summary of the run, as CSV or JSON.
 #include "app/acquisizione.h"
-#include "app/ammissibili.h"
 #include "app/anno.h"
 #include "app/ingressi.h"
 #include "app/stato.h"
@@ -11,6 +10,7 @@
 #include "cli/documenti.h"
 #include "cli/formato.h"
 #include "cli/progresso.h"
+#include "model/ammissibili.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/servizi.h"
 
@@ -67,14 +67,6 @@ record campi_ora(const ora_meteo& o, const esito_ora& e) {
             {"NTU_torre", e.ntu},
             {"range_limitato_saturazione", e.limitato ? 1.0 : 0.0},
             {"LG_fuori_campo_punti", e.fuori_campo ? 1.0 : 0.0}};
-}
-
-// x in its shortest exact form, with the decimal mark given.
-void aggiungi_numero(std::string& s, double x, char decimale) {
-    if (!std::isfinite(x)) return;
-    char buffer[32];
-    const auto fine = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
-    for (char* c = buffer; c != fine; ++c) s += *c == '.' ? decimale : *c;
 }
 
 record campi_riepilogo(const riepilogo_anno& r) {
@@ -135,7 +127,7 @@ std::string csv_anno(const meteo_letto& m, const std::vector<ora_valutata>& e,
                                                 x.fuori_campo ? 1.0 : 0.0};
         for (std::size_t k = 0; k < std::size(valori); ++k) {
             if (k > 0) testo += separatore;
-            if (valori[k]) aggiungi_numero(testo, *valori[k], decimale);
+            if (valori[k]) aggiungi_numero_csv(testo, *valori[k], decimale);
         }
         testo += '\n';
     }

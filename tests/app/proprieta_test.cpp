@@ -2,6 +2,7 @@
 // of the three series leaves its water above its wet bulb and below its inlet, and the demand
 // chart of the main window crosses each curve where "Calcola" puts the duty.
 #include "app/acquisizione.h"
+#include "app/anno.h"
 #include "app/curve_domanda.h"
 #include "app/diagrammi.h"
 #include "app/risultati.h"
@@ -119,6 +120,43 @@ TEST_F(Proprieta, DemandChartCrossesWhereTheRatingPutsTheDuty) {
         }
     }
     EXPECT_GT(incroci, 32);
+}
+
+// A year of random hours, rated on two threads: each rated hour leaves its water above its
+// wet bulb, cools it by no more than the difference, and says "saturated" only where a
+// little more range would saturate the air.
+TEST_F(Proprieta, EveryRatedHourOfAYearLeavesItsWaterAboveItsWetBulb) {
+    std::vector<ora_meteo> ore;
+    for (int k = 0; k < 3000; ++k) {
+        ora_meteo o;
+        o.riga = k + 2;
+        o.ingresso.tbu = uniforme(-5, 32);
+        o.ingresso.thin = std::min(o.ingresso.tbu + uniforme(0.05, 12), 60.0);
+        o.ingresso.acqua = uniforme(1000, 20000);
+        o.ingresso.aria = o.ingresso.acqua / uniforme(0.2, 6);
+        o.ingresso.pressione = uniforme(85000, 102000);
+        ore.push_back(o);
+    }
+    const torre_oraria t{1.5, -0.6, false, 0, 0};
+    const auto esiti = valuta_anno(ore, t, 2);
+    ASSERT_EQ(esiti.size(), ore.size());
+    int piccoli = 0;
+    for (std::size_t k = 0; k < ore.size(); ++k) {
+        const ingresso_ora& i = ore[k].ingresso;
+        ASSERT_TRUE(esiti[k].valutata) << esiti[k].motivo;
+        const esito_ora& e = esiti[k].esito;
+        SCOPED_TRACE(testing::Message() << "tbu " << i.tbu << " thin " << i.thin);
+        EXPECT_GT(e.thu, i.tbu);
+        EXPECT_GT(e.range, 0);
+        EXPECT_LT(e.range, i.thin - i.tbu);
+        if (e.limitato) {
+            const double sopra = e.range + 0.01;
+            EXPECT_FALSE(
+                somma_merkel(i.thin, sopra, i.tbu, e.lg, nullptr, i.pressione).raggiungibile);
+        }
+        if (e.range < 1) ++piccoli;
+    }
+    EXPECT_GT(piccoli, 100);
 }
 
 } // namespace
