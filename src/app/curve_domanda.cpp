@@ -81,21 +81,30 @@ void disegna_domanda() {
     const diagramma_domanda& d = domanda_corrente;
     inizia_diagramma("KaV/L", 1);
     double k_min = 1e9, k_max = 0;
-    for (const auto& c : d.curve)
+    double riferimento = 0; // the largest start of a curve or crossing
+    for (const auto& c : d.curve) {
         for (const auto& p : c.punti) {
             k_min = std::min(k_min, p.kavl);
             k_max = std::max(k_max, p.kavl);
         }
+        if (!c.punti.empty()) riferimento = std::max(riferimento, c.punti.front().kavl);
+        if (c.lg_incrocio) riferimento = std::max(riferimento, c.kavl_incrocio);
+    }
     if (k_max <= 0) throw errore_dati("nessuna curva di domanda raggiungibile con questi dati");
+    // Near saturation a curve shoots up by decades: the window stops a few times above the
+    // starts and the crossings, and a curve ends where it leaves it.
+    k_max = std::min(k_max, 4 * riferimento);
     assi_logaritmici("L/G", "KaV/L", 0, lg_diagramma_minimo, k_min, lg_diagramma_massimo, k_max);
     const double y0 = stato_grafico.y_min, y1 = stato_grafico.y_max;
     int colore = 1;
     for (const auto& c : d.curve) {
         vettore_curva x, y;
-        const int n = static_cast<int>(c.punti.size());
-        for (int i = 1; i <= n; ++i) {
-            x[i] = c.punti[i - 1].lg;
-            y[i] = c.punti[i - 1].kavl;
+        int n = 0;
+        for (const punto_domanda& p : c.punti) {
+            if (std::log10(p.kavl) > y1) break;
+            ++n;
+            x[n] = p.lg;
+            y[n] = p.kavl;
         }
         curva_logaritmica(n, x, y, true, false, 0, colore);
         stato_grafico.modo_mondo = true;
