@@ -1,8 +1,10 @@
 // Processing of the database window's table on arbitrary texts. The input is cut at line
 // feeds into the air-flow box and then the cells of columns 1 to 4, rows 1 to 50, in the
 // order of the tower file. Processing must end normally or through the general error
-// report, leave C and m finite (unchanged when it ends in an error), and the results
-// window must never show "nan" or "inf".
+// report, and the results window must never show "nan" or "inf". It is all or nothing:
+// when it ends in an error, C, m, the points and the constants label are as they were;
+// when it succeeds, every row 1 to 40 was empty or four numbers, and each such complete
+// row is one point of the fit.
 #include "app/risultati.h"
 #include "database/form_database.h"
 #include "database/torre.h"
@@ -25,6 +27,28 @@ bool contiene_non_finito(const testo& riga) {
            riga.find("NAN") != testo::npos || riga.find("INF") != testo::npos;
 }
 
+bool bianca(const testo& t) {
+    return testo_corto(t).find_first_not_of(" \t") == testo::npos;
+}
+
+// Rows 1 to 40 that hold anything; -1 when one of them is not four numbers.
+int righe_complete() {
+    int n = 0;
+    for (int r = 1; r <= 40; ++r) {
+        int vuote = 0, numeri = 0;
+        for (int k = 1; k <= 4; ++k) {
+            double v = 0;
+            const testo& t = Form3->StringGrid1.cella(k, r);
+            vuote += bianca(t) ? 1 : 0;
+            numeri += valore_numerico(testo_corto(t), v) ? 1 : 0;
+        }
+        if (vuote == 4) continue;
+        if (numeri != 4) return -1;
+        ++n;
+    }
+    return n;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
@@ -32,6 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     servizi_headless& servizi = fuzz::avvia_headless();
     torre_corrente.c = 1.5;
     torre_corrente.m = -0.6;
+    torre_corrente.punti_elaborati = 7;
+    torre_corrente.punti[1].thin = 99;
+    Form3->Label3.caption = "prima";
 
     std::size_t da = 0;
     auto prossimo = [&]() -> testo {
@@ -56,7 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
                  servizi.errori.back());
         verifica(torre_corrente.c == 1.5 && torre_corrente.m == -0.6,
                  "C e m cambiati da un'elaborazione fallita", servizi.errori.back());
+        verifica(torre_corrente.punti_elaborati == 7 && torre_corrente.punti[1].thin == 99,
+                 "punti cambiati da un'elaborazione fallita", servizi.errori.back());
+        verifica(Form3->Label3.caption == "prima", "costanti mostrate da un'elaborazione fallita",
+                 servizi.errori.back());
     } else {
+        const int complete = righe_complete();
+        verifica(complete >= 0, "elaborata una tabella con una riga incompleta");
+        verifica(torre_corrente.punti_elaborati == complete, "punti diversi dalle righe complete",
+                 std::to_string(torre_corrente.punti_elaborati) + " invece di " +
+                     std::to_string(complete));
         verifica(!servizi.finestre_modali.empty() && servizi.finestre_modali.back() == "Form4",
                  "finestra dei risultati non mostrata");
         // The report shows the constants that the rating will use.

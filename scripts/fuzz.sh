@@ -3,11 +3,11 @@
 # of its corpus fuzz/corpus/<target>/ (seeds and the inputs of past crashes, which run
 # first). Any crash, sanitizer report, leak, timeout or excess memory fails the script; the
 # input that caused it is kept in <folder>/artefatti/. The folder is $1 (build-fuzz); the
-# seconds per target are TORRE_FUZZ_SECONDI (20).
+# seconds per target are TORRE_FUZZ_SECONDI (60).
 set -euo pipefail
 radice=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cartella="$radice/${1:-build-fuzz}"
-secondi=${TORRE_FUZZ_SECONDI:-20}
+secondi=${TORRE_FUZZ_SECONDI:-60}
 
 cmake -S "$radice" -B "$cartella" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_COMPILER=clang++ -DTORRE_FUZZ=ON -DTORRE_QT=OFF -DTORRE_TEST=OFF \

@@ -7,7 +7,8 @@ cd "$radice/build-prova"
 ctest --output-on-failure -j "$(nproc)" --timeout 600 | tee "$radice/build-prova/prova-principale.log"
 
 # Then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
-# fuzzing run of the tower file reader, the number texts and the table processing.
+# fuzzing run of the tower file reader, the number texts, the table processing and the
+# Collaudo file reader.
 falliti=()
 bash "$radice/scripts/sanitizzatori.sh" build-asan || falliti+=(sanitizzatori)
 bash "$radice/scripts/fuzz.sh" build-fuzz || falliti+=(fuzzing)

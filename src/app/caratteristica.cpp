@@ -14,8 +14,7 @@
 
 namespace torre {
 
-void carica_punto(int i) {
-    const punto_torre& p = torre_corrente.punti[i];
+void carica_punto(const punto_torre& p) {
     dati_calcolo.portata_acqua = p.portata_acqua;
     dati_calcolo.portata_aria = p.portata_aria;
     dati_calcolo.thin = p.thin;
@@ -23,10 +22,10 @@ void carica_punto(int i) {
     dati_calcolo.tbu = p.tbu;
 }
 
-void valuta_punto(int i) {
+void valuta_punto(int riga) {
     stato_calcolo& d = dati_calcolo;
     if (d.portata_aria == 0)
-        throw errore_dati("portata aria nulla: il rapporto L/G del punto " + std::to_string(i) +
+        throw errore_dati("portata aria nulla: il rapporto L/G del punto " + std::to_string(riga) +
                           latino(" non si può calcolare. Scrivere la portata d'aria in "
                                  "\"Portata aria[kg/s]:\""));
     const valutazione_punto v =
@@ -37,30 +36,30 @@ void valuta_punto(int i) {
     d.t_aria_uscita = v.t_aria_uscita;
     d.potenzialita = v.potenzialita;
 
-    const testo riga = intero(i, 7) + testo_numero(v.h_in, 7, 2) + testo_numero(v.lg, 7, 3) +
-                       testo_numero(v.ntu, 7, 2) + testo_numero(v.h_out, 7, 2) +
-                       testo_numero(v.t_aria_uscita, 7, 2) + testo_numero(v.range, 7, 2) +
-                       testo_numero(v.potenzialita, 9, 1) + testo_numero(d.thin, 7, 2) +
-                       testo_numero(d.tbu, 7, 2);
-    riga_elaborazione(testo_corto(riga));
+    const testo testo_riga = intero(riga, 7) + testo_numero(v.h_in, 7, 2) +
+                             testo_numero(v.lg, 7, 3) + testo_numero(v.ntu, 7, 2) +
+                             testo_numero(v.h_out, 7, 2) + testo_numero(v.t_aria_uscita, 7, 2) +
+                             testo_numero(v.range, 7, 2) + testo_numero(v.potenzialita, 9, 1) +
+                             testo_numero(d.thin, 7, 2) + testo_numero(d.tbu, 7, 2);
+    riga_elaborazione(testo_corto(testo_riga));
 }
 
-void calcola_c_m(int numero_punti) {
-    const int n = numero_punti;
+caratteristica_adattata calcola_c_m(const dati_torre& t) {
+    const int n = t.punti_elaborati;
     if (n < 0 || n > punti_torre::massimo)
         throw errore_indice("numero di punti della torre fuori dai limiti 0..40: " +
                             std::to_string(n));
     if (n == 0)
-        throw errore_dati(latino("nessun punto da elaborare: nessuna delle righe da 1 a 40 "
-                                 "ha un numero in \"Tin H2O[°C]\". C e m restano invariati"));
+        throw errore_dati("nessun punto da elaborare: le righe da 1 a 40 della tabella sono "
+                          "vuote. C e m restano invariati");
     riga_elaborazione("Modello torre:" + Form3->Edit1.text);
     if (auto r = riga_pressione()) riga_elaborazione(*r);
     riga_elaborazione("Punto..Hingr..L/G....NTU.... Husc...Tusc...Range..Pot[kW]..THin...TBU");
 
     std::vector<double> lg, ntu; // of each point, as evaluated
     for (int i = 1; i <= n; ++i) {
-        carica_punto(i);
-        valuta_punto(i);
+        carica_punto(t.punti[i]);
+        valuta_punto(t.righe[static_cast<std::size_t>(i - 1)]);
         lg.push_back(dati_calcolo.rapporto_lg);
         ntu.push_back(dati_calcolo.ntu_torre);
     }
@@ -69,21 +68,21 @@ void calcola_c_m(int numero_punti) {
     riga_elaborazione(testo(61, '-'));
     riga_elaborazione("Calcolo valori C e m della equazione NTU=C(L/G)^m");
 
-    // C and m change only once the whole fit has succeeded.
     const caratteristica_adattata f = adatta_caratteristica(lg, ntu);
-    torre_corrente.c = f.c;
-    torre_corrente.m = f.m;
     riga_elaborazione("C=" + testo_numero(f.c, 10, 3) + " m=" + testo_numero(f.m, 10, 3));
     riga_elaborazione(latino("R²=") + testo_numero(f.r2, 6, 4) + "  punti=" + intero(n, 2) +
                       "  L/G da " + testo_numero(f.lg_minimo, 5, 3) + " a " +
                       testo_numero(f.lg_massimo, 5, 3));
     riga_elaborazione("punto..L/G....NTU.........NTU         ERRORE");
     riga_elaborazione("              teorico     interpolato %");
-    int i = 0;
-    for (const confronto_punto& p : f.confronto)
-        riga_elaborazione(intero(++i, 3) + testo_numero(p.lg, 12, 3) + testo_numero(p.ntu, 12, 3) +
-                          testo_numero(p.ntu_fit, 10, 3) + testo_numero(p.errore, 7, 1));
+    for (std::size_t k = 0; k < f.confronto.size(); ++k) {
+        const confronto_punto& p = f.confronto[k];
+        riga_elaborazione(intero(t.righe[k], 3) + testo_numero(p.lg, 12, 3) +
+                          testo_numero(p.ntu, 12, 3) + testo_numero(p.ntu_fit, 10, 3) +
+                          testo_numero(p.errore, 7, 1));
+    }
     riga_elaborazione("Differenza media in valore assoluto % =" + testo_numero(f.media, 7, 1));
+    return f;
 }
 
 } // namespace torre

@@ -2,22 +2,25 @@
 // The tower characteristic NTU = C (L/G)^m fitted by least squares on the logarithms of the
 // tower's operating points, each point's NTU being a 20-step Merkel sum of its duty. The
 // report goes to the results window.
+#include "database/torre.h"
+#include "model/adattamento.h"
 
 namespace torre {
 
-// Copies point i (1..40) of torre_corrente into the working fields of dati_calcolo.
-void carica_punto(int i);
+// Copies a point into the working fields of dati_calcolo.
+void carica_punto(const punto_torre& p);
 
 // Evaluates the point held in dati_calcolo (L/G, NTU, range, outlet air, duty) and appends
-// its row to the results window; i is only the row's label. An air flow of 0 is an
+// its row to the results window; `riga` is only the row's label. An air flow of 0 is an
 // errore_dati, before anything is computed.
-void valuta_punto(int i);
+void valuta_punto(int riga);
 
-// Fits points 1..numero_punti of torre_corrente and writes the report (2n + 9 lines); C and
-// m go into torre_corrente at full precision. With no point, fewer than two different
-// values of L/G, an air flow of 0 or a singular system the fit ends in an errore_dati or
-// errore_aritmetico that names the condition; the lines written so far stay, C and m keep
-// their previous values.
-void calcola_c_m(int numero_punti);
+// Fits points 1..punti_elaborati of the tower `t`, writes the report (2n + 9 lines, each
+// point labelled with its table row) and gives the fit; neither `t` nor torre_corrente
+// changes, so the caller keeps C and m until the whole report is written. With no point,
+// fewer than two different values of L/G, an air flow of 0, a singular system or a value
+// beyond the numbers' limits the fit ends in an errore_dati or errore_aritmetico that names
+// the condition; the lines written so far stay.
+caratteristica_adattata calcola_c_m(const dati_torre& t);
 
 } // namespace torre

@@ -1,6 +1,7 @@
 #include "app/collaudo.h"
 
 #include "app/diagrammi.h"
+#include "app/file_collaudo.h"
 #include "app/finestra_grafico.h"
 #include "app/sito.h"
 #include "app/stato.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace torre {
 namespace {
@@ -42,8 +44,13 @@ constexpr riga_griglia righe[] = {
     {"pendenza m (vuota: torre)", "", ""},
 };
 
-// Keys of the saved file, in the order of the cells they hold.
-constexpr const char* chiavi[] = {"portata", "calda", "fredda", "tbu", "tbs", "potenza"};
+// The cell (column, row) of the file's value i, in the order of chiavi_collaudo: six rows
+// of the design column, six of the test column, then the design L/G and m.
+std::pair<int, int> cella_voce(std::size_t i) {
+    const int n = static_cast<int>(i);
+    if (n < 12) return {1 + n / 6, riga_col_portata + n % 6};
+    return {1, n == 12 ? riga_col_lg : riga_col_m};
+}
 
 double numero(const griglia& g, int colonna, int riga) {
     double v = 0;
@@ -93,12 +100,17 @@ void rapporto(const ingressi_collaudo& in, const esito_collaudo& e) {
     valore("KaV/L progetto a L/G progetto", 10, 4, e.kavl_progetto);
     valore(latino("L/G alla capacità"), 10, 4, e.lg_capacita);
     valore(latino("KaV/L alla capacità"), 10, 4, e.kavl_capacita);
-    riga(e.capacita >= 100.0 ? "la torre soddisfa le condizioni di progetto"
-                             : "la torre NON soddisfa le condizioni di progetto");
+    riga(soddisfa_progetto(e.capacita) ? "la torre soddisfa le condizioni di progetto"
+                                       : "la torre NON soddisfa le condizioni di progetto");
     riga(latino("capacità torre[%] =") + testo_numero(e.capacita, 7, 1));
 }
 
 } // namespace
+
+bool soddisfa_progetto(double capacita) {
+    double stampata = 0;
+    return valore_numerico(testo_numero(capacita, 0, 1), stampata) && stampata >= 100.0;
+}
 
 TForm6::TForm6() : finestra_base("Form6") {
     caption = "Collaudo";
@@ -203,40 +215,28 @@ void TForm6::stampa() {
 }
 
 std::string TForm6::testo_file() const {
-    std::string t;
-    for (int c = 1; c <= 2; ++c)
-        for (int r = riga_col_portata; r <= riga_col_potenza; ++r)
-            t += std::string(c == 1 ? "progetto." : "prova.") + chiavi[r - 1] + "=" +
-                 StringGrid1.cella(c, r) + "\r\n";
-    t += "lg_progetto=" + StringGrid1.cella(1, riga_col_lg) + "\r\n";
-    t += "m=" + StringGrid1.cella(1, riga_col_m) + "\r\n";
-    return t;
+    valori_collaudo v;
+    for (std::size_t i = 0; i < voci_collaudo; ++i) {
+        const auto [c, r] = cella_voce(i);
+        v[i] = StringGrid1.cella(c, r);
+    }
+    return testo_file_collaudo(v);
 }
 
 void TForm6::da_file(const std::string& percorso) {
-    const auto linee = leggi_righe(percorso, 100, lunghezza_testo_corto);
-    // Every line is checked before a cell changes.
-    std::vector<std::pair<std::pair<int, int>, testo>> celle;
-    for (const std::string& l : linee) {
-        if (l.empty()) continue;
-        const auto uguale = l.find('=');
-        const std::string chiave = l.substr(0, uguale);
-        const testo v = uguale == std::string::npos ? testo() : testo(l.substr(uguale + 1));
-        bool nota = false;
-        for (int c = 1; c <= 2 && !nota; ++c)
-            for (int r = riga_col_portata; r <= riga_col_potenza && !nota; ++r)
-                if (chiave == std::string(c == 1 ? "progetto." : "prova.") + chiavi[r - 1]) {
-                    celle.push_back({{c, r}, v});
-                    nota = true;
-                }
-        if (chiave == "lg_progetto") celle.push_back({{1, riga_col_lg}, v}), nota = true;
-        if (chiave == "m") celle.push_back({{1, riga_col_m}, v}), nota = true;
-        if (!nota || uguale == std::string::npos)
-            throw errore_dati("il file " + testo_percorso(percorso) +
-                              latino(" non è un file di collaudo: riga \"") + testo_corto(l) +
-                              "\"");
+    // The whole file is read and checked before a cell changes: a file cut short or missing
+    // a key would otherwise mix with the values the window held.
+    valori_collaudo v;
+    try {
+        v = leggi_testo_collaudo(leggi_contenuto(percorso, dimensione_massima_collaudo));
+    } catch (const errore_dati& e) {
+        throw errore_dati("il file " + testo_percorso(percorso) + " " + e.what() +
+                          ". I dati della finestra restano com'erano");
     }
-    for (const auto& [cella, v] : celle) StringGrid1.cella(cella.first, cella.second) = v;
+    for (std::size_t i = 0; i < voci_collaudo; ++i) {
+        const auto [c, r] = cella_voce(i);
+        StringGrid1.cella(c, r) = v[i];
+    }
     ingressi_calcolati.reset();
     esito.reset();
 }

@@ -62,6 +62,10 @@ class TForm6 : public finestra_base {
     std::optional<esito_collaudo> esito;
 };
 
+// The verdict on a capability in percent: it follows the capability as the report prints it
+// (one decimal), so that "100.0" always meets the design whatever the solver's last digits.
+bool soddisfa_progetto(double capacita);
+
 void disegna_collaudo();
 
 // The acceptance-test window, created at start-up.

@@ -62,7 +62,7 @@ void stampa_json_collaudo(servizi_headless& s, bool ok) {
         d["lg_capacita"] = e.lg_capacita;
         d["kavl_capacita"] = e.kavl_capacita;
         d["capacita_percento"] = e.capacita;
-        d["soddisfa_progetto"] = e.capacita >= 100.0;
+        d["soddisfa_progetto"] = soddisfa_progetto(e.capacita);
     }
     aggiungi_messaggi(d, s);
     stampa_json(d);

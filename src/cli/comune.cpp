@@ -19,6 +19,14 @@ std::optional<std::string> opzioni::valore(const std::string& n) const {
     return it->second;
 }
 
+namespace {
+
+// Options whose value names a file to write: an empty one would write a hidden file named
+// only by its extension (".DXF", ".tor").
+constexpr const char* opzioni_file[] = {"--dxf", "--salva"};
+
+} // namespace
+
 opzioni leggi_opzioni(const std::vector<std::string>& argomenti,
                       const std::vector<std::string>& con_valore,
                       const std::vector<std::string>& senza_valore) {
@@ -56,6 +64,9 @@ opzioni leggi_opzioni(const std::vector<std::string>& argomenti,
             throw errore_uso{"opzione sconosciuta: " + nome};
         }
     }
+    for (const char* nome : opzioni_file)
+        if (auto v = o.valore(nome); v && v->empty())
+            throw errore_uso{std::string(nome) + " vuole il nome di un file"};
     return o;
 }
 

@@ -24,7 +24,8 @@ struct richiesta_aiuto {};
 
 // Options "--name value" or "--name=value" (or "--flag" for the names in `senza_valore`)
 // after the subcommand; "--" ends the options, and "--help" asks for the command's help.
-// Every command takes the site's "--pressione KPA" or "--altitudine M".
+// Every command takes the site's "--pressione KPA" or "--altitudine M". An option that names
+// a file to write ("--dxf", "--salva") given an empty name is an errore_uso.
 struct opzioni {
     std::map<std::string, std::string> valori;
     std::vector<std::string> posizionali;

@@ -39,7 +39,7 @@ punti_adattati punti_elaborati() {
         const auto i = static_cast<std::size_t>(k - 1);
         const valutazione_punto& v = valutati[i];
         const punto_torre& p = torre_corrente.punti[k];
-        r.punti.push_back({{"punto", static_cast<double>(k)},
+        r.punti.push_back({{"punto", static_cast<double>(torre_corrente.righe[i])},
                            {"t_ingresso_acqua_C", p.thin},
                            {"t_uscita_acqua_C", p.thu},
                            {"t_bulbo_umido_C", p.tbu},

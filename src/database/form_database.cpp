@@ -2,6 +2,8 @@
 
 #include "app/caratteristica.h"
 #include "app/risultati.h"
+#include "app/stato.h"
+#include "database/punti_tabella.h"
 #include "database/torre.h"
 #include "model/ammissibili.h"
 #include "numeric/errori.h"
@@ -22,15 +24,8 @@ carattere verdana() {
 
 constexpr const char* filtro_torri = "dati torre (*.tor)|*.tor";
 
-// Titles of the table's columns 0 to 4.
-constexpr std::array<const char*, 5> titoli = {"Punto", "Tin H2O[°C]", "Tusc H2O[°C]", "TBU[°C]",
-                                               "Portata acqua[kg/s]"};
-
-// Rows of the table that become points.
-constexpr int righe_elaborate = punti_torre::massimo;
+// Rows of the table.
 constexpr int righe_tabella = 50;
-
-constexpr const char* invariati = ". Elaborazione non eseguita: C e m restano invariati";
 
 // The value of a typed text that reads as 0 when empty; any other text that is not a number
 // ends the processing, naming where it was found.
@@ -42,28 +37,10 @@ double valore_casella(const testo& t, const testo& dove) {
         throw errore_dati(dove + " contiene \"" + testo_citato(corto) +
                           latino("\", che non è un numero (il separatore decimale è il "
                                  "punto)") +
-                          invariati);
+                          elaborazione_non_eseguita);
     if (esito == lettura_numero::troppo_grande)
-        throw errore_dati(dove + ": " + problema_lettura(esito, corto) + invariati);
+        throw errore_dati(dove + ": " + problema_lettura(esito, corto) + elaborazione_non_eseguita);
     return v;
-}
-
-testo cella(int riga, int colonna) {
-    return "La riga " + std::to_string(riga) + ", colonna \"" + latino(titoli[colonna]) + "\",";
-}
-
-// A point that the thermal model does not cover ends the processing before the fit, naming
-// its row and column.
-void controlla_punto(int i, const punto_torre& p) {
-    const double temperature[3] = {p.thin, p.thu, p.tbu};
-    for (int c = 1; c <= 3; ++c)
-        if (testo problema = problema_temperatura(temperature[c - 1]); !problema.empty())
-            throw errore_dati(cella(i, c) + " " + problema + invariati);
-    if (testo problema = problema_portata(p.portata_acqua, "portata acqua", "kg/s");
-        !problema.empty())
-        throw errore_dati(cella(i, 4) + " " + problema + invariati);
-    if (testo problema = problema_lg(p.portata_acqua / p.portata_aria); !problema.empty())
-        throw errore_dati("Punto " + std::to_string(i) + ": " + problema + invariati);
 }
 
 } // namespace
@@ -141,7 +118,8 @@ void TForm3::inizia() {
     StringGrid1.altezza_riga = parte_intera(0.035 * H);
     StringGrid1.g = {0, 0, parte_intera(0.7 * W),
                      parte_intera(StringGrid1.altezza_riga * 1.04 * 18)};
-    for (int c = 0; c < 5; ++c) StringGrid1.cella(c, 0) = latino(titoli[c]);
+    for (int c = 0; c < 5; ++c)
+        StringGrid1.cella(c, 0) = latino(titoli_tabella[static_cast<std::size_t>(c)]);
     for (int r = 1; r <= righe_tabella; ++r)
         for (int c = 1; c <= 4; ++c) StringGrid1.cella(c, r).clear();
 
@@ -190,21 +168,11 @@ void TForm3::elabora() {
     elabora_griglia();
 }
 
-bool riga_di_punto(int riga, double& thin) {
-    return valore_numerico(testo_corto(Form3->StringGrid1.cella(1, riga)), thin);
-}
-
 std::optional<campo_lg> campo_lg_tabella() {
-    const TForm3& f = *Form3;
-    double aria = 0; // air flow of every point
-    if (!valore_numerico(testo_corto(f.Edit2.text), aria) || !(aria > 0)) return std::nullopt;
+    const dati_torre& t = torre_corrente;
     std::optional<campo_lg> campo;
-    for (int i = 1; i <= righe_elaborate; ++i) {
-        double thin = 0, acqua = 0;
-        if (!riga_di_punto(i, thin) ||
-            !valore_numerico(testo_corto(f.StringGrid1.cella(4, i)), acqua))
-            continue;
-        const double lg = acqua / aria;
+    for (int i = 1; i <= t.punti_elaborati; ++i) {
+        const double lg = t.punti[i].portata_acqua / t.punti[i].portata_aria;
         if (!std::isfinite(lg)) continue;
         if (!campo)
             campo = campo_lg{lg, lg};
@@ -224,10 +192,11 @@ void TForm3::modifica_cella(int colonna, int riga, const testo& digitato) {
         const lettura_numero esito = leggi_numero(t, v);
         const testo corto = testo_corto(t);
         if (esito == lettura_numero::non_numero)
-            throw errore_dati(cella(riga, colonna) + " non accetta \"" + testo_citato(corto) +
+            throw errore_dati(cella_tabella(riga, colonna) + " non accetta \"" +
+                              testo_citato(corto) +
                               latino("\", che non è un numero: la cella resta com'era"));
         if (esito == lettura_numero::troppo_grande)
-            throw errore_dati(cella(riga, colonna) + " " + problema_lettura(esito, corto) +
+            throw errore_dati(cella_tabella(riga, colonna) + " " + problema_lettura(esito, corto) +
                               ": la cella resta com'era");
     }
     StringGrid1.cella(colonna, riga) = t;
@@ -239,36 +208,24 @@ void elabora_griglia() {
     const testo casella_aria = "La casella \"" + f.Label2.caption + "\"";
     const double portata_aria = valore_casella(f.Edit2.text, casella_aria);
     if (testo problema = problema_portata(portata_aria, "portata aria", "kg/s"); !problema.empty())
-        throw errore_dati(casella_aria + ": " + problema + invariati);
+        throw errore_dati(casella_aria + ": " + problema + elaborazione_non_eseguita);
 
-    // The new points are checked whole before torre_corrente changes. A row counts when its
-    // first cell is a number; one that does not keeps its previous inlet temperature.
-    punti_torre nuovi = torre_corrente.punti;
-    int conta = 0;
-    for (int i = 1; i <= righe_elaborate; ++i) {
-        punto_torre& p = nuovi[i];
-        p.portata_aria = portata_aria;
-        double v = 0;
-        const testo prima = testo_corto(f.StringGrid1.cella(1, i));
-        const lettura_numero esito = leggi_numero(prima, v);
-        if (esito == lettura_numero::troppo_grande)
-            throw errore_dati(cella(i, 1) + " " + problema_lettura(esito, prima) + invariati);
-        if (esito == lettura_numero::numero) {
-            p.thin = v;
-            ++conta;
-        }
-        double* campi[3] = {&p.thu, &p.tbu, &p.portata_acqua};
-        for (int c = 2; c <= 4; ++c)
-            *campi[c - 2] = valore_casella(f.StringGrid1.cella(c, i), cella(i, c));
-    }
-    for (int i = 1; i <= conta; ++i) controlla_punto(i, nuovi[i]);
-    torre_corrente.punti = nuovi;
-    torre_corrente.punti_elaborati = conta;
-
-    calcola_c_m(conta);
+    // The tower is worked out in a copy and replaces torre_corrente only once the fit and its
+    // report are complete: a failure leaves the points, C and m as they were.
+    const punti_tabella letti =
+        punti_da_elaborare(f.StringGrid1, portata_aria, dati_calcolo.pressione);
+    dati_torre nuova = torre_corrente;
+    nuova.punti = letti.punti;
+    nuova.righe = letti.righe;
+    nuova.punti_elaborati = letti.numero;
+    const caratteristica_adattata adattata = calcola_c_m(nuova);
+    nuova.c = adattata.c;
+    nuova.m = adattata.m;
     // The constants label shows the fitted C and m as a saved tower file would hold them.
-    Form3->Label3.caption = testo_costanti(testo_numero(torre_corrente.c, 10, 4),
-                                           testo_numero(torre_corrente.m, 10, 4));
+    const testo costanti =
+        testo_costanti(testo_numero(nuova.c, 10, 4), testo_numero(nuova.m, 10, 4));
+    torre_corrente = nuova;
+    Form3->Label3.caption = costanti;
     Form4->mostra_modale();
 }
 

@@ -34,20 +34,17 @@ class TForm3 : public finestra_base {
     dialogo_file SaveDialog1{dialogo_file::tipo::salva};
 };
 
-// Processing of the table: copies it into torre_corrente, counts the points, fits C and m
-// and shows the results window.
+// Processing of the table: reads its points (every row empty or complete), fits C and m and
+// shows the results window. The points, C, m and the constants label change together, only
+// once the whole processing has succeeded.
 void elabora_griglia();
-
-// A row of the table is one of the tower's points when its first cell is a number (given
-// in `thin`).
-bool riga_di_punto(int riga, double& thin);
 
 struct campo_lg {
     double minimo, massimo;
 };
 
-// The L/G range of the table's points: the rows that processing counts, their water flow
-// over the air flow box. Nothing when no row counts or the flows are not usable numbers.
+// The L/G range of the tower's points (torre_corrente's: those its C and m were fitted
+// from). Nothing when the tower has no point.
 std::optional<campo_lg> campo_lg_tabella();
 
 // The tower database window, created at start-up.

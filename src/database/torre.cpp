@@ -1,7 +1,10 @@
 #include "database/torre.h"
 
 #include "app/acquisizione.h"
+#include "app/stato.h"
 #include "database/form_database.h"
+#include "database/punti_tabella.h"
+#include "model/limiti.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/errori_file.h"
@@ -38,6 +41,19 @@ void leggi_costante(const testo& riga, int numero, const char* nome, double& cos
               "; " + nome + " resta " + testo_numero(costante, 0, 4);
 }
 
+// The file's points are its table's complete rows, each with the file's air flow: the
+// points its C and m came from. Rows that processing would refuse are left out; with no
+// usable air flow the tower has no point.
+void prendi_punti_file(const testo& aria) {
+    double portata_aria = 0;
+    punti_tabella letti;
+    if (valore_numerico(testo_corto(aria), portata_aria) && portata_ammessa(portata_aria))
+        letti = punti_completi(Form3->StringGrid1, portata_aria, dati_calcolo.pressione);
+    torre_corrente.punti = letti.punti;
+    torre_corrente.righe = letti.righe;
+    torre_corrente.punti_elaborati = letti.numero;
+}
+
 } // namespace
 
 punto_torre& punti_torre::operator[](int i) {
@@ -64,6 +80,7 @@ testo applica_file_torre(const file_torre& f) {
         for (int c = 1; c <= 4; ++c)
             Form3->StringGrid1.cella(c, r) =
                 f.celle[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+    prendi_punti_file(f.aria);
     return avviso;
 }
 

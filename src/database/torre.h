@@ -21,18 +21,32 @@ class punti_torre {
     std::array<punto_torre, massimo> elenco{};
 };
 
+// The table row of each point 1..40.
+using righe_punti = std::array<int, punti_torre::massimo>;
+
+// Rows 1..40 for points 1..40.
+constexpr righe_punti righe_in_ordine() {
+    righe_punti r{};
+    for (int i = 0; i < punti_torre::massimo; ++i) r[static_cast<std::size_t>(i)] = i + 1;
+    return r;
+}
+
 struct dati_torre {
+    // The tower's points 1..punti_elaborati: those the last processing of the table fitted,
+    // or the complete rows of the tower file read last (whose C and m came from them).
     punti_torre punti;
+    righe_punti righe = righe_in_ordine(); // the table row each point came from
     testo nome; // at most 130 characters; a tower is in memory when it is not empty
     double c = 0;
     double m = 0;
-    int punti_elaborati = 0; // points 1..n fitted by the last processing of the table
+    int punti_elaborati = 0;
 };
 
 extern dati_torre torre_corrente;
 
-// Puts a tower file's content into torre_corrente (name, C and m where they are numbers),
-// the main window's tower label and the database window's boxes, constants label and table.
+// Puts a tower file's content into torre_corrente (name, C and m where they are numbers, the
+// complete rows of its table as points), the main window's tower label and the database
+// window's boxes, constants label and table.
 // Gives, when C or m is not a number, the lines of the warning that says which and why.
 testo applica_file_torre(const file_torre& f);
 

@@ -5,6 +5,7 @@
 #include "numeric/aiuti.h"
 #include "numeric/errori.h"
 #include "numeric/matem2.h"
+#include "numeric/testi_numerici.h"
 #include "numeric/testo.h"
 
 #include <algorithm>
@@ -22,9 +23,14 @@ bool ascisse_diverse(const vettore_curva& x, int n) {
     return false;
 }
 
-// The natural logarithm of a positive value; 0 (the logarithm of 1) otherwise.
-double logaritmo_o_zero(double v) {
-    return v > 0 ? std::log(v) : 0.0;
+// The natural logarithm of point i's value: a value that is not a positive number has none,
+// and fitting it as any other would bend C and m.
+double logaritmo(double v, const char* nome, int i) {
+    if (!(v > 0) || !std::isfinite(v))
+        throw errore_dati("impossibile calcolare C e m: il punto " + std::to_string(i) + " ha " +
+                          nome + (std::isfinite(v) ? " = " + testo_breve(v) : " non finito") +
+                          ", non un numero positivo. C e m restano invariati");
+    return std::log(v);
 }
 
 // R² of the line y = a[0] + a[1] x over points 1..n. Points that all share one ln NTU leave no
@@ -77,8 +83,8 @@ caratteristica_adattata adatta_caratteristica(const std::vector<double>& lg,
     vettore_curva x; // ln(L/G) of each point
     vettore_curva y; // ln(NTU) of each point
     for (int i = 1; i <= n; ++i) {
-        x[i] = logaritmo_o_zero(lg[static_cast<std::size_t>(i - 1)]);
-        y[i] = logaritmo_o_zero(ntu[static_cast<std::size_t>(i - 1)]);
+        x[i] = logaritmo(lg[static_cast<std::size_t>(i - 1)], "L/G", i);
+        y[i] = logaritmo(ntu[static_cast<std::size_t>(i - 1)], "NTU", i);
     }
 
     // A straight line needs two different abscissae; one alone makes the system singular.
@@ -107,10 +113,17 @@ caratteristica_adattata adatta_caratteristica(const std::vector<double>& lg,
         confronto_punto p{std::exp(x[i]), std::exp(y[i]), 0, 0};
         p.ntu_fit = f.c * potenza(p.lg, f.m);
         p.errore = (p.ntu_fit - p.ntu) * 100 / p.ntu;
+        if (!std::isfinite(p.ntu_fit) || !std::isfinite(p.errore))
+            throw errore_aritmetico("impossibile calcolare C e m: lo scarto del punto " +
+                                    std::to_string(i) +
+                                    " supera i limiti dei numeri. C e m restano invariati");
         somma = somma + std::fabs(p.errore);
         f.confronto.push_back(p);
     }
     f.media = somma / n;
+    if (!std::isfinite(f.media))
+        throw errore_aritmetico("impossibile calcolare C e m: gli scarti dei punti superano i "
+                                "limiti dei numeri. C e m restano invariati");
     f.r2 = determinazione(x, y, n, a);
     f.lg_minimo = f.lg_massimo = f.confronto.front().lg;
     for (const confronto_punto& p : f.confronto) {

@@ -34,8 +34,8 @@ valutazione_punto valuta_punto_misurato(const punto_torre& p,
 
 // One point of the fit's comparison table.
 struct confronto_punto {
-    double lg;      // L/G as the fit took it (1 where it was not positive)
-    double ntu;     // the Merkel NTU as the fit took it (1 where it was not positive)
+    double lg;      // L/G as the fit took it
+    double ntu;     // the Merkel NTU as the fit took it
     double ntu_fit; // C (L/G)^m
     double errore;  // (ntu_fit - ntu) / ntu, %
 };
@@ -50,8 +50,9 @@ struct caratteristica_adattata {
 };
 
 // Fits the points given by their L/G and Merkel NTU (the same count, 1 to 900). A value that
-// is not positive enters as 1. Fewer than two different L/G, a singular system or constants
-// beyond the numbers' limits are an errore_dati or errore_aritmetico naming the condition.
+// is not a positive number (it has no logarithm), fewer than two different L/G, a singular
+// system, or constants or deviations beyond the numbers' limits are an errore_dati or
+// errore_aritmetico naming the condition.
 caratteristica_adattata adatta_caratteristica(const std::vector<double>& lg,
                                               const std::vector<double>& ntu);
 

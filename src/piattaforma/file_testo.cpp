@@ -79,9 +79,10 @@ bool esiste_percorso(const std::string& percorso) {
     return ::stat(percorso.c_str(), &st) == 0;
 }
 
-std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t massimo,
-                                     std::size_t lunghezza) {
-    descrittore f;
+namespace {
+
+// Opens a regular file for reading; a folder, a device or a FIFO is refused.
+void apri_regolare(descrittore& f, const std::string& percorso) {
     // Not blocking on open: a FIFO would wait for a writer forever.
     f.fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (f.fd < 0) throw errore_su_file("impossibile aprire", percorso, errno);
@@ -92,19 +93,47 @@ std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t ma
     if (!S_ISREG(st.st_mode))
         throw errore_file("impossibile leggere il file " + testo_percorso(percorso) +
                           latino(": non è un file regolare"));
+}
 
+// The next block of the file into `blocco`: its length, 0 at the end.
+std::size_t leggi_blocco(const descrittore& f, const std::string& percorso, char* blocco,
+                         std::size_t n) {
+    for (;;) {
+        const ssize_t letti = ::read(f.fd, blocco, n);
+        if (letti >= 0) return static_cast<std::size_t>(letti);
+        if (errno != EINTR) throw errore_su_file("impossibile leggere", percorso, errno);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t massimo,
+                                     std::size_t lunghezza) {
+    descrittore f;
+    apri_regolare(f, percorso);
     divisore_righe righe(massimo, lunghezza);
     char blocco[65536];
     while (!righe.completo()) {
-        ssize_t letti = ::read(f.fd, blocco, sizeof blocco);
-        if (letti < 0) {
-            if (errno == EINTR) continue;
-            throw errore_su_file("impossibile leggere", percorso, errno);
-        }
+        const std::size_t letti = leggi_blocco(f, percorso, blocco, sizeof blocco);
         if (letti == 0) break;
-        righe.aggiungi(std::string_view(blocco, static_cast<std::size_t>(letti)));
+        righe.aggiungi(std::string_view(blocco, letti));
     }
     return righe.termina();
+}
+
+std::string leggi_contenuto(const std::string& percorso, std::size_t massimo) {
+    descrittore f;
+    apri_regolare(f, percorso);
+    std::string contenuto;
+    char blocco[65536];
+    while (const std::size_t letti = leggi_blocco(f, percorso, blocco, sizeof blocco)) {
+        contenuto.append(blocco, letti);
+        if (contenuto.size() > massimo)
+            throw errore_file("impossibile leggere il file " + testo_percorso(percorso) +
+                              latino(": è più grande di ") + std::to_string(massimo) +
+                              " byte, troppo per un file di questo tipo");
+    }
+    return contenuto;
 }
 
 void scrivi_file_sicuro(const std::string& richiesto, const std::string& contenuto) {

@@ -15,6 +15,10 @@ namespace torre {
 std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t massimo,
                                      std::size_t lunghezza);
 
+// The whole content of a regular file, byte for byte. A file longer than `massimo` bytes, a
+// folder, a device or a FIFO is refused. Throws errore_file.
+std::string leggi_contenuto(const std::string& percorso, std::size_t massimo);
+
 // Writes `contenuto` as the whole new content of `percorso` through a temporary file in the
 // same folder, renamed over the target; through a symbolic link, its target is replaced.
 // A target the user may not write is refused; a replaced file keeps its permissions.

@@ -3,6 +3,8 @@
 #include "app/diagrammi_anno.h"
 #include "app/stato.h"
 #include "model/pressione.h"
+#include "numeric/testi_numerici.h"
+#include "qt/conversioni.h"
 #include "qt/servizi_qt.h"
 
 #include <QInputDialog>
@@ -15,12 +17,28 @@ namespace {
 
 const QString chiave = QStringLiteral("sito/pressione_kPa");
 
-// A remembered value outside the range the physics accepts is forgotten, not used.
-void leggi_pressione() {
+// The remembered pressure into the shared state. A value the physics does not accept (a
+// settings file edited by hand, say) would silently rate at sea level: it is reported once,
+// naming it and the range, and forgotten, so the next start says nothing.
+void leggi_pressione(servizi_qt& servizi) {
+    QSettings impostazioni;
+    if (!impostazioni.contains(chiave)) return;
+    const QVariant ricordata = impostazioni.value(chiave);
     bool ok = false;
-    const double kpa = QSettings().value(chiave).toDouble(&ok);
-    if (ok && kpa >= pressione_minima_kpa && kpa <= pressione_massima_kpa)
-        dati_calcolo.pressione = kpa * 1000;
+    const double kpa = ricordata.toDouble(&ok);
+    if (ok && kpa >= pressione_minima_kpa && kpa <= pressione_massima_kpa) {
+        dati_calcolo.pressione = pressione_da_kpa(kpa);
+        return;
+    }
+    impostazioni.remove(chiave);
+    dati_calcolo.pressione = pressione_atmosferica;
+    servizi.messaggio(
+        "la pressione del sito ricordata nelle impostazioni, \"" +
+        testo_citato(testo_da_qt(ricordata.toString())) +
+        latino("\", non è valida: la pressione deve essere un numero da ") +
+        testo_breve(pressione_minima_kpa) + " a " + testo_breve(pressione_massima_kpa) +
+        " kPa. Il valore ricordato viene cancellato e si usa la pressione normale, " +
+        testo_breve(pressione_atmosferica / 1000) + " kPa (Ctrl+P per impostarne un'altra)");
 }
 
 void chiedi_pressione(QWidget* sopra) {
@@ -40,7 +58,7 @@ void chiedi_pressione(QWidget* sopra) {
 } // namespace
 
 void aggiungi_sito(servizi_qt& servizi, QWidget* principale, QWidget* database) {
-    leggi_pressione();
+    leggi_pressione(servizi);
     for (QWidget* w : {principale, database}) {
         auto* p = new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), w);
         p->setObjectName(QStringLiteral("pressione_sito"));

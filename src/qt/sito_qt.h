@@ -9,7 +9,8 @@ namespace torre {
 
 class servizi_qt;
 
-// The remembered pressure into the shared state; then the shortcuts on the two windows.
+// The remembered pressure into the shared state (one that is not valid is reported through
+// `servizi` and forgotten); then the shortcuts on the two windows.
 void aggiungi_sito(servizi_qt& servizi, QWidget* principale, QWidget* database);
 
 } // namespace torre

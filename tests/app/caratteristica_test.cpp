@@ -22,9 +22,12 @@ const punti tre_punti = {{35, 25, 20, 10, 10}, {35, 26, 20, 8, 10}, {35, 24, 20,
 
 class CaratteristicaTorre : public prova::programma_headless {
   protected:
-    void carica(const punti& p) {
-        for (std::size_t i = 0; i < p.size(); ++i)
-            torre_corrente.punti[static_cast<int>(i) + 1] = p[i];
+    // A tower holding the points given, all of them to fit unless `n` says otherwise.
+    static dati_torre torre_di(const punti& p, int n = -1) {
+        dati_torre t;
+        for (std::size_t i = 0; i < p.size(); ++i) t.punti[static_cast<int>(i) + 1] = p[i];
+        t.punti_elaborati = n < 0 ? static_cast<int>(p.size()) : n;
+        return t;
     }
     std::vector<std::string> report() const {
         std::vector<std::string> r;
@@ -34,25 +37,36 @@ class CaratteristicaTorre : public prova::programma_headless {
 };
 
 TEST_F(CaratteristicaTorre, ThreePointsGiveTheReportAndFullPrecisionConstants) {
-    carica(tre_punti);
     Form3->Edit1.text = "Torre di prova";
     torre_corrente.nome = "altro nome";
-    calcola_c_m(3);
+    torre_corrente.c = 1.5;
+    const caratteristica_adattata f = calcola_c_m(torre_di(tre_punti));
 
     const std::vector<std::string> atteso = prova::report_tre_punti("Torre di prova");
     EXPECT_EQ(report(), atteso);
     EXPECT_EQ(Form4->RichEdit1.righe()[5].size(), 54u) << "il grado è un solo carattere";
 
-    // Stored at full precision, not as the three decimals of the report.
-    EXPECT_NEAR(torre_corrente.c, 0.5261544779, 1e-9);
-    EXPECT_NEAR(torre_corrente.m, 2.4735901695, 1e-9);
-    EXPECT_NE(torre_corrente.c, 0.526);
+    // Given at full precision, not as the three decimals of the report; the tower in memory
+    // is the caller's to change.
+    EXPECT_NEAR(f.c, 0.5261544779, 1e-9);
+    EXPECT_NEAR(f.m, 2.4735901695, 1e-9);
+    EXPECT_EQ(torre_corrente.c, 1.5);
     EXPECT_EQ(torre_corrente.nome, "altro nome");
 }
 
+TEST_F(CaratteristicaTorre, PointsAreLabelledWithTheirTableRows) {
+    dati_torre t = torre_di(tre_punti);
+    t.righe[2] = 4; // rows 1, 2 and 4 of the table, row 3 empty
+    calcola_c_m(t);
+    const auto r = report();
+    ASSERT_EQ(r.size(), 16u);
+    EXPECT_EQ(r[4].substr(0, 7), "      4");
+    EXPECT_EQ(r[14].substr(0, 3), "  4");
+    EXPECT_EQ(r[13].substr(0, 3), "  2");
+}
+
 TEST_F(CaratteristicaTorre, WorkingStateHoldsTheLastPoint) {
-    carica(tre_punti);
-    calcola_c_m(3);
+    calcola_c_m(torre_di(tre_punti));
     const stato_calcolo& d = dati_calcolo;
     EXPECT_EQ(d.thin, 35);
     EXPECT_EQ(d.thu, 24);
@@ -69,33 +83,22 @@ TEST_F(CaratteristicaTorre, WorkingStateHoldsTheLastPoint) {
 TEST_F(CaratteristicaTorre, LargestLOverGOfOneNeedsNoScaling) {
     // ln(L/G) is 0 and negative: the largest abscissa has no logarithm; the line through two
     // points is exact, so C is the NTU at L/G = 1.
-    carica({{35, 25, 20, 10, 10}, {35, 26, 20, 8, 10}});
-    carica_punto(1);
+    const punti due = {{35, 25, 20, 10, 10}, {35, 26, 20, 8, 10}};
+    carica_punto(due[0]);
     valuta_punto(1);
     const double ntu1 = dati_calcolo.ntu_torre;
-    carica_punto(2);
+    carica_punto(due[1]);
     valuta_punto(2);
     const double ntu2 = dati_calcolo.ntu_torre;
     Form4->RichEdit1.pulisci();
 
-    calcola_c_m(2);
-    EXPECT_NEAR(torre_corrente.c, ntu1, 1e-12);
-    EXPECT_NEAR(torre_corrente.m, std::log(ntu2 / ntu1) / std::log(0.8), 1e-9);
+    const caratteristica_adattata f = calcola_c_m(torre_di(due));
+    EXPECT_NEAR(f.c, ntu1, 1e-12);
+    EXPECT_NEAR(f.m, std::log(ntu2 / ntu1) / std::log(0.8), 1e-9);
     const auto r = report();
     ASSERT_EQ(r.size(), 14u);
     EXPECT_EQ(r[8], "R²=1.0000  punti= 2  L/G da 0.800 a 1.000") << "two points: the line is exact";
     for (int k : {11, 12}) EXPECT_NEAR(std::stod(r[k].substr(r[k].size() - 7)), 0, 0.05) << r[k];
-}
-
-TEST_F(CaratteristicaTorre, PointWithoutRangeEntersAsNtuOne) {
-    // Inlet and outlet water at 30: range 0, NTU 0, listed in the comparison as NTU 1.
-    carica({{35, 25, 20, 10, 10}, {30, 30, 20, 8, 10}, {35, 24, 20, 12.5, 10}});
-    calcola_c_m(3);
-    const auto r = report();
-    ASSERT_EQ(r.size(), 16u);
-    EXPECT_EQ(r[3].substr(0, 35), "      2  57.18  0.800   0.00  57.18");
-    EXPECT_EQ(r[3].substr(42), "   0.00      0.0  30.00  20.00");
-    EXPECT_EQ(r[13].substr(0, 27), "  2       0.800       1.000");
 }
 
 struct caso_fallito {
@@ -119,15 +122,26 @@ TEST_F(CaratteristicaTorre, FitsThatCannotBeMadeEndWithAMessageAndKeepCAndM) {
          3,
          "elemento diagonale nullo",
          8},
+        // Inlet and outlet water at 30: no range, NTU 0, which has no logarithm.
+        {"punto_senza_range",
+         {{35, 25, 20, 10, 10}, {30, 30, 20, 8, 10}, {35, 24, 20, 12.5, 10}},
+         3,
+         "il punto 2 ha NTU = 0",
+         8},
+        // Wet bulb above the outlet water: the Merkel sum is negative.
+        {"ntu_negativo",
+         {{35, 25, 20, 10, 10}, {35, 26, 30, 8, 10}},
+         2,
+         "il punto 2 ha NTU = -",
+         7},
         {"oltre_40_punti", tre_punti, 41, "fuori dai limiti", 0},
     };
     for (const auto& c : casi) {
-        carica(c.p);
         Form4->RichEdit1.pulisci();
         torre_corrente.c = 1.5;
         torre_corrente.m = 0.7;
         try {
-            calcola_c_m(c.n);
+            calcola_c_m(torre_di(c.p, c.n));
             ADD_FAILURE() << c.nome << ": nessun errore";
         } catch (const errore_programma& e) {
             EXPECT_NE(std::string(e.what()).find(c.frammento), std::string::npos)

@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace torre {
 namespace {
@@ -111,6 +114,144 @@ TEST_F(FinestraCollaudo, SavedInputsReopenIntoTheGrid) {
     servizi.risposte = {scrivi_file("x.col", "portata=1\r\n")};
     EXPECT_FALSE(esegui_comando([] { Form6->apri(); }));
     EXPECT_EQ(Form6->StringGrid1.cella(2, riga_col_tbs), "31.5");
+}
+
+// The file of the window's defaults as saved, and its values cell by cell.
+const std::string file_predefinito = "progetto.portata=100000\r\nprogetto.calda=38\r\n"
+                                     "progetto.fredda=29\r\nprogetto.tbu=24\r\n"
+                                     "progetto.tbs=30\r\nprogetto.potenza=75\r\n"
+                                     "prova.portata=90000\r\nprova.calda=37\r\n"
+                                     "prova.fredda=28.4\r\nprova.tbu=23.5\r\n"
+                                     "prova.tbs=29\r\nprova.potenza=80\r\n"
+                                     "lg_progetto=1.25\r\nm=-0.55\r\n";
+
+std::string sostituisci(std::string s, const std::string& da, const std::string& a) {
+    for (auto i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size()))
+        s.replace(i, da.size(), a);
+    return s;
+}
+
+std::vector<testo> celle(const griglia& g) {
+    std::vector<testo> c;
+    for (int r = 1; r < g.righe(); ++r)
+        for (int k = 1; k <= 2; ++k) c.push_back(g.cella(k, r));
+    return c;
+}
+
+TEST_F(FinestraCollaudo, FileReadsWithLfOrCrLfEndsAndAByteOrderMark) {
+    const struct {
+        const char* nome;
+        std::string contenuto;
+    } casi[] = {
+        {"CR LF", file_predefinito},
+        {"LF", sostituisci(file_predefinito, "\r\n", "\n")},
+        {"LF e CR LF mescolati", sostituisci(file_predefinito, "29\r\n", "29\n")},
+        {"BOM UTF-8", "\xEF\xBB\xBF" + file_predefinito},
+        {"blanchi e righe vuote",
+         sostituisci(file_predefinito, "m=-0.55\r\n", "\r\n m = -0.55 \r\n\r\n")},
+    };
+    for (const auto& c : casi) {
+        delete Form6;
+        Form6 = new TForm6();
+        ASSERT_TRUE(esegui_comando([] { Form6->calcola(); })) << c.nome;
+        servizi.risposte = {scrivi_file("dati.col", c.contenuto)};
+        ASSERT_TRUE(esegui_comando([] { Form6->apri(); }))
+            << c.nome << ": " << servizi.errori.back();
+        const griglia& g = Form6->StringGrid1;
+        EXPECT_EQ(g.cella(1, riga_col_portata), "100000") << c.nome;
+        EXPECT_EQ(g.cella(2, riga_col_fredda), "28.4") << c.nome;
+        EXPECT_EQ(g.cella(2, riga_col_potenza), "80") << c.nome;
+        EXPECT_EQ(g.cella(1, riga_col_lg), "1.25") << c.nome;
+        EXPECT_EQ(g.cella(1, riga_col_m), "-0.55") << c.nome;
+        EXPECT_FALSE(Form6->esito) << c.nome << ": the result of other inputs is dropped";
+        EXPECT_EQ(Form6->testo_file(), file_predefinito) << c.nome;
+    }
+}
+
+TEST_F(FinestraCollaudo, FileThatIsNotWholeIsRefusedNamingWhatIsMissingAndTheWindowKeepsItsData) {
+    const std::string f = file_predefinito;
+    const struct {
+        const char* nome;
+        std::string contenuto;
+        std::vector<const char*> frammenti;
+    } casi[] = {
+        {"vuoto", "", {"vuoto"}},
+        {"solo BOM e righe vuote", "\xEF\xBB\xBF\r\n\r\n", {"vuoto"}},
+        {"senza una chiave", sostituisci(f, "prova.tbs=29\r\n", ""), {"manca la voce prova.tbs"}},
+        {"troncato a fine riga",
+         f.substr(0, f.find("progetto.tbs")),
+         {"mancano le voci progetto.tbs, progetto.potenza, prova.portata", "lg_progetto, m"}},
+        {"troncato a meta riga", f.substr(0, f.size() - 4), {"troncato", "\"m=-0.\""}},
+        {"solo CR", sostituisci(f, "\r\n", "\r"), {"riga 1", "(CR) senza a capo (LF)"}},
+        {"CR dentro una riga", sostituisci(f, "tbu=24", "tbu=2\r4"), {"riga 4", "(CR)"}},
+        {"chiave due volte", f + "m=1\r\n", {"voce m due volte (righe 14 e 15)"}},
+        {"chiave sconosciuta", "portata=1\r\n" + f, {"riga 1", "\"portata=1\""}},
+        {"riga senza uguale", sostituisci(f, "m=-0.55", "m -0.55"), {"riga 14", "\"m -0.55\""}},
+        {"carattere di controllo",
+         sostituisci(f, "=38",
+                     std::string("=3\0"
+                                 "8",
+                                 3)),
+         {"progetto.calda", "carattere di controllo"}},
+    };
+    Form6->StringGrid1.cella(2, riga_col_tbs) = "31.5";
+    ASSERT_TRUE(esegui_comando([] { Form6->calcola(); }));
+    const auto prima = celle(Form6->StringGrid1);
+    const auto rapporto = Form6->RichEdit1.righe();
+    for (const auto& c : casi) {
+        const std::string file = scrivi_file("rotto.col", c.contenuto);
+        servizi.risposte = {file};
+        servizi.errori.clear();
+        EXPECT_FALSE(esegui_comando([] { Form6->apri(); })) << c.nome;
+        ASSERT_EQ(servizi.errori.size(), 1u) << c.nome;
+        const std::string messaggio = utf8(servizi.errori[0]);
+        EXPECT_EQ(messaggio.rfind("il file " + file + " ", 0), 0u) << c.nome << ": " << messaggio;
+        for (const char* parte : c.frammenti)
+            EXPECT_NE(messaggio.find(parte), std::string::npos) << c.nome << ": " << messaggio;
+        EXPECT_NE(messaggio.find("restano com'erano"), std::string::npos) << c.nome;
+        EXPECT_EQ(celle(Form6->StringGrid1), prima) << c.nome;
+        EXPECT_TRUE(Form6->esito) << c.nome;
+        EXPECT_EQ(Form6->RichEdit1.righe(), rapporto) << c.nome;
+    }
+}
+
+TEST_F(FinestraCollaudo, ACellWithALineBreakIsNotSaved) {
+    Form6->StringGrid1.cella(2, riga_col_tbs) = "31\n5";
+    servizi.risposte = {(cartella / "a_capo").string()};
+    EXPECT_FALSE(esegui_comando([] { Form6->salva(); }));
+    ASSERT_EQ(servizi.errori.size(), 1u);
+    EXPECT_NE(servizi.errori[0].find("prova.tbs"), std::string::npos) << servizi.errori[0];
+    EXPECT_FALSE(std::filesystem::exists(cartella / "a_capo.col"));
+}
+
+// The verdict follows the capability as printed: a test equal to the design prints "100.0"
+// and meets it, whatever the last digits of the solver.
+TEST_F(FinestraCollaudo, VerdictFollowsThePrintedCapability) {
+    const struct {
+        double capacita;
+        bool soddisfa;
+    } casi[] = {
+        {100.0, true},  {std::nextafter(100.0, 0.0), true},
+        {99.96, true},  // prints 100.0
+        {99.95, true},  // just above 99.95 as a double: prints 100.0
+        {99.94, false}, // prints 99.9
+        {99.9, false},  {100.04, true},
+        {0.0, false},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(soddisfa_progetto(c.capacita), c.soddisfa) << c.capacita;
+        double stampata = 0;
+        ASSERT_TRUE(valore_numerico(testo_numero(c.capacita, 0, 1), stampata));
+        EXPECT_EQ(stampata >= 100.0, c.soddisfa) << c.capacita;
+    }
+
+    for (int r = riga_col_portata; r <= riga_col_potenza; ++r)
+        Form6->StringGrid1.cella(2, r) = Form6->StringGrid1.cella(1, r);
+    ASSERT_TRUE(esegui_comando([] { Form6->calcola(); }));
+    const auto& righe = Form6->RichEdit1.righe();
+    ASSERT_GE(righe.size(), 2u);
+    EXPECT_EQ(righe.back(), latino("capacità torre[%] =  100.0"));
+    EXPECT_EQ(righe[righe.size() - 2], "la torre soddisfa le condizioni di progetto");
 }
 
 TEST_F(FinestraCollaudo, DiagramMarksTheDesignTestAndCapabilityPoints) {

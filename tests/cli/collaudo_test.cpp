@@ -94,6 +94,26 @@ TEST_F(ComandiCollaudo, CollaudoReportsWhatTheWindowComputes) {
     EXPECT_DOUBLE_EQ(documento(con_torre)["capacita_percento"].get<double>(), c);
 }
 
+TEST_F(ComandiCollaudo, ATestEqualToTheDesignMeetsItInTextAndJson) {
+    const std::vector<std::string> uguale = {"collaudo",
+                                             "--progetto",
+                                             "100000,38,29,24,30,75",
+                                             "--prova",
+                                             "100000,38,29,24,30,75",
+                                             "--lg-progetto",
+                                             "1.3",
+                                             "--m",
+                                             "-0.6"};
+    const auto e = esegui(uguale);
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    ASSERT_GE(e.uscita.size(), 2u);
+    EXPECT_EQ(e.uscita.back(), "capacità torre[%] =  100.0");
+    EXPECT_EQ(e.uscita[e.uscita.size() - 2], "la torre soddisfa le condizioni di progetto");
+    auto argomenti = uguale;
+    argomenti.insert(argomenti.end(), {"--formato", "json"});
+    EXPECT_TRUE(documento(argomenti)["soddisfa_progetto"].get<bool>());
+}
+
 TEST_F(ComandiCollaudo, CollaudoRefusesInputsOutOfReachAndWrongUsage) {
     auto freddo = base;
     freddo[4] = "90000,37,23.5,23.5,29,80";

@@ -55,6 +55,19 @@ TEST_F(ComandoElabora, NameAndAirFlowReplacedThenSavedWithTheDefaultExtension) {
     EXPECT_EQ(righe[15], "12.5");
 }
 
+TEST_F(ComandoElabora, AnEmptyRowBetweenPointsIsSkippedAndRowsNameThePoints) {
+    torre("vuota.tor", "10", {tre_punti[0], tre_punti[1], {"", "", "", ""}, tre_punti[2]});
+    const auto e = esegui({"elabora", "vuota.tor"});
+    EXPECT_EQ(e.stato, 0) << e.errori;
+    auto atteso = report_tre_punti;
+    atteso[4].replace(0, 7, "      4");
+    atteso[14].replace(0, 3, "  4");
+    EXPECT_EQ(e.uscita, atteso);
+    const auto csv = esegui({"elabora", "vuota.tor", "--formato", "csv"});
+    ASSERT_EQ(csv.uscita.size(), 4u);
+    EXPECT_NE(csv.uscita[3].find(",4,35,24,20,12.5,10,"), std::string::npos) << csv.uscita[3];
+}
+
 struct caso_fallito {
     const char* nome;
     std::vector<std::string> argomenti;
@@ -66,12 +79,19 @@ TEST_F(ComandoElabora, MessagesAndErrorsEndWithStatusOne) {
     torre("tre.tor", "10", tre_punti);
     torre("uno.tor", "10", {tre_punti[0]});
     torre("enorme.tor", "10", {tre_punti[0], {"35", "26", "1e308", "8"}});
+    torre("piatta.tor", "10", {{"38", "23.27", "22", "8"}, {"38", "38", "22", "9"}});
+    torre("buco.tor", "10", {tre_punti[0], tre_punti[1], {"", "24", "20", "10"}, tre_punti[2]});
     const caso_fallito casi[] = {
         {"file_mancante", {"elabora", "manca.tor"}, "il file :manca.tor non esiste!", 0},
         {"aria_con_virgola", {"elabora", "tre.tor", "--aria", "8,5"}, "\"8,5\"", 0},
         {"aria_vuota", {"elabora", "tre.tor", "--aria", ""}, "portata aria nulla", 0},
         {"cella_enorme_nel_file", {"elabora", "enorme.tor"}, "riga 2, colonna \"TBU[°C]\"", 0},
         {"un_solo_punto", {"elabora", "uno.tor", "--salva", "uno_fit.tor"}, "un solo punto", 6},
+        {"punto_senza_range",
+         {"elabora", "piatta.tor", "--salva", "piatta_fit.tor"},
+         "La riga 2: l'acqua in uscita a 38 °C non è più fredda",
+         0},
+        {"riga_incompleta", {"elabora", "buco.tor"}, "La riga 3 è incompleta", 0},
     };
     for (const auto& c : casi) {
         const auto e = esegui(c.argomenti);
@@ -79,8 +99,9 @@ TEST_F(ComandoElabora, MessagesAndErrorsEndWithStatusOne) {
         EXPECT_NE(e.errori.find(c.nel_messaggio), std::string::npos) << c.nome << ": " << e.errori;
         EXPECT_EQ(e.uscita.size(), c.righe) << c.nome;
     }
-    EXPECT_FALSE(std::filesystem::exists(cartella / "uno_fit.tor"))
-        << "a fit that failed is not saved";
+    for (const char* salvato : {"uno_fit.tor", "piatta_fit.tor"})
+        EXPECT_FALSE(std::filesystem::exists(cartella / salvato))
+            << salvato << ": a fit that failed is not saved";
 }
 
 TEST_F(ComandoElabora, WrongUsageGivesStatusTwoAndAHintToTheHelp) {

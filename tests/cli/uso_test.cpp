@@ -70,6 +70,28 @@ TEST_F(UsoCli, UsageErrorsAreOneLineAndAHint) {
          {"elabora"},
          "torre-cli: manca il file della torre",
          "Per l'aiuto: torre-cli elabora --help"},
+        // An empty name would write a hidden ".DXF" or ".tor".
+        {"dxf vuoto dopo uguale",
+         {"calcola", "--torre", "a.tor", "--dxf="},
+         "torre-cli: --dxf vuole il nome di un file",
+         "Per l'aiuto: torre-cli calcola --help"},
+        {"dxf vuoto staccato",
+         {"serie", "--dxf", ""},
+         "torre-cli: --dxf vuole il nome di un file",
+         "Per l'aiuto: torre-cli serie --help"},
+        {"dxf vuoto del collaudo",
+         {"collaudo", "--progetto", "100000,38,29,24,30,75", "--prova", "100000,38,29,24,30,75",
+          "--lg-progetto", "1.3", "--dxf="},
+         "torre-cli: --dxf vuole il nome di un file",
+         "Per l'aiuto: torre-cli collaudo --help"},
+        {"dxf vuoto delle curve",
+         {"domanda", "--dxf="},
+         "torre-cli: --dxf vuole il nome di un file",
+         "Per l'aiuto: torre-cli domanda --help"},
+        {"salva vuoto",
+         {"elabora", "a.tor", "--salva="},
+         "torre-cli: --salva vuole il nome di un file",
+         "Per l'aiuto: torre-cli elabora --help"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -78,6 +100,8 @@ TEST_F(UsoCli, UsageErrorsAreOneLineAndAHint) {
         EXPECT_EQ(e.errori, std::string(c.prima_riga) + "\n" + c.suggerimento + "\n");
         EXPECT_TRUE(e.uscita.empty());
     }
+    for (const auto& f : std::filesystem::directory_iterator(cartella))
+        EXPECT_NE(f.path().filename().string().front(), '.') << f.path();
 }
 
 TEST_F(UsoCli, HelpOfEachCommandAndVersion) {

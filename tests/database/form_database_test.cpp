@@ -192,27 +192,45 @@ TEST_F(FinestraDatabase, CancelledSaveWritesNothingButKeepsTheFit) {
     EXPECT_EQ(file, 0u);
 }
 
-TEST_F(FinestraDatabase, ValidFirstCellsCountTheLeadingPointsFitted) {
-    // Rows 1, 2 and 4 have an inlet temperature: 3 points are fitted, row 4 is left out and
-    // point 3 keeps the inlet temperature it held. Rows past 40 are not looked at.
+TEST_F(FinestraDatabase, CompleteRowsAreFittedAndEmptyRowsSkipped) {
+    // Rows 1, 2 and 4 hold the three points, row 3 is empty: the fit is the worked example's,
+    // each point named by its row. Rows past 40 are not looked at.
     Form3->inizia();
-    torre_corrente.punti[3].thin = 35;
-    riempi({{"35", "25", "20", "10"},
-            {"35", "26", "20", "8"},
-            {"", "24", "20", "12.5"},
-            {"40", "30", "20", "10"}},
-           " 1e1");
+    riempi({tre_punti[0], tre_punti[1], {"", " ", "", ""}, tre_punti[2]}, " 1e1");
     Form3->StringGrid1.cella(1, 41) = "35";
     Form3->StringGrid1.cella(2, 41) = "non un numero";
     ASSERT_TRUE(premi(Form3->BitBtn5));
-    const auto& r = Form4->RichEdit1.righe();
-    ASSERT_EQ(r.size(), 16u);
-    EXPECT_EQ(r[4], "      3  57.18  1.250   0.96 114.74  32.76  11.00    575.6  35.00  20.00");
-    EXPECT_EQ(r[8], "C=     0.526 m=     2.474");
-    EXPECT_EQ(utf8(r[9]), "R²=0.9785  punti= 3  L/G da 0.800 a 1.250");
-    EXPECT_EQ(torre_corrente.punti[4].thin, 40);
-    for (int i = 1; i <= 40; ++i) EXPECT_EQ(torre_corrente.punti[i].portata_aria, 10) << i;
+
+    auto atteso = prova::report_tre_punti("");
+    atteso[4].replace(0, 7, "      4");
+    atteso[14].replace(0, 3, "  4");
+    std::vector<std::string> report;
+    for (const auto& riga : Form4->RichEdit1.righe()) report.push_back(utf8(riga));
+    EXPECT_EQ(report, atteso);
+
+    EXPECT_EQ(torre_corrente.punti_elaborati, 3);
+    EXPECT_EQ(torre_corrente.punti[3].portata_acqua, 12.5);
+    EXPECT_EQ(torre_corrente.righe[2], 4);
+    EXPECT_EQ(torre_corrente.punti[3].portata_aria, 10);
+    const auto campo = campo_lg_tabella();
+    ASSERT_TRUE(campo);
+    EXPECT_DOUBLE_EQ(campo->minimo, 0.8);
+    EXPECT_DOUBLE_EQ(campo->massimo, 1.25);
     EXPECT_EQ(servizi.finestre_modali, std::vector<std::string>{"Form4"});
+}
+
+TEST_F(FinestraDatabase, RatingWarnsAgainstTheFittedPointsNotTheTableAsEdited) {
+    Form2->inizia();
+    Form3->inizia();
+    riempi(tre_punti, "10");
+    ASSERT_TRUE(premi(Form3->BitBtn5));
+    // Typed after the fit, and the table emptied: the tower in memory is still the fitted one.
+    Form3->StringGrid1.cella(4, 1) = "100";
+    ASSERT_TRUE(premi(Form3->BitBtn4));
+    // The main grid's defaults: L/G 7000 / 4950 = 1.414.
+    ASSERT_TRUE(premi(Form2->BitBtn1));
+    EXPECT_EQ(Form2->RichEdit1.righe().back(),
+              "attenzione: L/G fuori dal campo dei punti della torre (0.800 - 1.250)");
 }
 
 TEST_F(FinestraDatabase, ProcessingAndSavingUseThePointUnderAnItalianLocale) {
@@ -234,64 +252,76 @@ struct caso_errato {
     std::vector<riga_tabella> righe;
     const char* aria;
     std::vector<const char*> frammenti; // all in the message
-    bool punti_cambiati;                // torre_corrente.punti took the table
 };
 
-TEST_F(FinestraDatabase, ProcessingThatCannotFitEndsWithAMessageAndKeepsCAndM) {
+TEST_F(FinestraDatabase, ProcessingThatCannotFitEndsWithAMessageAndChangesNothing) {
+    const riga_tabella buona = {"35", "25", "20", "10"};
     const caso_errato casi[] = {
-        {"aria_vuota", tre_punti, "", {"Portata aria[kg/s]:", "portata aria nulla"}, false},
-        {"aria_zero", tre_punti, "0", {"Portata aria[kg/s]:", "portata aria nulla"}, false},
-        {"aria_negativa", tre_punti, "-10", {"Portata aria[kg/s]:", "-10", "maggiore"}, false},
-        {"aria_enorme", tre_punti, "1e308", {"Portata aria[kg/s]:", "1e+308"}, false},
+        {"aria_vuota", tre_punti, "", {"Portata aria[kg/s]:", "portata aria nulla"}},
+        {"aria_zero", tre_punti, "0", {"Portata aria[kg/s]:", "portata aria nulla"}},
+        {"aria_negativa", tre_punti, "-10", {"Portata aria[kg/s]:", "-10", "maggiore"}},
+        {"aria_enorme", tre_punti, "1e308", {"Portata aria[kg/s]:", "1e+308"}},
         {"aria_quattrocento_cifre",
          tre_punti,
          "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
          "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
          "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
          "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999",
-         {"Portata aria[kg/s]:", "1e+130"}, // the box reads its first 130 characters
-         false},
+         {"Portata aria[kg/s]:", "1e+130"}}, // the box reads its first 130 characters
         {"temperatura_enorme",
-         {{"35", "25", "20", "10"}, {"36", "1e308", "21", "10"}},
+         {buona, {"36", "1e308", "21", "10"}},
          "10",
-         {"riga 2", "Tusc H2O[°C]", "1e+308", "-10 a 60"},
-         false},
+         {"riga 2", "Tusc H2O[°C]", "1e+308", "-10 a 60"}},
         {"bulbo_umido_freddo",
-         {{"35", "25", "20", "10"}, {"36", "26", "-40", "10"}},
+         {buona, {"36", "26", "-40", "10"}},
          "10",
-         {"riga 2", "TBU[°C]", "-40"},
-         false},
+         {"riga 2", "TBU[°C]", "-40"}},
         {"acqua_negativa",
-         {{"35", "25", "20", "10"}, {"36", "26", "21", "-8"}},
+         {buona, {"36", "26", "21", "-8"}},
          "10",
-         {"riga 2", "Portata acqua[kg/s]", "-8"},
-         false},
+         {"riga 2", "Portata acqua[kg/s]", "-8"}},
         {"acqua_in_ingresso_enorme",
-         {{"35", "25", "20", "10"}, {"1e400", "26", "21", "8"}},
+         {buona, {"1e400", "26", "21", "8"}},
          "10",
-         {"riga 2", "Tin H2O[°C]", "troppo grande"},
-         false},
-        {"nessun_punto",
-         {{"", "25", "20", "10"}, {"x", "26", "20", "8"}},
-         "10",
-         {"nessun punto"},
-         true},
-        {"stesso_lg",
-         {{"35", "25", "20", "10"}, {"36", "26", "21", "10"}},
-         "10",
-         {"stesso rapporto L/G"},
-         true},
+         {"riga 2", "Tin H2O[°C]", "troppo grande"}},
+        {"nessun_punto", {}, "10", {"nessun punto", "vuote"}},
+        {"stesso_lg", {buona, {"36", "26", "21", "10"}}, "10", {"stesso rapporto L/G"}},
         {"virgola_in_tabella",
-         {{"35", "25", "20", "10"}, {"35", "26", "20", "8,5"}},
+         {buona, {"35", "26", "20", "8,5"}},
          "10",
-         {"riga 2", "Portata acqua[kg/s]", "\"8,5\""},
-         false},
+         {"riga 2", "Portata acqua[kg/s]", "\"8,5\""}},
         {"testo_in_tabella",
-         {{"35", "25", "20", "10"}, {"35", "ventisei", "20", "8"}},
+         {buona, {"35", "ventisei", "20", "8"}},
          "10",
-         {"riga 2", "Tusc H2O[°C]", "\"ventisei\""},
-         false},
-        {"virgola_aria", tre_punti, "8,5", {"Portata aria[kg/s]:", "\"8,5\""}, false},
+         {"riga 2", "Tusc H2O[°C]", "\"ventisei\""}},
+        {"virgola_aria", tre_punti, "8,5", {"Portata aria[kg/s]:", "\"8,5\""}},
+        // A row that is neither empty nor a complete point: once fitted with a stale inlet.
+        {"riga_senza_ingresso",
+         {tre_punti[0], tre_punti[1], {"", "24", "20", "12.5"}, {"36", "25", "20", "11"}},
+         "10",
+         {"La riga 3 è incompleta: manca \"Tin H2O[°C]\""}},
+        {"riga_con_due_vuote",
+         {buona, {"35", "", " ", "8"}},
+         "10",
+         {"La riga 2 è incompleta: mancano \"Tusc H2O[°C]\", \"TBU[°C]\""}},
+        {"riga_con_sola_portata", {buona, {"", "", "", "8"}}, "10", {"La riga 2", "mancano"}},
+        {"ingresso_non_numero",
+         {buona, {"x", "26", "20", "8"}},
+         "10",
+         {"riga 2", "Tin H2O[°C]", "\"x\""}},
+        // Rows whose point has no Merkel sum: once fitted as NTU = 1.
+        {"uscita_uguale_ingresso",
+         {{"38", "23.27", "22", "8"}, {"38", "38", "22", "9"}},
+         "10",
+         {"La riga 2:", "acqua in uscita a 38 °C non è più fredda", "ingresso a 38 °C"}},
+        {"uscita_sopra_ingresso",
+         {buona, {"30", "32", "20", "8"}},
+         "10",
+         {"La riga 2:", "uscita a 32 °C", "ingresso a 30 °C"}},
+        {"ntu_negativo",
+         {buona, {"35", "26", "30", "8"}},
+         "10",
+         {"La riga 2:", "NTU del punto di -", "non positivo", "bulbo umido a 30 °C"}},
     };
     for (const auto& c : casi) {
         termina_programma();
@@ -301,7 +331,9 @@ TEST_F(FinestraDatabase, ProcessingThatCannotFitEndsWithAMessageAndKeepsCAndM) {
         torre_corrente.c = 1.5;
         torre_corrente.m = 0.7;
         torre_corrente.punti[1].thu = 99;
+        torre_corrente.punti_elaborati = 1;
         Form3->inizia();
+        Form3->Label3.caption = "prima";
         riempi(c.righe, c.aria);
 
         EXPECT_FALSE(premi(Form3->BitBtn5)) << c.nome;
@@ -309,9 +341,12 @@ TEST_F(FinestraDatabase, ProcessingThatCannotFitEndsWithAMessageAndKeepsCAndM) {
         const std::string messaggio = utf8(servizi.errori[0]);
         for (const char* f : c.frammenti)
             EXPECT_NE(messaggio.find(f), std::string::npos) << c.nome << ": " << messaggio;
+        EXPECT_NE(messaggio.find("C e m restano invariati"), std::string::npos) << c.nome;
         EXPECT_EQ(torre_corrente.c, 1.5) << c.nome;
         EXPECT_EQ(torre_corrente.m, 0.7) << c.nome;
-        EXPECT_EQ(torre_corrente.punti[1].thu, c.punti_cambiati ? 25 : 99) << c.nome;
+        EXPECT_EQ(torre_corrente.punti[1].thu, 99) << c.nome;
+        EXPECT_EQ(torre_corrente.punti_elaborati, 1) << c.nome;
+        EXPECT_EQ(Form3->Label3.caption, "prima") << c.nome;
         EXPECT_TRUE(servizi.finestre_modali.empty()) << c.nome;
         for (const auto& riga : Form4->RichEdit1.righe())
             EXPECT_EQ(riga.find("nan"), std::string::npos) << c.nome << ": " << riga;

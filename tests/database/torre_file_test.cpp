@@ -108,11 +108,24 @@ TEST_F(FileTorre, OneInvalidConstantIsReportedTheOtherRead) {
     EXPECT_EQ(servizi.messaggi.size(), 1u);
 }
 
-TEST_F(FileTorre, ReadingLeavesThePointsAlone) {
-    torre_corrente.punti[1].thin = 42;
-    leggi_torre(file_di({"T", "10", "1", "1", "35", "25", "20", "10"}));
-    EXPECT_EQ(torre_corrente.punti[1].thin, 42);
+TEST_F(FileTorre, ReadingTakesTheCompleteRowsAsTheTowersPoints) {
+    // Row 2 lacks its inlet and row 4's outlet is above its inlet: processing would refuse
+    // them; the tower read keeps rows 1 and 3, whose L/G range the rating warns against.
+    leggi_torre(file_di({"T",  "10", "1",  "1",  "35", "25",   "20", "10", "",   "26",
+                         "20", "8",  "35", "24", "20", "12.5", "30", "32", "20", "2"}));
+    EXPECT_EQ(torre_corrente.punti_elaborati, 2);
+    EXPECT_EQ(torre_corrente.punti[2].portata_acqua, 12.5);
+    EXPECT_EQ(torre_corrente.righe[1], 3);
+    const auto campo = campo_lg_tabella();
+    ASSERT_TRUE(campo);
+    EXPECT_DOUBLE_EQ(campo->minimo, 1.0);
+    EXPECT_DOUBLE_EQ(campo->massimo, 1.25);
     EXPECT_THROW(torre_corrente.punti[41], errore_indice);
+
+    // With no usable air flow the tower has no point, and the rating no range to warn of.
+    leggi_torre(file_di({"T", "abc", "1", "1", "35", "25", "20", "10"}));
+    EXPECT_EQ(torre_corrente.punti_elaborati, 0);
+    EXPECT_FALSE(campo_lg_tabella());
 }
 
 TEST_F(FileTorre, MissingFileIsReportedAndChangesNothing) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace torre {
@@ -43,12 +44,6 @@ TEST(AdattaCaratteristica, ThreePointsGiveCAndMAndTheDeviations) {
     EXPECT_NEAR(f.media, 6.4, 0.05);
 }
 
-TEST(AdattaCaratteristica, NonPositiveValuesEnterAsOne) {
-    const caratteristica_adattata f = adatta_caratteristica({1.0, 0.8, 1.25}, {0.48, 0.0, 0.96});
-    EXPECT_EQ(f.confronto[1].lg, 0.8);
-    EXPECT_EQ(f.confronto[1].ntu, 1.0);
-}
-
 TEST(AdattaCaratteristica, FitsThatCannotBeMadeAreRefused) {
     struct caso {
         const char* nome;
@@ -59,6 +54,14 @@ TEST(AdattaCaratteristica, FitsThatCannotBeMadeAreRefused) {
         {"stesso L/G", {1.2, 1.2, 1.2}, {0.5, 0.6, 0.7}},
         {"nessun punto", {}, {}},
         {"conteggi diversi", {1.0, 2.0}, {0.5}},
+        // A value with no logarithm is no point of the line (once fitted as 1, it bent C and m).
+        {"NTU nullo", {1.0, 0.8, 1.25}, {0.48, 0.0, 0.96}},
+        {"NTU negativo", {1.0, 0.8, 1.25}, {0.48, -0.2, 0.96}},
+        {"L/G nullo", {1.0, 0.0, 1.25}, {0.48, 0.5, 0.96}},
+        {"NTU non finito", {1.0, 0.8}, {0.48, std::numeric_limits<double>::infinity()}},
+        {"NTU non numero", {1.0, 0.8}, {0.48, std::nan("")}},
+        // The middle point's deviation, 1e100 over 1e-300, is beyond the numbers' limits.
+        {"scarto infinito", {1.0, 2.0, 4.0}, {1e300, 1e-300, 1e300}},
     };
     for (const auto& c : casi)
         EXPECT_THROW(adatta_caratteristica(c.lg, c.ntu), errore_programma) << c.nome;

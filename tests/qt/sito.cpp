@@ -33,12 +33,40 @@ TEST_F(SitoQt, LaPressioneRicordataValeAlRiavvio) {
     EXPECT_DOUBLE_EQ(dati_calcolo.pressione, 89870);
 }
 
-TEST_F(SitoQt, UnaPressioneRicordataFuoriCampoNonSiUsa) {
-    for (const char* valore : {"30", "abc", "200"}) {
-        QSettings().setValue(QStringLiteral("sito/pressione_kPa"), QString::fromLatin1(valore));
+TEST_F(SitoQt, UnaPressioneRicordataNonValidaSiDiceUnaVoltaESiCancella) {
+    const struct {
+        const char* nome;
+        QVariant valore;
+        const char* citato;
+    } casi[] = {
+        {"sotto il campo", QVariant(30.0), "\"30\""},
+        {"sopra il campo", QStringLiteral("200"), "\"200\""},
+        {"non un numero", QStringLiteral("abc"), "\"abc\""},
+        {"virgola decimale", QStringLiteral("95,5"), "\"95,5\""},
+        {"vuota", QStringLiteral(""), "\"\""},
+    };
+    for (const auto& c : casi) {
+        servizi.messaggi.clear();
+        dati_calcolo.pressione = 90000;
+        QSettings().setValue(QStringLiteral("sito/pressione_kPa"), c.valore);
         aggiungi();
-        EXPECT_EQ(dati_calcolo.pressione, pressione_atmosferica) << valore;
+        EXPECT_EQ(dati_calcolo.pressione, pressione_atmosferica) << c.nome;
+        ASSERT_EQ(servizi.messaggi.size(), 1u) << c.nome;
+        const std::string m = utf8(servizi.messaggi[0]);
+        for (const std::string& parte : {std::string(c.citato), std::string("da 50 a 110 kPa"),
+                                         std::string("101.335 kPa"), std::string("non è valida")})
+            EXPECT_NE(m.find(parte), std::string::npos) << c.nome << ": " << m;
+        EXPECT_FALSE(QSettings().contains(QStringLiteral("sito/pressione_kPa"))) << c.nome;
+        // Forgotten: the next start says nothing.
+        aggiungi();
+        EXPECT_EQ(servizi.messaggi.size(), 1u) << c.nome;
     }
+}
+
+TEST_F(SitoQt, NessunaPressioneRicordataNonDiceNiente) {
+    aggiungi();
+    EXPECT_TRUE(servizi.messaggi.empty());
+    EXPECT_EQ(dati_calcolo.pressione, pressione_atmosferica);
 }
 
 TEST_F(SitoQt, LeScorciatoieNonToccanoLaDisposizioneDelleFinestre) {
