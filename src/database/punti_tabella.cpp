@@ -1,6 +1,6 @@
 #include "database/punti_tabella.h"
 
-#include "app/ammissibili.h"
+#include "model/ammissibili.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
 

@@ -146,8 +146,7 @@ TEST_F(ImpostazioniPulite, IlDialogoSiRiapreNellUltimaCartellaAncheAlRiavvio) {
         quando_modale([&](QWidget* m) {
             auto* f = qobject_cast<QFileDialog*>(m);
             ASSERT_NE(f, nullptr);
-            f->selectFile(QString::fromStdString(scelto.string()));
-            QMetaObject::invokeMethod(f, "accept");
+            scegli_nel_dialogo(f, QString::fromStdString(scelto.string()));
         });
         EXPECT_EQ(prima.scegli_file(d), scelto.string());
     }

@@ -1,6 +1,7 @@
 #include "prova_qt.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 #include <fstream>
@@ -88,6 +89,23 @@ void attendi_modale(const std::function<void(QWidget*)>& azione, int tentativi) 
     });
 }
 } // namespace
+
+void scegli_nel_dialogo(QFileDialog* dialogo, const QString& percorso) {
+    struct ripeti {
+        static void prova(QPointer<QFileDialog> d, QString p, int resto) {
+            if (!d || !d->isVisible()) return;
+            // Only when the dialog is on top: not over a box it may have raised.
+            if (QApplication::activeModalWidget() == d) {
+                const QFileInfo file(p);
+                d->setDirectory(file.absolutePath());
+                d->selectFile(file.fileName());
+                QMetaObject::invokeMethod(d, "accept");
+            }
+            if (resto > 0) QTimer::singleShot(50, [d, p, resto] { prova(d, p, resto - 1); });
+        }
+    };
+    ripeti::prova(dialogo, percorso, 50);
+}
 
 void quando_modale(std::function<void(QWidget*)> azione) {
     attendi_modale(azione, 300);

@@ -10,6 +10,7 @@
 #include "qt/servizi_qt.h"
 #include "qt/vista_finestra.h"
 
+#include <QFileDialog>
 #include <QWidget>
 #include <deque>
 #include <filesystem>
@@ -50,6 +51,10 @@ class ProgrammaQt : public ::testing::Test {
 // Runs `azione` on the modal window once one is shown (the caller then opens it). A window
 // that `azione` leaves open is closed after a while, and the test fails.
 void quando_modale(std::function<void(QWidget*)> azione);
+
+// Chooses the file in an open file dialog. The dialog lists its folder in the background and
+// may refuse a file it has not listed yet, so the choice is repeated until it closes.
+void scegli_nel_dialogo(QFileDialog* dialogo, const QString& percorso);
 
 // A folder of its own for one test, removed by its destructor.
 struct cartella_temporanea {

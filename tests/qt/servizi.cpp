@@ -134,8 +134,7 @@ TEST(ServiziQt, OpenDialogChoosesAnExistingFile) {
         EXPECT_EQ(f->acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(f->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(f->windowTitle(), q("Apri"));
-        f->selectFile(QString::fromStdString(percorso.string()));
-        QMetaObject::invokeMethod(f, "accept");
+        scegli_nel_dialogo(f, QString::fromStdString(percorso.string()));
     });
     EXPECT_EQ(s.scegli_file(d), percorso.string());
 }
