@@ -184,9 +184,7 @@ std::optional<campo_lg> campo_lg_tabella() {
 
 void TForm3::modifica_cella(int colonna, int riga, const testo& digitato) {
     if (colonna < 1 || colonna > 4 || riga < 1 || riga > righe_tabella) return;
-    testo t;
-    for (char k : digitato)
-        if (k != ' ' && k != '\t') t += k == ',' ? '.' : k;
+    const testo t = numero_digitato(digitato);
     if (!t.empty()) {
         double v = 0;
         const lettura_numero esito = leggi_numero(t, v);

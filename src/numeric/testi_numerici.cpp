@@ -104,6 +104,17 @@ lettura_numero leggi_numero(const testo& t, double& valore) {
     return lettura_numero::numero;
 }
 
+testo numero_digitato(const testo& t) {
+    testo pulito;
+    for (char k : t)
+        if (k != ' ' && k != '\t') pulito += k == ',' ? '.' : k;
+    return pulito;
+}
+
+lettura_numero leggi_numero_digitato(const testo& t, double& valore) {
+    return leggi_numero(numero_digitato(t), valore);
+}
+
 bool valore_numerico(const testo& t, double& valore) {
     return leggi_numero(t, valore) == lettura_numero::numero;
 }

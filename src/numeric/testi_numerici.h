@@ -28,6 +28,12 @@ enum class lettura_numero { numero, non_numero, troppo_grande };
 // optional exponent, and nothing after it. The value is set only for lettura_numero::numero.
 lettura_numero leggi_numero(const testo& t, double& valore);
 
+// A number as a user types it in a dialog or a table: blanks and tabs anywhere are dropped
+// and "," is a decimal mark as "." is (the Italian keyboard's). numero_digitato gives the
+// text as leggi_numero reads it; leggi_numero_digitato reads it.
+testo numero_digitato(const testo& t);
+lettura_numero leggi_numero_digitato(const testo& t, double& valore);
+
 // True and the value when the text is a number (leggi_numero gives lettura_numero::numero).
 bool valore_numerico(const testo& t, double& valore);
 

@@ -7,10 +7,15 @@
 #include "qt/conversioni.h"
 #include "qt/servizi_qt.h"
 
-#include <QInputDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <optional>
 
 namespace torre {
 namespace {
@@ -41,18 +46,70 @@ void leggi_pressione(servizi_qt& servizi) {
         testo_breve(pressione_atmosferica / 1000) + " kPa (Ctrl+P per impostarne un'altra)");
 }
 
-void chiedi_pressione(QWidget* sopra) {
-    bool ok = false;
-    const double kpa = QInputDialog::getDouble(
-        sopra, QStringLiteral("Pressione atmosferica del sito"),
-        QStringLiteral("pressione atmosferica [kPa] (101.335 predefinita; a 1000 m circa 89.87):"),
-        dati_calcolo.pressione / 1000, pressione_minima_kpa, pressione_massima_kpa, 3, &ok);
-    if (!ok) return;
-    dati_calcolo.pressione = pressione_da_kpa(kpa);
-    if (dati_calcolo.pressione == pressione_atmosferica)
-        QSettings().remove(chiave);
-    else
-        QSettings().setValue(chiave, kpa);
+// What the dialog accepts, for its label and its message.
+testo campo_pressione() {
+    return "da " + testo_breve(pressione_minima_kpa) + " a " + testo_breve(pressione_massima_kpa) +
+           " kPa, con il punto o la virgola decimale";
+}
+
+// The pressure typed, in kPa, or nothing when it is not a number within the range.
+std::optional<double> kpa_digitati(const QString& t) {
+    double kpa = 0;
+    if (leggi_numero_digitato(testo_da_qt(t), kpa) != lettura_numero::numero) return std::nullopt;
+    if (!(kpa >= pressione_minima_kpa && kpa <= pressione_massima_kpa)) return std::nullopt;
+    return kpa;
+}
+
+// The dialog: the pressure in kPa, or the altitude, which fills the pressure in by the
+// standard atmosphere. Numbers are read and shown with "." whatever the locale, and a ","
+// typed is a decimal mark too: nothing typed is silently cut.
+void chiedi_pressione(QWidget* sopra, servizi_qt& servizi) {
+    QDialog d(sopra);
+    d.setObjectName(QStringLiteral("dialogo_pressione"));
+    d.setWindowTitle(QStringLiteral("Pressione atmosferica del sito"));
+    auto* kpa = new QLineEdit(testo_qt(testo_numero(dati_calcolo.pressione / 1000, 0, 3)), &d);
+    kpa->setObjectName(QStringLiteral("pressione_kpa"));
+    auto* quota = new QLineEdit(&d);
+    quota->setObjectName(QStringLiteral("altitudine_m"));
+    quota->setPlaceholderText(QStringLiteral("facoltativa: riempie la pressione"));
+    // The pressure of the altitude typed, exact as the command line's --altitudine gives it,
+    // until the user types a pressure of their own.
+    std::optional<double> da_quota;
+    QObject::connect(quota, &QLineEdit::textEdited, kpa, [kpa, &da_quota](const QString& t) {
+        double z = 0;
+        da_quota.reset();
+        if (leggi_numero_digitato(testo_da_qt(t), z) != lettura_numero::numero ||
+            !(z >= altitudine_minima_m && z <= altitudine_massima_m))
+            return;
+        da_quota = pressione_da_altitudine(z);
+        kpa->setText(testo_qt(testo_numero(*da_quota / 1000, 0, 3)));
+    });
+    QObject::connect(kpa, &QLineEdit::textEdited, kpa, [&da_quota] { da_quota.reset(); });
+    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+    QObject::connect(pulsanti, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(pulsanti, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    auto* forma = new QFormLayout(&d);
+    forma->addRow(testo_qt("pressione atmosferica [kPa] (" + campo_pressione() + "):"), kpa);
+    forma->addRow(testo_qt("oppure altitudine [m] (da " + testo_breve(altitudine_minima_m) + " a " +
+                           testo_breve(altitudine_massima_m) + "):"),
+                  quota);
+    forma->addRow(pulsanti);
+    for (;;) {
+        if (d.exec() != QDialog::Accepted) return;
+        if (const auto v = kpa_digitati(kpa->text())) {
+            dati_calcolo.pressione = da_quota ? *da_quota : pressione_da_kpa(*v);
+            if (dati_calcolo.pressione == pressione_atmosferica)
+                QSettings().remove(chiave);
+            else
+                QSettings().setValue(chiave, dati_calcolo.pressione / 1000);
+            return;
+        }
+        // Refused: said why, and the dialog comes back with the text as typed.
+        servizi.messaggio("pressione \"" + testo_citato(testo_da_qt(kpa->text())) +
+                          latino("\" non accettata: la pressione è un numero ") +
+                          campo_pressione());
+    }
 }
 
 } // namespace
@@ -62,8 +119,9 @@ void aggiungi_sito(servizi_qt& servizi, QWidget* principale, QWidget* database) 
     for (QWidget* w : {principale, database}) {
         auto* p = new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), w);
         p->setObjectName(QStringLiteral("pressione_sito"));
-        QObject::connect(p, &QShortcut::activated, w,
-                         [&servizi, w] { servizi.esegui([w] { chiedi_pressione(w); }); });
+        QObject::connect(p, &QShortcut::activated, w, [&servizi, w] {
+            servizi.esegui([w, &servizi] { chiedi_pressione(w, servizi); });
+        });
     }
     auto* a = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Y")), principale);
     a->setObjectName(QStringLiteral("anno_meteo"));
