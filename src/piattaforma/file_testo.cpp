@@ -2,6 +2,7 @@
 
 #include "numeric/righe.h"
 #include "piattaforma/errori_file.h"
+#include "piattaforma/lettore_righe.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -82,17 +83,7 @@ bool esiste_percorso(const std::string& percorso) {
 std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t massimo,
                                      std::size_t lunghezza) {
     descrittore f;
-    // Not blocking on open: a FIFO would wait for a writer forever.
-    f.fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (f.fd < 0) throw errore_su_file("impossibile aprire", percorso, errno);
-    struct stat st {};
-    if (::fstat(f.fd, &st) != 0) throw errore_su_file("impossibile leggere", percorso, errno);
-    if (S_ISDIR(st.st_mode)) throw errore_su_file("impossibile leggere", percorso, EISDIR);
-    // A device or a FIFO may never end: only a regular file is read.
-    if (!S_ISREG(st.st_mode))
-        throw errore_file("impossibile leggere il file " + testo_percorso(percorso) +
-                          latino(": non è un file regolare"));
-
+    f.fd = apri_file_regolare(percorso);
     divisore_righe righe(massimo, lunghezza);
     char blocco[65536];
     while (!righe.completo()) {
