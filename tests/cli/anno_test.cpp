@@ -206,6 +206,36 @@ TEST_F(ComandoAnno, JsonOfManyBlocksHoldsEveryHourAndEveryRowSetAsideInOrder) {
     EXPECT_GT(d["riepilogo"]["ore_sopra_limite"].get<int>(), 0);
 }
 
+// Numbers never in exponent form ("1e+05" sorts as 1), in either CSV: the largest flows the
+// model takes and a humidity of a hundred-thousandth read back as they were given.
+TEST_F(ComandoAnno, CsvNumbersAreNeverWrittenWithAnExponent) {
+    scrivi_file("estremi.csv", "tbs,ur,acqua,aria\n30,0.00001,1000000000,900000000\n");
+    for (const auto& [formato, separatore] : {std::pair{"csv", ','}, {"csv-it", ';'}}) {
+        SCOPED_TRACE(formato);
+        const auto e = esegui({"anno", "estremi.csv", "--formato", formato});
+        ASSERT_EQ(e.stato, 0) << e.errori;
+        ASSERT_GE(e.uscita.size(), 5u);
+        auto campi_di = [&](const std::string& riga) {
+            std::vector<std::string> c;
+            std::stringstream s(riga);
+            for (std::string x; std::getline(s, x, separatore);) c.push_back(x);
+            return c;
+        };
+        const auto ora = campi_di(e.uscita[1]);
+        ASSERT_EQ(ora.size(), 16u);
+        for (const auto& x : ora) EXPECT_EQ(x.find_first_of("eE"), std::string::npos) << x;
+        EXPECT_EQ(ora[3], formato == std::string("csv") ? "0.00001" : "0,00001");
+        EXPECT_EQ(ora[4], "1000000000");
+        EXPECT_EQ(ora[5], "900000000");
+        // The summary's values, after the blank line and its header.
+        for (std::size_t i = 4; i < e.uscita.size(); ++i) {
+            const auto voce = campi_di(e.uscita[i]);
+            ASSERT_EQ(voce.size(), 2u) << e.uscita[i];
+            EXPECT_EQ(voce[1].find_first_of("eE"), std::string::npos) << e.uscita[i];
+        }
+    }
+}
+
 TEST_F(ComandoAnno, HeaderWithoutWetBulbOrDryBulbAndHumidityIsRefused) {
     scrivi_file("ore.csv", "tbs,acqua\n30,7000\n");
     const auto e = esegui({"anno", "ore.csv"});
