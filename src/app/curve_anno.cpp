@@ -73,7 +73,9 @@ curve_anno curve_in_corso::termina() const {
         const double t = temperatura_minima + static_cast<double>(k) * passo_istogramma;
         ++c.n_durata;
         c.ore_sopra[c.n_durata] = static_cast<double>(i);
-        c.t_durata[c.n_durata] = i == 0 ? massima : i == ore - 1 ? minima : std::clamp(t, minima, massima);
+        c.t_durata[c.n_durata] = i == 0         ? massima
+                                 : i == ore - 1 ? minima
+                                                : std::clamp(t, minima, massima);
     }
     return c;
 }

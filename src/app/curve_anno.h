@@ -42,7 +42,7 @@ class curve_in_corso {
     std::uint64_t gruppo; // hours per point
     std::vector<punto> punti;
     std::uint64_t ore = 0;
-    double minima = 0, massima = 0;     // exact, for the ends of the duration curve
+    double minima = 0, massima = 0;        // exact, for the ends of the duration curve
     std::vector<std::uint64_t> istogramma; // hours in each 0.01 K from the lowest temperature
 };
 

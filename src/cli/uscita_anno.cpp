@@ -79,8 +79,8 @@ record campi_riepilogo(const riepilogo_anno& r, const pressione_meteo& p) {
     if (p.epw) {
         // The hours without a station pressure, and what stood in for it: the pressure of
         // the file's elevation, or the site's when the file gives no valid elevation.
-        c.push_back({"ore_senza_pressione_stazione",
-                     static_cast<double>(r.ore_pressione_sostitutiva)});
+        c.push_back(
+            {"ore_senza_pressione_stazione", static_cast<double>(r.ore_pressione_sostitutiva)});
         c.push_back({"pressione_sostitutiva_kPa", p.sostitutiva / 1000});
         c.push_back({"altitudine_m", se_dato(p.altitudine)});
     }
@@ -201,8 +201,8 @@ class deposito_testo {
 class uscita_json : public uscita_anno {
   public:
     explicit uscita_json(std::ostream& o) : out(o) {
-        std::string testo = "{\n  \"comando\": \"anno\",\n  \"" + std::string(campo_pressione) +
-                            "\": ";
+        std::string testo =
+            "{\n  \"comando\": \"anno\",\n  \"" + std::string(campo_pressione) + "\": ";
         aggiungi_numero_json(testo, dati_calcolo.pressione / 1000);
         out << testo << ",\n";
     }
@@ -240,8 +240,8 @@ class uscita_json : public uscita_anno {
         out << "  \"esito\": \"" << (r ? "ok" : "errore") << "\",\n";
         documento_json d;
         aggiungi_messaggi(d, s);
-        out << "  \"messaggi\": " << json(d["messaggi"]) << ",\n  \"errori\": "
-            << json(d["errori"]) << "\n}\n";
+        out << "  \"messaggi\": " << json(d["messaggi"]) << ",\n  \"errori\": " << json(d["errori"])
+            << "\n}\n";
     }
 
   private:

@@ -103,7 +103,8 @@ std::uint64_t conta_righe(const std::string& percorso) {
         if (n == 0) break;
         const char* p = buffer.data();
         const char* const fine = p + n;
-        while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(fine - p))))) {
+        while ((p = static_cast<const char*>(
+                    std::memchr(p, '\n', static_cast<std::size_t>(fine - p))))) {
             ++righe;
             ++p;
         }

@@ -31,8 +31,8 @@ TEST_F(LettoreRighe, LinesComeWholeOrOneCharacterOverWhenTooLong) {
         "abcde\r\nabcdef\nabcde\rx\n\n\r\nxy" + std::string(100000, 'z') + "\nfine";
     const auto p = scrivi_file("a.txt", contenuto);
     std::uint64_t letti = 0;
-    EXPECT_EQ(tutte(p, 5, &letti), (std::vector<std::string>{"abcde", "abcdef", "abcde\r", "",
-                                                              "", "xyzzzz", "fine"}));
+    EXPECT_EQ(tutte(p, 5, &letti),
+              (std::vector<std::string>{"abcde", "abcdef", "abcde\r", "", "", "xyzzzz", "fine"}));
     EXPECT_EQ(letti, contenuto.size());
     EXPECT_EQ(conta_righe(p), 7u);
 }
@@ -41,7 +41,8 @@ TEST_F(LettoreRighe, LinesAcrossTheBufferComeWholeAndAreCounted) {
     std::string contenuto;
     std::vector<std::string> attese;
     for (int i = 0; i < 30000; ++i) {
-        attese.push_back("riga " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 13), '.'));
+        attese.push_back("riga " + std::to_string(i) +
+                         std::string(static_cast<std::size_t>(i % 13), '.'));
         contenuto += attese.back() + (i % 2 ? "\r\n" : "\n");
     }
     const auto p = scrivi_file("lunghe.txt", contenuto);
@@ -54,7 +55,8 @@ TEST_F(LettoreRighe, EmptyFilesAndALoneLineFeed) {
         const char* contenuto;
         std::vector<std::string> righe;
     };
-    const caso casi[] = {{"", {}}, {"\n", {""}}, {"a", {"a"}}, {"a\n", {"a"}}, {"\r\n\r\n", {"", ""}}};
+    const caso casi[] = {
+        {"", {}}, {"\n", {""}}, {"a", {"a"}}, {"a\n", {"a"}}, {"\r\n\r\n", {"", ""}}};
     for (const caso& c : casi) {
         const auto p = scrivi_file("c.txt", c.contenuto);
         EXPECT_EQ(tutte(p, 10), c.righe) << c.contenuto;
