@@ -1,44 +1,99 @@
-// Cost of a year of hourly ratings on one thread, end to end: the CSV text read into hours
-// (wet bulb from dry bulb and humidity), 8760 ratings, the CSV of the hours and the summary.
+// Cost of a run of hourly ratings end to end, as torre-cli anno makes it: the CSV file read
+// a block of lines at a time (wet bulb from dry bulb and humidity), the ratings, the CSV of
+// the hours and the summary written as the blocks come. A year on one thread, and a million
+// rows on all cores with the peak memory of the process.
 #include "app/anno.h"
 #include "app/meteo.h"
-#include "cli/anno_csv.h"
+#include "cli/uscita_anno.h"
+#include "piattaforma/servizi_headless.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <streambuf>
 #include <string>
-#include <vector>
+#include <sys/resource.h>
 
 namespace {
 
 using namespace torre;
 
-// A year of a temperate site: seasonal and daily swings of dry bulb and humidity.
-std::vector<std::string> anno_meteo() {
-    std::vector<std::string> righe = {"tbs,ur"};
-    for (int h = 0; h < 8760; ++h) {
+// Rows of a temperate site: seasonal and daily swings of dry bulb and humidity.
+std::filesystem::path file_meteo(int ore) {
+    const auto percorso =
+        std::filesystem::temp_directory_path() / ("torre-bench-" + std::to_string(ore) + ".csv");
+    std::ofstream f(percorso, std::ios::binary);
+    f << "tbs,ur\n";
+    for (int h = 0; h < ore; ++h) {
         const double giorno = std::sin(2 * M_PI * (h % 24 - 9) / 24.0);
         const double tbs = 15 + 10 * std::sin(2 * M_PI * (h / 24.0 - 100) / 365) + 5 * giorno;
         char riga[32];
-        std::snprintf(riga, sizeof riga, "%.1f,%.0f", tbs, 60 - 20 * giorno);
-        righe.push_back(riga);
+        std::snprintf(riga, sizeof riga, "%.1f,%.0f\n", tbs, 60 - 20 * giorno);
+        f << riga;
     }
-    return righe;
+    return percorso;
+}
+
+// Output that goes nowhere, as to /dev/null, so that the run's own cost is measured.
+class scarico : public std::streambuf {
+  protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+// One whole run, as torre-cli anno makes it; the hours rated.
+std::size_t anno(const std::string& file, unsigned fili) {
+    scarico s;
+    std::ostream nulla(&s);
+    const auto uscita = cli::crea_uscita_anno(cli::formato::csv, nulla);
+    const torre_oraria t{1.1991, -0.6468, true, 0.8, 1.8};
+    const valori_mancanti v{35, 7000, 4950, pressione_atmosferica};
+    riepilogo_anno r;
+    r.limite = 30;
+    const pressione_meteo p = valuta_file_meteo(
+        file, v, t,
+        [&](const blocco_anno& b) {
+            r.aggiungi(b);
+            uscita->aggiungi(b);
+            return true;
+        },
+        fili);
+    servizi_headless nessuno;
+    uscita->termina(&r, p, nessuno);
+    return r.ore;
+}
+
+double memoria_picco_mb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024; // kB on Linux
 }
 
 void anno_un_filo(benchmark::State& stato) {
-    const std::vector<std::string> righe = anno_meteo();
-    const torre_oraria t{1.1991, -0.6468, true, 0.8, 1.8};
-    const valori_mancanti v{35, 7000, 4950, pressione_atmosferica};
-    for (auto _ : stato) {
-        const meteo_letto m = leggi_meteo(righe, v);
-        const auto e = valuta_anno(m.ore, t, 1);
-        const std::string csv = cli::csv_anno(m, e, riassumi(m, e, 30.0), cli::formato::csv);
-        benchmark::DoNotOptimize(csv.size());
-    }
+    const auto file = file_meteo(8760);
+    for (auto _ : stato) benchmark::DoNotOptimize(anno(file.string(), 1));
     stato.SetItemsProcessed(stato.iterations() * 8760);
+    std::filesystem::remove(file);
 }
 BENCHMARK(anno_un_filo)->Unit(benchmark::kMillisecond);
+
+// A million rows (a year of one-minute data is half as many again): the time of the whole
+// run on all cores, and the peak memory of the process, which must not grow with the rows.
+void anno_milione(benchmark::State& stato) {
+    const int righe = 1000000;
+    const auto file = file_meteo(righe);
+    std::size_t ore = 0;
+    for (auto _ : stato) ore = anno(file.string(), 0);
+    if (ore != static_cast<std::size_t>(righe)) stato.SkipWithError("ore valutate mancanti");
+    stato.SetItemsProcessed(stato.iterations() * righe);
+    const double picco = memoria_picco_mb();
+    stato.counters["memoria_picco_MB"] = picco;
+    if (picco > 50) stato.SkipWithError("memoria di picco oltre 50 MB");
+    std::filesystem::remove(file);
+}
+BENCHMARK(anno_milione)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

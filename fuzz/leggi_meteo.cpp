@@ -38,7 +38,7 @@ void verifica_ora(const ora_meteo& o) {
     if (o.ur) verifica(*o.ur >= 0 && *o.ur <= 100, "umidita' fuori campo tenuta", riga);
 }
 
-void verifica_esito(const esito_ora& e, int riga) {
+void verifica_esito(const esito_ora& e, numero_riga riga) {
     const double valori[] = {e.range, e.thu, e.t_aria_uscita, e.potenza_kw, e.lg, e.ntu};
     for (double x : valori)
         verifica(std::isfinite(x), "risultato non finito", std::to_string(riga));
@@ -48,8 +48,10 @@ void verifica_esito(const esito_ora& e, int riga) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     const std::string_view contenuto(reinterpret_cast<const char*>(dati), n);
-    // As leggi_file_meteo reads a file: at most 200000 lines of 4096 characters.
-    const std::vector<std::string> righe = dividi_righe(contenuto, 200000, 4096);
+    // As the file reader gives them: a line longer than the reader takes comes one character
+    // over, for the reader to set it aside.
+    const std::vector<std::string> righe =
+        dividi_righe(contenuto, std::string::npos, lunghezza_riga_meteo + 1);
     const valori_mancanti v{35, 7000, 4950, pressione_atmosferica};
     meteo_letto m;
     try {
@@ -58,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         return 0; // a header the reader cannot use
     }
 
-    int precedente = 0; // rows come in the order of the file, each once
+    numero_riga precedente = 0; // rows come in the order of the file, each once
     for (const ora_meteo& o : m.ore) {
-        verifica(o.riga > precedente && o.riga <= static_cast<int>(righe.size()),
+        verifica(o.riga > precedente && o.riga <= static_cast<numero_riga>(righe.size()),
                  "riga fuori ordine", std::to_string(o.riga));
         precedente = o.riga;
         verifica_ora(o);
@@ -70,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
                  std::to_string(s.riga) + ": " + s.motivo);
 
     const torre_oraria torre{1.2, -0.65, true, 0.8, 1.8};
-    const std::vector<ora_valutata> esiti = valuta_anno(m.ore, torre, 1);
+    const std::vector<ora_valutata> esiti = valuta_ore(m.ore, torre);
     verifica(esiti.size() == m.ore.size(), "ore valutate e lette diverse");
     for (std::size_t i = 0; i < esiti.size(); ++i) {
         if (esiti[i].valutata)

@@ -3,13 +3,21 @@
 #include "database/form_database.h"
 #include "database/torre.h"
 #include "numeric/errori.h"
+#include "numeric/testi_numerici.h"
 #include "piattaforma/errori_file.h"
+#include "piattaforma/lettore_righe.h"
 
 #include <algorithm>
+#include <deque>
+#include <future>
 #include <thread>
 
 namespace torre {
 namespace {
+
+// Lines of a block: enough that a block's work outweighs handing it to a thread, few enough
+// that a short file still spreads over the cores.
+constexpr std::size_t righe_per_blocco = 2048;
 
 ora_valutata valuta(const ora_meteo& o, const torre_oraria& t) {
     ora_valutata v;
@@ -22,35 +30,65 @@ ora_valutata valuta(const ora_meteo& o, const torre_oraria& t) {
     return v;
 }
 
+// Consecutive lines as read, not yet interpreted: one text and where each line ends.
+struct righe_lette {
+    numero_riga prima = 0; // the line of the first
+    std::string testo;
+    std::vector<std::size_t> fini;
+    std::uint64_t byte_letti = 0, byte_totali = 0;
+};
+
+// Interprets and rates the lines of a block: the work each thread does.
+blocco_anno prepara(const righe_lette& l, const formato_meteo& f, const torre_oraria& t) {
+    meteo_letto m;
+    m.ore.reserve(l.fini.size());
+    std::size_t inizio = 0;
+    for (std::size_t k = 0; k < l.fini.size(); ++k) {
+        f.interpreta(std::string_view(l.testo).substr(inizio, l.fini[k] - inizio),
+                     l.prima + static_cast<numero_riga>(k), m);
+        inizio = l.fini[k];
+    }
+    blocco_anno b;
+    b.esiti = valuta_ore(m.ore, t);
+    b.scartate = righe_scartate(m, b.esiti);
+    b.ore = std::move(m.ore);
+    b.byte_letti = l.byte_letti;
+    b.byte_totali = l.byte_totali;
+    return b;
+}
+
+// The next lines of the file, up to a block's; none at the end.
+righe_lette leggi_blocco(lettore_righe& file, numero_riga& ultima, std::string& riga) {
+    righe_lette l;
+    l.prima = ultima + 1;
+    while (l.fini.size() < righe_per_blocco && file.prossima(riga)) {
+        l.testo += riga;
+        l.fini.push_back(l.testo.size());
+        ++ultima;
+    }
+    l.byte_letti = file.byte_letti();
+    l.byte_totali = file.byte_totali();
+    return l;
+}
+
+// The file's layout from its first line, with the file named in a header's errors.
+formato_meteo leggi_intestazione(lettore_righe& file, const std::string& percorso,
+                                 const valori_mancanti& v, std::string& riga) {
+    try {
+        if (!file.prossima(riga))
+            throw errore_dati("file meteo vuoto: manca la riga di intestazione");
+        return formato_meteo(riga, v);
+    } catch (const errore_dati& e) {
+        throw errore_dati("file meteo " + testo_percorso(percorso) + ": " + e.what());
+    }
+}
+
 } // namespace
 
-std::vector<ora_valutata> valuta_anno(const std::vector<ora_meteo>& ore, const torre_oraria& t,
-                                      unsigned fili, std::atomic<std::size_t>* fatte) {
-    std::vector<ora_valutata> esiti(ore.size());
-    if (fili == 0) fili = std::max(1u, std::thread::hardware_concurrency());
-    fili = static_cast<unsigned>(std::min<std::size_t>(fili, std::max<std::size_t>(ore.size(), 1)));
-    // Hours are dealt in small blocks from a shared counter; each result goes to its index,
-    // so the output keeps the order of the file whatever thread rated it.
-    constexpr std::size_t blocco = 64;
-    std::atomic<std::size_t> prossima{0};
-    auto lavoro = [&] {
-        for (;;) {
-            const std::size_t inizio = prossima.fetch_add(blocco);
-            if (inizio >= ore.size()) return;
-            const std::size_t fine = std::min(inizio + blocco, ore.size());
-            for (std::size_t i = inizio; i < fine; ++i) esiti[i] = valuta(ore[i], t);
-            if (fatte) fatte->fetch_add(fine - inizio);
-        }
-    };
-    if (fili == 1) {
-        lavoro();
-        return esiti;
-    }
-    {
-        // Every worker writes into `esiti`: all of them end here, before it is returned.
-        std::vector<std::jthread> gruppo;
-        for (unsigned k = 0; k < fili; ++k) gruppo.emplace_back(lavoro);
-    }
+std::vector<ora_valutata> valuta_ore(const std::vector<ora_meteo>& ore, const torre_oraria& t) {
+    std::vector<ora_valutata> esiti;
+    esiti.reserve(ore.size());
+    for (const ora_meteo& o : ore) esiti.push_back(valuta(o, t));
     return esiti;
 }
 
@@ -63,42 +101,94 @@ std::vector<riga_scartata> righe_scartate(const meteo_letto& m,
     return s;
 }
 
-void richiedi_ore_valutate(const riepilogo_anno& r, const std::vector<riga_scartata>& scartate,
+pressione_meteo valuta_file_meteo(const std::string& percorso, const valori_mancanti& v,
+                                  const torre_oraria& t, const destinatario_blocchi& ricevi,
+                                  unsigned fili) {
+    if (fili == 0) fili = std::max(1u, std::thread::hardware_concurrency());
+    lettore_righe file(percorso, lunghezza_riga_meteo);
+    std::string riga;
+    const formato_meteo f = leggi_intestazione(file, percorso, v, riga);
+    numero_riga ultima = 1;
+    while (ultima < f.righe_intestazione() && file.prossima(riga)) ++ultima;
+
+    // `fili` blocks are rated at once, and one more waits, while this thread reads the next
+    // and hands the oldest on: the blocks leave in the order they were read. Declared after
+    // what the threads use, the queue waits for them on every way out. One thread rates
+    // each block here, when it is handed on.
+    std::deque<std::future<blocco_anno>> in_corso;
+    const auto modo = fili == 1 ? std::launch::deferred : std::launch::async;
+    const std::size_t in_volo = fili == 1 ? 1 : fili + 1;
+    bool continua = true;
+    auto consegna = [&] {
+        const blocco_anno b = in_corso.front().get();
+        in_corso.pop_front();
+        continua = ricevi(b);
+    };
+    for (;;) {
+        righe_lette l = leggi_blocco(file, ultima, riga);
+        if (l.fini.empty()) break;
+        in_corso.push_back(
+            std::async(modo, [&f, &t, l = std::move(l)] { return prepara(l, f, t); }));
+        if (in_corso.size() >= in_volo) consegna();
+        if (!continua) return f.pressione();
+    }
+    while (continua && !in_corso.empty()) consegna();
+    return f.pressione();
+}
+
+void riepilogo_anno::aggiungi(const blocco_anno& b) {
+    scartate += b.scartate.size();
+    for (std::size_t i = 0; i < b.esiti.size(); ++i) {
+        const ora_valutata& v = b.esiti[i];
+        if (!v.valutata) continue;
+        const double thu = v.esito.thu;
+        thu_minima = std::min(thu_minima.value_or(thu), thu);
+        thu_massima = std::max(thu_massima.value_or(thu), thu);
+        ++ore;
+        somma_thu += thu;
+        if (limite && thu > *limite) ++ore_sopra_limite;
+        energia_mwh += v.esito.potenza_kw / 1000; // one hour at the duty
+        if (b.ore[i].pressione_sostitutiva) ++ore_pressione_sostitutiva;
+    }
+}
+
+std::optional<double> riepilogo_anno::thu_media() const {
+    if (ore == 0) return std::nullopt;
+    return somma_thu / static_cast<double>(ore);
+}
+
+void prime_scartate::aggiungi(const blocco_anno& b) {
+    for (const riga_scartata& s : b.scartate) {
+        if (righe.size() >= massimo) return;
+        righe.push_back(s);
+    }
+}
+
+void richiedi_ore_valutate(const riepilogo_anno& r, const std::vector<riga_scartata>& prime,
                            const std::string& file) {
     if (r.ore > 0) return;
     const testo nome = testo_percorso(file);
-    if (scartate.empty())
+    if (r.scartate == 0)
         throw errore_dati("il file meteo " + nome + " non ha righe di dati dopo l'intestazione");
     testo messaggio = "nessuna ora valutata nel file meteo " + nome + ": " +
-                      std::to_string(scartate.size()) +
-                      (scartate.size() == 1 ? " riga scartata:" : " righe scartate, le prime:");
+                      std::to_string(r.scartate) +
+                      (r.scartate == 1 ? " riga scartata:" : " righe scartate, le prime:");
     constexpr std::size_t mostrate = 3;
-    for (std::size_t i = 0; i < std::min(scartate.size(), mostrate); ++i)
-        messaggio += "\nriga " + std::to_string(scartate[i].riga) + ": " + scartate[i].motivo;
+    for (std::size_t i = 0; i < std::min(prime.size(), mostrate); ++i)
+        messaggio += "\nriga " + std::to_string(prime[i].riga) + ": " + prime[i].motivo;
     throw errore_dati(messaggio);
 }
 
-riepilogo_anno riassumi(const meteo_letto& m, const std::vector<ora_valutata>& esiti,
-                        std::optional<double> limite) {
-    riepilogo_anno r;
-    r.limite = limite;
-    r.scartate = m.scartate.size();
-    double somma = 0; // of the outlet water temperatures
-    for (const ora_valutata& v : esiti) {
-        if (!v.valutata) {
-            ++r.scartate;
-            continue;
-        }
-        const double thu = v.esito.thu;
-        r.thu_minima = std::min(r.thu_minima.value_or(thu), thu);
-        r.thu_massima = std::max(r.thu_massima.value_or(thu), thu);
-        ++r.ore;
-        somma += thu;
-        if (limite && thu > *limite) ++r.ore_sopra_limite;
-        r.energia_mwh += v.esito.potenza_kw / 1000; // one hour at the duty
-    }
-    if (r.ore > 0) r.thu_media = somma / static_cast<double>(r.ore);
-    return r;
+testo descrizione_pressione(const pressione_meteo& p, const riepilogo_anno& r) {
+    const auto ore = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " ora" : " ore"); };
+    const testo kpa = testo_numero(p.sostitutiva / 1000, 1, 3) + " kPa";
+    if (!p.epw) return "pressione: " + kpa + ", del sito";
+    testo d = "pressione: della stazione meteo in " + ore(r.ore - r.ore_pressione_sostitutiva);
+    if (r.ore_pressione_sostitutiva == 0) return d;
+    d += "; " + kpa +
+         (p.altitudine ? ", dell'altitudine del file (" + testo_numero(*p.altitudine, 1, 0) + " m)"
+                       : latino(", del sito (il file non dà un'altitudine valida)"));
+    return d + ", in " + ore(r.ore_pressione_sostitutiva) + " senza pressione valida";
 }
 
 torre_oraria torre_per_ore() {

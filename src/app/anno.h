@@ -1,11 +1,13 @@
 #pragma once
-// The tower over a run of hourly weather: every hour rated on all cores, the results in the
-// order of the hours, and the summary of the run.
+// The tower over a run of hourly weather: the file read in blocks of lines, the blocks rated
+// on all cores and handed on in the order of the file, and the summary of the run, made as
+// the blocks pass. The memory does not grow with the length of the file.
 #include "app/meteo.h"
 #include "model/ora.h"
 
-#include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,32 +21,65 @@ struct ora_valutata {
     testo motivo;
 };
 
-// Rates every hour with `fili` threads (0: all cores). `fatte`, when given, counts the hours
-// done, for a progress bar another thread draws.
-std::vector<ora_valutata> valuta_anno(const std::vector<ora_meteo>& ore, const torre_oraria& t,
-                                      unsigned fili = 0, std::atomic<std::size_t>* fatte = nullptr);
+// Rates the hours in order on the calling thread.
+std::vector<ora_valutata> valuta_ore(const std::vector<ora_meteo>& ore, const torre_oraria& t);
 
 // Rows set aside on reading or rating, in the order of the file.
 std::vector<riga_scartata> righe_scartate(const meteo_letto& m,
                                           const std::vector<ora_valutata>& esiti);
 
+// Consecutive lines of a weather file, read and rated.
+struct blocco_anno {
+    std::vector<ora_meteo> ore;
+    std::vector<ora_valutata> esiti;     // one for each hour
+    std::vector<riga_scartata> scartate; // on reading or rating, in the order of the file
+    std::uint64_t byte_letti = 0;        // of the file, through the block's last line
+    std::uint64_t byte_totali = 0;       // the file's size
+};
+
+// Takes the blocks in the order of the file; false stops the reading there.
+using destinatario_blocchi = std::function<bool(const blocco_anno&)>;
+
+// Reads the weather file at `percorso` (formato_meteo) a block of lines at a time, rates the
+// blocks with `fili` threads at once (0: all cores) and gives each to `ricevi` in the order
+// of the file, on the calling thread. A file that cannot be read is an errore_file; an empty
+// file or a header the reader cannot use an errore_dati naming the file. Gives where the
+// pressure of the hours came from.
+pressione_meteo valuta_file_meteo(const std::string& percorso, const valori_mancanti& v,
+                                  const torre_oraria& t, const destinatario_blocchi& ricevi,
+                                  unsigned fili = 0);
+
 struct riepilogo_anno {
     std::size_t ore = 0;      // hours rated
     std::size_t scartate = 0; // rows set aside, on reading or rating
     // Outlet water, °C: none while no hour is rated.
-    std::optional<double> thu_minima, thu_media, thu_massima;
+    std::optional<double> thu_minima, thu_massima;
+    double somma_thu = 0;
     std::optional<double> limite;     // the user's limit, °C
     std::size_t ore_sopra_limite = 0; // hours with outlet water above it
     double energia_mwh = 0;           // heat removed, MWh
+    // Hours rated at the pressure that stands in for a missing station pressure.
+    std::size_t ore_pressione_sostitutiva = 0;
+
+    void aggiungi(const blocco_anno& b);
+    std::optional<double> thu_media() const;
 };
 
-riepilogo_anno riassumi(const meteo_letto& m, const std::vector<ora_valutata>& esiti,
-                        std::optional<double> limite);
+// The first rows set aside, for a message; how many there are in all is in the summary.
+struct prime_scartate {
+    std::size_t massimo;
+    std::vector<riga_scartata> righe;
+    void aggiungi(const blocco_anno& b);
+};
 
 // A run with no hour rated has no summary: an errore_dati naming the file and the first
 // rows set aside with their reasons (or saying that it has no row of data).
-void richiedi_ore_valutate(const riepilogo_anno& r, const std::vector<riga_scartata>& scartate,
+void richiedi_ore_valutate(const riepilogo_anno& r, const std::vector<riga_scartata>& prime,
                            const std::string& file);
+
+// Where the hours' pressure came from, in a line: the site's (kPa) for a CSV; for an EPW the
+// station's, and how many hours took the elevation's pressure instead, and its value.
+testo descrizione_pressione(const pressione_meteo& p, const riepilogo_anno& r);
 
 // The tower in memory (C, m and the L/G range of its table's points) for the hourly ratings.
 torre_oraria torre_per_ore();

@@ -9,6 +9,8 @@
 #include "model/ammissibili.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
+#include "piattaforma/errori_file.h"
+#include "piattaforma/lettore_righe.h"
 #include "plot/assi.h"
 #include "plot/curva.h"
 #include "plot/dispositivo.h"
@@ -21,7 +23,8 @@
 namespace torre {
 namespace {
 
-curve_anno curve_correnti; // what the two drawing procedures draw
+curve_anno curve_correnti;    // what the two drawing procedures draw
+std::vector<testo> dati_anno; // the file, the pressure and the hours of those curves
 
 // The grid's inlet water and flows, which the rows of the file may leave out, checked as
 // "&Calcola" checks its cells (an empty cell reads as 0): an errore_dati naming the row.
@@ -41,14 +44,14 @@ valori_mancanti valori_griglia() {
     return v;
 }
 
-// The rows set aside, each with its reason, up to a screenful.
-void righe_scartate_rapporto(const std::vector<riga_scartata>& scartate) {
-    constexpr std::size_t mostrate = 20;
-    for (std::size_t i = 0; i < std::min(scartate.size(), mostrate); ++i)
-        riga_elaborazione("riga " + std::to_string(scartate[i].riga) +
-                          " scartata: " + scartate[i].motivo);
-    if (scartate.size() > mostrate)
-        riga_elaborazione("... e altre " + std::to_string(scartate.size() - mostrate) +
+// The rows set aside shown in the results window, each with its reason: a screenful.
+constexpr std::size_t righe_mostrate = 20;
+
+void righe_scartate_rapporto(const std::vector<riga_scartata>& prime, std::size_t totale) {
+    for (const riga_scartata& s : prime)
+        riga_elaborazione("riga " + std::to_string(s.riga) + " scartata: " + s.motivo);
+    if (totale > prime.size())
+        riga_elaborazione(latino("… e altre ") + std::to_string(totale - prime.size()) +
                           " righe scartate");
 }
 
@@ -87,56 +90,47 @@ void disegna_durata() {
 
 } // namespace
 
-curve_anno calcola_curve_anno(const std::vector<ora_valutata>& esiti) {
-    std::vector<double> thu; // of the hours rated, in order
-    for (const ora_valutata& v : esiti)
-        if (v.valutata) thu.push_back(v.esito.thu);
-    curve_anno c;
-    if (thu.empty()) return c;
-    const std::size_t ultimo = vettore_curva::ultimo;
-    const std::size_t gruppo = (thu.size() + ultimo - 1) / ultimo; // hours per point
-    for (std::size_t inizio = 0; inizio < thu.size(); inizio += gruppo) {
-        const std::size_t fine = std::min(inizio + gruppo, thu.size());
-        double somma = 0;
-        for (std::size_t i = inizio; i < fine; ++i) somma += thu[i];
-        ++c.n;
-        c.ora[c.n] = static_cast<double>(inizio);
-        c.thu[c.n] = somma / static_cast<double>(fine - inizio);
-    }
-    // Hottest first: the k-th hottest hour has k - 1 hours above it.
-    std::sort(thu.begin(), thu.end(), std::greater<>());
-    const std::size_t punti = std::min(thu.size(), ultimo);
-    for (std::size_t k = 0; k < punti; ++k) {
-        const std::size_t i = punti == 1 ? 0 : k * (thu.size() - 1) / (punti - 1);
-        ++c.n_durata;
-        c.ore_sopra[c.n_durata] = static_cast<double>(i);
-        c.t_durata[c.n_durata] = thu[i];
-    }
-    return c;
-}
-
 void mostra_anno(const std::string& file) {
-    const meteo_letto m = leggi_file_meteo(file, valori_griglia());
-    const std::vector<ora_valutata> e = valuta_anno(m.ore, torre_per_ore());
-    const riepilogo_anno r = riassumi(m, e, std::nullopt);
-    const std::vector<riga_scartata> scartate = righe_scartate(m, e);
-    richiedi_ore_valutate(r, scartate, file); // no summary of hours never rated
-    curve_correnti = calcola_curve_anno(e);
+    const valori_mancanti v = valori_griglia();
+    // The lines counted first tell how many hours to group into each point of the diagram.
+    curve_in_corso curve(conta_righe(file));
+    riepilogo_anno r;
+    prime_scartate prime{righe_mostrate, {}};
+    const pressione_meteo p =
+        valuta_file_meteo(file, v, torre_per_ore(), [&](const blocco_anno& b) {
+            r.aggiungi(b);
+            curve.aggiungi(b);
+            prime.aggiungi(b);
+            return true;
+        });
+    richiedi_ore_valutate(r, prime.righe, file); // no summary of hours never rated
+    curve_correnti = curve.termina();
+    dati_anno = {"file meteo: " + testo_percorso(file), descrizione_pressione(p, r),
+                 "ore valutate: " + std::to_string(r.ore) +
+                     "  righe scartate: " + std::to_string(r.scartate)};
 
     Form4->RichEdit1.pulisci();
-    riga_elaborazione("Anno meteo: ore valutate=" + intero(static_cast<int>(r.ore), 6) +
-                      "  righe scartate=" + intero(static_cast<int>(r.scartate), 6));
+    riga_elaborazione("Anno meteo: ore valutate=" + intero(static_cast<long long>(r.ore), 6) +
+                      "  righe scartate=" + intero(static_cast<long long>(r.scartate), 6));
+    riga_elaborazione(dati_anno[0]);
+    riga_elaborazione(dati_anno[1]);
     riga_elaborazione(latino("temperatura acqua uscita[°C] min=") +
                       testo_numero(*r.thu_minima, 7, 2) +
-                      " media=" + testo_numero(*r.thu_media, 7, 2) +
+                      " media=" + testo_numero(*r.thu_media(), 7, 2) +
                       " max=" + testo_numero(*r.thu_massima, 7, 2));
     riga_elaborazione("energia[MWh]=" + testo_numero(r.energia_mwh, 10, 1));
-    righe_scartate_rapporto(scartate);
+    righe_scartate_rapporto(prime.righe, r.scartate);
     procedura_disegno = disegna_thu_anno;
     Form8->visualizza();
     procedura_disegno = disegna_durata;
     Form8->visualizza();
     Form4->mostra_modale();
+}
+
+std::optional<std::vector<testo>> dati_stampa_anno() {
+    const auto* p = procedura_disegno.target<void (*)()>();
+    if (!p || (*p != disegna_thu_anno && *p != disegna_durata)) return std::nullopt;
+    return dati_anno;
 }
 
 void apri_anno() {

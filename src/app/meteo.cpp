@@ -6,9 +6,8 @@
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
 #include "numeric/testo.h"
-#include "piattaforma/errori_file.h"
-#include "piattaforma/file_testo.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -16,8 +15,6 @@
 namespace torre {
 namespace {
 
-constexpr std::size_t righe_massime = 200000; // some years of hours
-constexpr std::size_t lunghezza_massima = 4096;
 // The UTF-8 byte-order mark, which spreadsheets put before a "CSV UTF-8".
 constexpr char bom[] = {'\xEF', '\xBB', '\xBF'};
 
@@ -54,12 +51,18 @@ std::string_view senza_spazi(std::string_view s) {
     return s;
 }
 
-// The number of a field, or why it has none (empty, not a number, too large for one).
-testo leggi_campo(std::string_view campo, double& valore) {
+// The number of a field, or why it has none (empty, not a number, too large for one). With
+// `virgola` a decimal comma reads as a point.
+testo leggi_campo(std::string_view campo, double& valore, bool virgola = false) {
     const testo t(senza_spazi(campo));
     if (t.empty()) return "valore mancante";
-    const lettura_numero esito = leggi_numero(t, valore);
+    testo numero = t;
+    if (virgola) std::replace(numero.begin(), numero.end(), ',', '.');
+    const lettura_numero esito = leggi_numero(numero, valore);
     if (esito == lettura_numero::numero) return {};
+    if (virgola && esito == lettura_numero::non_numero)
+        return "il valore \"" + testo_citato(latino(t)) +
+               latino("\" non è un numero (separatore decimale: la virgola o il punto)");
     return problema_lettura(esito, latino(t)); // the file's text is UTF-8
 }
 
@@ -116,98 +119,147 @@ void aggiungi(meteo_letto& m, ora_meteo o, bool con_tbu, const posti& dove) {
         m.scartate.push_back({o.riga, motivo});
 }
 
-meteo_letto leggi_csv(std::string_view intestazione, const std::vector<std::string>& righe,
-                      const valori_mancanti& v) {
-    const char separatore = intestazione.find(';') != std::string_view::npos ? ';' : ',';
-    std::array<int, n_colonne> posto; // field of each column, -1 when missing
+bool vuota(std::string_view riga) {
+    const std::string_view s = senza_spazi(riga);
+    return s.empty() || s == "\r";
+}
+
+testo troppo_lunga() {
+    return "riga di oltre " + std::to_string(lunghezza_riga_meteo) + " caratteri: non letta";
+}
+
+// The elevation of an EPW file: the LOCATION line's last field, when it is one the standard
+// atmosphere covers.
+std::optional<double> altitudine_epw(std::string_view location) {
+    double z = 0;
+    const auto f = campi(location, ',');
+    if (f.size() < 2 || !leggi_campo(f.back(), z).empty()) return std::nullopt;
+    if (!(z >= altitudine_minima_m && z <= altitudine_massima_m)) return std::nullopt;
+    return z;
+}
+
+} // namespace
+
+formato_meteo::formato_meteo(std::string_view prima, const valori_mancanti& valori) : v(valori) {
+    // Measured with its byte-order mark, as the reader of lines measured it.
+    if (prima.size() > lunghezza_riga_meteo)
+        throw errore_dati("riga di intestazione di oltre " + std::to_string(lunghezza_riga_meteo) +
+                          " caratteri");
+    if (prima.starts_with(std::string_view(bom, sizeof bom))) prima.remove_prefix(sizeof bom);
+    fonte_pressione.sostitutiva = v.pressione;
+    if (prima.starts_with("LOCATION")) {
+        fonte_pressione.epw = true;
+        fonte_pressione.altitudine = altitudine_epw(prima);
+        if (fonte_pressione.altitudine)
+            fonte_pressione.sostitutiva =
+                pressione_standard_kpa(*fonte_pressione.altitudine) * 1000;
+        return;
+    }
+    separatore = prima.find(';') != std::string_view::npos ? ';' : ',';
+    virgola_decimale = separatore == ';';
     posto.fill(-1);
-    const auto titoli = campi(intestazione, separatore);
+    const auto titoli = campi(prima, separatore);
+    campi_intestazione = titoli.size();
     for (std::size_t k = 0; k < titoli.size(); ++k)
         for (int c = 0; c < n_colonne; ++c)
             if (senza_spazi(titoli[k]) == nomi[static_cast<std::size_t>(c)])
                 posto[static_cast<std::size_t>(c)] = static_cast<int>(k);
-    const bool con_tbu = posto[c_tbu] >= 0;
-    if (!con_tbu && (posto[c_tbs] < 0 || posto[c_ur] < 0))
+    if (posto[c_tbu] < 0 && (posto[c_tbs] < 0 || posto[c_ur] < 0))
         throw errore_dati("l'intestazione deve nominare la colonna tbu, oppure tbs e ur");
+}
 
-    meteo_letto m;
-    m.ore.reserve(righe.size());
-    for (std::size_t r = 1; r < righe.size(); ++r) {
-        if (senza_spazi(righe[r]).empty() || senza_spazi(righe[r]) == "\r") continue;
-        const auto f = campi(righe[r], separatore);
-        ora_meteo o;
-        o.riga = static_cast<int>(r + 1);
-        o.ingresso = {0, v.thin, v.acqua, v.aria, v.pressione};
-        double tbs = 0, ur = 0;
-        double* dove[n_colonne] = {&o.ingresso.tbu, &tbs, &ur, &o.ingresso.acqua, &o.ingresso.aria,
-                                   &o.ingresso.thin};
-        // Every column the header names must hold a number; the first that does not is
-        // the row's reason.
-        testo motivo;
-        for (int c = 0; c < n_colonne && motivo.empty(); ++c) {
-            const int k = posto[static_cast<std::size_t>(c)];
-            if (k < 0) continue;
-            const std::string_view campo =
-                k < static_cast<int>(f.size()) ? f[static_cast<std::size_t>(k)] : "";
-            if (testo p = leggi_campo(campo, *dove[c]); !p.empty())
-                motivo = nome_colonna(static_cast<colonna>(c), posti_csv) + ": " + p;
-        }
-        if (!motivo.empty()) {
-            m.scartate.push_back({o.riga, motivo});
-            continue;
-        }
-        if (posto[c_tbs] >= 0) o.tbs = tbs;
-        if (posto[c_ur] >= 0) o.ur = ur;
-        aggiungi(m, o, con_tbu, posti_csv);
+void formato_meteo::interpreta(std::string_view testo_riga, numero_riga riga,
+                               meteo_letto& m) const {
+    if (testo_riga.size() > lunghezza_riga_meteo) {
+        m.scartate.push_back({riga, troppo_lunga()});
+        return;
     }
-    return m;
+    if (vuota(testo_riga)) return;
+    if (fonte_pressione.epw)
+        interpreta_epw(testo_riga, riga, m);
+    else
+        interpreta_csv(testo_riga, riga, m);
+}
+
+void formato_meteo::interpreta_csv(std::string_view testo_riga, numero_riga riga,
+                                   meteo_letto& m) const {
+    const auto f = campi(testo_riga, separatore);
+    // Fields past the header's hold nothing: with a decimal comma in a file separated by
+    // commas, the columns would be read shifted.
+    for (std::size_t k = campi_intestazione; k < f.size(); ++k)
+        if (!senza_spazi(f[k]).empty()) {
+            m.scartate.push_back(
+                {riga, "la riga ha " + std::to_string(f.size()) + " campi, l'intestazione " +
+                           std::to_string(campi_intestazione) +
+                           (separatore == ',' ? " (una virgola decimale in un file separato "
+                                                "da virgole? separare i campi con \";\")"
+                                              : "")});
+            return;
+        }
+    ora_meteo o;
+    o.riga = riga;
+    o.ingresso = {0, v.thin, v.acqua, v.aria, v.pressione};
+    double tbs = 0, ur = 0;
+    double* dove[n_colonne] = {&o.ingresso.tbu, &tbs, &ur, &o.ingresso.acqua, &o.ingresso.aria,
+                               &o.ingresso.thin};
+    // Every column the header names must hold a number; the first that does not is the
+    // row's reason.
+    for (int c = 0; c < n_colonne; ++c) {
+        const int k = posto[static_cast<std::size_t>(c)];
+        if (k < 0) continue;
+        const std::string_view campo =
+            k < static_cast<int>(f.size()) ? f[static_cast<std::size_t>(k)] : "";
+        if (testo p = leggi_campo(campo, *dove[c], virgola_decimale); !p.empty()) {
+            m.scartate.push_back(
+                {riga, nome_colonna(static_cast<colonna>(c), posti_csv) + ": " + p});
+            return;
+        }
+    }
+    if (posto[c_tbs] >= 0) o.tbs = tbs;
+    if (posto[c_ur] >= 0) o.ur = ur;
+    aggiungi(m, o, posto[c_tbu] >= 0, posti_csv);
 }
 
 // EPW: 8 header lines, then per hour year, month, day, hour, minute, source, dry bulb, dew
 // point, relative humidity, station pressure (Pa), ... Missing values are 99.9, 999 and
 // 999999.
-meteo_letto leggi_epw(const std::vector<std::string>& righe, const valori_mancanti& v) {
-    meteo_letto m;
-    m.ore.reserve(righe.size());
-    for (std::size_t r = 8; r < righe.size(); ++r) {
-        if (senza_spazi(righe[r]).empty() || senza_spazi(righe[r]) == "\r") continue;
-        const auto f = campi(righe[r], ',');
-        ora_meteo o;
-        o.riga = static_cast<int>(r + 1);
-        o.ingresso = {0, v.thin, v.acqua, v.aria, v.pressione};
-        if (f.size() < 9) {
-            m.scartate.push_back(
-                {o.riga, "riga incompleta: " + std::to_string(f.size()) +
-                             latino(" campi, ne servono almeno 9 (fino all'umidità relativa)")});
-            continue;
-        }
-        double tbs = 0, ur = 0;
-        testo motivo;
-        if (testo p = leggi_campo(f[6], tbs); !p.empty())
-            motivo = nome_colonna(c_tbs, posti_epw) + ": " + p;
-        else if (tbs == 99.9)
-            motivo = nome_colonna(c_tbs, posti_epw) + ": valore mancante (99.9)";
-        else if (testo q = leggi_campo(f[8], ur); !q.empty())
-            motivo = nome_colonna(c_ur, posti_epw) + ": " + q;
-        else if (ur == 999)
-            motivo = nome_colonna(c_ur, posti_epw) + ": valore mancante (999)";
-        if (!motivo.empty()) {
-            m.scartate.push_back({o.riga, motivo});
-            continue;
-        }
-        o.tbs = tbs;
-        o.ur = ur;
-        // The station's pressure when it gives a plausible one; the site's otherwise.
-        double p = 0;
-        if (f.size() > 9 && leggi_campo(f[9], p).empty() && p >= pressione_minima_kpa * 1000 &&
-            p <= pressione_massima_kpa * 1000)
-            o.ingresso.pressione = p;
-        aggiungi(m, o, false, posti_epw);
+void formato_meteo::interpreta_epw(std::string_view testo_riga, numero_riga riga,
+                                   meteo_letto& m) const {
+    const auto f = campi(testo_riga, ',');
+    if (f.size() < 9) {
+        m.scartate.push_back(
+            {riga, "riga incompleta: " + std::to_string(f.size()) +
+                       latino(" campi, ne servono almeno 9 (fino all'umidità relativa)")});
+        return;
     }
-    return m;
+    double tbs = 0, ur = 0;
+    testo motivo;
+    if (testo p = leggi_campo(f[6], tbs); !p.empty())
+        motivo = nome_colonna(c_tbs, posti_epw) + ": " + p;
+    else if (tbs == 99.9)
+        motivo = nome_colonna(c_tbs, posti_epw) + ": valore mancante (99.9)";
+    else if (testo q = leggi_campo(f[8], ur); !q.empty())
+        motivo = nome_colonna(c_ur, posti_epw) + ": " + q;
+    else if (ur == 999)
+        motivo = nome_colonna(c_ur, posti_epw) + ": valore mancante (999)";
+    if (!motivo.empty()) {
+        m.scartate.push_back({riga, motivo});
+        return;
+    }
+    ora_meteo o;
+    o.riga = riga;
+    o.ingresso = {0, v.thin, v.acqua, v.aria, fonte_pressione.sostitutiva};
+    o.tbs = tbs;
+    o.ur = ur;
+    // The station's pressure when it gives a plausible one.
+    double p = 0;
+    if (f.size() > 9 && leggi_campo(f[9], p).empty() && p >= pressione_minima_kpa * 1000 &&
+        p <= pressione_massima_kpa * 1000)
+        o.ingresso.pressione = p;
+    else
+        o.pressione_sostitutiva = true;
+    aggiungi(m, o, false, posti_epw);
 }
-
-} // namespace
 
 void controlla_valori_mancanti(const valori_mancanti& v, const std::array<testo, 3>& nomi_campi) {
     const testo problemi[] = {problema_temperatura(v.thin),
@@ -220,19 +272,11 @@ void controlla_valori_mancanti(const valori_mancanti& v, const std::array<testo,
 
 meteo_letto leggi_meteo(const std::vector<std::string>& righe, const valori_mancanti& v) {
     if (righe.empty()) throw errore_dati("file meteo vuoto: manca la riga di intestazione");
-    std::string_view prima = righe[0];
-    if (prima.starts_with(std::string_view(bom, sizeof bom))) prima.remove_prefix(sizeof bom);
-    if (prima.starts_with("LOCATION")) return leggi_epw(righe, v);
-    return leggi_csv(prima, righe, v);
-}
-
-meteo_letto leggi_file_meteo(const std::string& percorso, const valori_mancanti& v) {
-    const auto righe = leggi_righe(percorso, righe_massime, lunghezza_massima);
-    try {
-        return leggi_meteo(righe, v);
-    } catch (const errore_dati& e) {
-        throw errore_dati("file meteo " + testo_percorso(percorso) + ": " + e.what());
-    }
+    const formato_meteo f(righe[0], v);
+    meteo_letto m;
+    for (std::size_t r = static_cast<std::size_t>(f.righe_intestazione()); r < righe.size(); ++r)
+        f.interpreta(righe[r], static_cast<numero_riga>(r + 1), m);
+    return m;
 }
 
 } // namespace torre

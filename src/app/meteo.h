@@ -2,25 +2,32 @@
 // A year (or any run) of hourly weather read from a file: a CSV with a header naming its
 // columns, or an EnergyPlus weather file (EPW). Each usable row becomes one hour's inputs;
 // a row with a missing or impossible value is set aside with its line number and why.
+// The rows are read one at a time, so a file of any length can be read.
 #include "model/ora.h"
 #include "numeric/testo.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace torre {
 
+using numero_riga = std::int64_t; // a line of the file, from 1
+
 // One hour as read: the line of the file it came from and the inputs of its rating.
 struct ora_meteo {
-    int riga = 0;
+    numero_riga riga = 0;
     std::optional<double> tbs, ur; // dry bulb (°C) and relative humidity (%), when given
     ingresso_ora ingresso;
+    bool pressione_sostitutiva = false; // an EPW hour without a valid station pressure
 };
 
 struct riga_scartata {
-    int riga;
+    numero_riga riga;
     testo motivo; // why the row was set aside
 };
 
@@ -40,18 +47,53 @@ struct valori_mancanti {
 // (model/limiti.h). `nomi` names the inlet water, the water flow and the air flow.
 void controlla_valori_mancanti(const valori_mancanti& v, const std::array<testo, 3>& nomi);
 
-// CSV: a header row naming columns among tbu, tbs, ur, acqua, aria, thin in any order, with
-// "," or ";" between fields; tbu, or tbs with ur, is required (an errore_dati otherwise).
-// EPW (a first line starting with "LOCATION"): dry bulb, relative humidity and station
-// pressure of each hour; the wet bulb follows from them. Lines are numbered from 1; a UTF-8
-// byte-order mark before the first is skipped. A row is rated only when every column it
-// names holds a number the thermal model covers, the wet bulb is not above the dry bulb and
-// is below the inlet water; otherwise it is set aside with the first reason, which names the
-// column. Nothing is computed for a row before its values pass these checks.
-meteo_letto leggi_meteo(const std::vector<std::string>& righe, const valori_mancanti& v);
+// Where the pressure of the hours comes from. A CSV's hours take the site's. An EPW hour
+// takes its station pressure when it gives one from 50 to 110 kPa; otherwise the pressure of
+// the file's elevation (the LOCATION line's last field, by the standard atmosphere), or the
+// site's when that field is no elevation from -500 to 5000 m.
+struct pressione_meteo {
+    bool epw = false;
+    std::optional<double> altitudine; // m, of a valid EPW elevation
+    double sostitutiva = 0;           // Pa, for the hours without a station pressure
+};
 
-// The same from a file; an unreadable file is an errore_file, a header the reader cannot use
-// an errore_dati naming the file.
-meteo_letto leggi_file_meteo(const std::string& percorso, const valori_mancanti& v);
+// Lines longer than this are set aside whole, never read cut.
+inline constexpr std::size_t lunghezza_riga_meteo = 4096;
+
+// The layout of a weather file, from its first line.
+// CSV: a header row naming columns among tbu, tbs, ur, acqua, aria, thin in any order, with
+// "," or ";" between fields; tbu, or tbs with ur, is required (an errore_dati otherwise). In a
+// file whose header holds ";" a number may have a decimal comma (or a point).
+// EPW (a first line starting with "LOCATION"): dry bulb, relative humidity and station
+// pressure of each hour; the wet bulb follows from them. A UTF-8 byte-order mark before the
+// first line is skipped. A row is rated only when every column it names holds a number the
+// thermal model covers, the wet bulb is not above the dry bulb and is below the inlet water;
+// otherwise it is set aside with the first reason, which names the column. Nothing is
+// computed for a row before its values pass these checks.
+class formato_meteo {
+  public:
+    formato_meteo(std::string_view prima_riga, const valori_mancanti& v);
+
+    // Lines of the header: the rows of data start after them.
+    int righe_intestazione() const { return fonte_pressione.epw ? 8 : 1; }
+    // One line of data (`riga`: its line in the file) into `m`: an hour, or a row set aside;
+    // a blank line adds nothing. Safe from several threads at once.
+    void interpreta(std::string_view testo_riga, numero_riga riga, meteo_letto& m) const;
+    const pressione_meteo& pressione() const { return fonte_pressione; }
+
+  private:
+    void interpreta_csv(std::string_view testo_riga, numero_riga riga, meteo_letto& m) const;
+    void interpreta_epw(std::string_view testo_riga, numero_riga riga, meteo_letto& m) const;
+
+    valori_mancanti v;
+    pressione_meteo fonte_pressione;
+    char separatore = ',';
+    bool virgola_decimale = false;
+    std::array<int, 6> posto{}; // the field of each column, -1 when the header has none
+    std::size_t campi_intestazione = 0;
+};
+
+// A whole file's lines (the header first) read at once: for short runs and tests.
+meteo_letto leggi_meteo(const std::vector<std::string>& righe, const valori_mancanti& v);
 
 } // namespace torre

@@ -1,22 +1,19 @@
 // torre-cli anno: the tower over a file of hourly weather (CSV or EPW), one row per hour and
-// the summary of the run, as CSV or JSON.
+// the summary of the run, as CSV or JSON, written as the file is read.
 #include "app/acquisizione.h"
 #include "app/anno.h"
 #include "app/ingressi.h"
 #include "app/stato.h"
-#include "cli/anno_csv.h"
 #include "cli/comandi.h"
 #include "cli/comune.h"
-#include "cli/documenti.h"
 #include "cli/formato.h"
 #include "cli/progresso.h"
+#include "cli/uscita_anno.h"
 #include "model/ammissibili.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/servizi.h"
 
-#include <charconv>
-#include <cmath>
-#include <initializer_list>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -44,136 +41,6 @@ double cella_griglia(int riga) {
     return v;
 }
 
-// A value the file did not give: no number (null in JSON, an empty CSV cell).
-double se_dato(const std::optional<double>& x) {
-    return x.value_or(std::nan(""));
-}
-
-record campi_ora(const ora_meteo& o, const esito_ora& e) {
-    const ingresso_ora& i = o.ingresso;
-    return {{"riga", static_cast<double>(o.riga)},
-            {"t_bulbo_umido_C", i.tbu},
-            {"t_bulbo_secco_C", se_dato(o.tbs)},
-            {"umidita_relativa_percento", se_dato(o.ur)},
-            {"portata_acqua_kg_h", i.acqua},
-            {"portata_aria_kg_h", i.aria},
-            {"t_ingresso_acqua_C", i.thin},
-            {"pressione_kPa", i.pressione / 1000},
-            {"range_C", e.range},
-            {"t_uscita_acqua_C", e.thu},
-            {"t_aria_uscita_C", e.t_aria_uscita},
-            {"potenzialita_kW", e.potenza_kw},
-            {"rapporto_LG", e.lg},
-            {"NTU_torre", e.ntu},
-            {"range_limitato_saturazione", e.limitato ? 1.0 : 0.0},
-            {"LG_fuori_campo_punti", e.fuori_campo ? 1.0 : 0.0}};
-}
-
-record campi_riepilogo(const riepilogo_anno& r) {
-    record c = {{"ore", static_cast<double>(r.ore)},
-                {"righe_scartate", static_cast<double>(r.scartate)},
-                {"t_uscita_acqua_minima_C", se_dato(r.thu_minima)},
-                {"t_uscita_acqua_media_C", se_dato(r.thu_media)},
-                {"t_uscita_acqua_massima_C", se_dato(r.thu_massima)}};
-    if (r.limite) {
-        c.push_back({"limite_C", *r.limite});
-        c.push_back({"ore_sopra_limite", static_cast<double>(r.ore_sopra_limite)});
-    }
-    c.push_back({"energia_MWh", r.energia_mwh});
-    return c;
-}
-
-// Line numbers, counts and flags are whole numbers: written as such in JSON, not as 4.0.
-documento_json con_interi(documento_json o, std::initializer_list<const char*> nomi) {
-    for (const char* n : nomi)
-        if (o.contains(n) && o[n].is_number_float())
-            o[n] = static_cast<long long>(o[n].get<double>());
-    return o;
-}
-
-} // namespace
-
-std::string csv_anno(const meteo_letto& m, const std::vector<ora_valutata>& e,
-                     const riepilogo_anno& r, formato f) {
-    const char separatore = f == formato::csv_it ? ';' : ',';
-    const char decimale = f == formato::csv_it ? ',' : '.';
-    tabella intestazione; // the columns of the hours, with no rows
-    for (const campo& c : campi_ora(ora_meteo{}, esito_ora{}))
-        intestazione.colonne.push_back(c.nome);
-    std::string testo = testo_csv(intestazione, separatore, decimale);
-    // The hours are numbers only: written straight, as testo_csv writes numbers, with no
-    // record of named values per hour (a year of them would cost more than its ratings).
-    testo.reserve(e.size() * 220);
-    for (std::size_t i = 0; i < e.size(); ++i) {
-        if (!e[i].valutata) continue;
-        const ora_meteo& o = m.ore[i];
-        const esito_ora& x = e[i].esito;
-        const ingresso_ora& g = o.ingresso;
-        const std::optional<double> valori[] = {o.riga,
-                                                g.tbu,
-                                                o.tbs,
-                                                o.ur,
-                                                g.acqua,
-                                                g.aria,
-                                                g.thin,
-                                                g.pressione / 1000,
-                                                x.range,
-                                                x.thu,
-                                                x.t_aria_uscita,
-                                                x.potenza_kw,
-                                                x.lg,
-                                                x.ntu,
-                                                x.limitato ? 1.0 : 0.0,
-                                                x.fuori_campo ? 1.0 : 0.0};
-        for (std::size_t k = 0; k < std::size(valori); ++k) {
-            if (k > 0) testo += separatore;
-            if (valori[k]) aggiungi_numero_csv(testo, *valori[k], decimale);
-        }
-        testo += '\n';
-    }
-    tabella riepilogo;
-    for (const campo& c : campi_riepilogo(r))
-        riepilogo.aggiungi({{"voce", c.nome}, {"valore", c.v}});
-    testo += '\n';
-    testo += testo_csv(riepilogo, separatore, decimale);
-    return testo;
-}
-
-namespace {
-
-// What the command worked out: the rows read, the hours' results, the rows set aside and
-// the summary; empty when it stopped before.
-struct anno_calcolato {
-    meteo_letto letto;
-    std::vector<ora_valutata> esiti;
-    std::vector<riga_scartata> scartate;
-    riepilogo_anno riepilogo;
-};
-
-// Always a whole document: with esito "errore" it holds no hour and no summary, only the rows
-// set aside so far and the messages.
-void stampa_json_anno(const anno_calcolato& a, bool ok, const servizi_headless& s) {
-    documento_json d;
-    d["comando"] = "anno";
-    d["esito"] = ok ? "ok" : "errore";
-    if (ok) {
-        d["ore"] = documento_json::array();
-        for (std::size_t i = 0; i < a.esiti.size(); ++i)
-            if (a.esiti[i].valutata)
-                d["ore"].push_back(
-                    con_interi(oggetto_json(campi_ora(a.letto.ore[i], a.esiti[i].esito)),
-                               {"riga", "range_limitato_saturazione", "LG_fuori_campo_punti"}));
-    }
-    d["scartate"] = documento_json::array();
-    for (const auto& x : a.scartate)
-        d["scartate"].push_back({{"riga", x.riga}, {"motivo", utf8(x.motivo)}});
-    if (ok)
-        d["riepilogo"] = con_interi(oggetto_json(campi_riepilogo(a.riepilogo)),
-                                    {"ore", "righe_scartate", "ore_sopra_limite"});
-    aggiungi_messaggi(d, s);
-    stampa_json(d);
-}
-
 // The values the rows may leave out: the options given, else the grid's defaults.
 valori_mancanti valori_comuni(const opzioni& o) {
     const valori_mancanti v{
@@ -184,18 +51,39 @@ valori_mancanti valori_comuni(const opzioni& o) {
     return v;
 }
 
-// Reads and rates the file; the rows set aside go to stderr by their line. No hour rated is
-// an errore_dati naming the first of them.
-void calcola_anno(anno_calcolato& a, const std::string& file, const valori_mancanti& v,
-                  std::optional<double> limite) {
+// What a run reached: its summary, and where the pressure of its hours came from.
+struct anno_calcolato {
+    riepilogo_anno riepilogo;
+    pressione_meteo pressione;
+    bool uscita_scritta = true; // false when standard output failed and the run stopped there
+};
+
+// Everything written so far has reached standard output, or is on its way.
+bool uscita_sana() {
+    return std::cout.good() && !std::ferror(stdout);
+}
+
+// Reads and rates the file a block at a time, writing each block as it comes; the rows set
+// aside go to stderr by their line. A failed standard output stops the reading. No hour rated
+// is an errore_dati naming the first rows set aside.
+void calcola_anno(anno_calcolato& a, uscita_anno& uscita, const std::string& file,
+                  const valori_mancanti& v, std::optional<double> limite) {
     controlla_valori_mancanti(v, {"--thin", "--acqua", "--aria"});
-    a.letto = leggi_file_meteo(file, v);
-    a.esiti = valuta_con_progresso(a.letto.ore, torre_per_ore());
-    a.scartate = righe_scartate(a.letto, a.esiti);
-    for (const auto& x : a.scartate)
-        std::cerr << "riga " << x.riga << " saltata: " << utf8(x.motivo) << '\n';
-    a.riepilogo = riassumi(a.letto, a.esiti, limite);
-    richiedi_ore_valutate(a.riepilogo, a.scartate, file);
+    a.riepilogo.limite = limite;
+    prime_scartate prime{3, {}};
+    barra_progresso barra;
+    a.pressione = valuta_file_meteo(file, v, torre_per_ore(), [&](const blocco_anno& b) {
+        a.riepilogo.aggiungi(b);
+        prime.aggiungi(b);
+        if (!b.scartate.empty()) barra.sospendi();
+        for (const auto& x : b.scartate)
+            std::cerr << "riga " << x.riga << " saltata: " << utf8(x.motivo) << '\n';
+        uscita.aggiungi(b);
+        barra.aggiorna(b.byte_letti, b.byte_totali, a.riepilogo.ore + a.riepilogo.scartate);
+        return a.uscita_scritta = uscita_sana();
+    });
+    barra.termina();
+    if (a.uscita_scritta) richiedi_ore_valutate(a.riepilogo, prime.righe, file);
 }
 
 int anno(const std::vector<std::string>& argomenti) {
@@ -214,16 +102,15 @@ int anno(const std::vector<std::string>& argomenti) {
         s.risposte = {*scelta};
         esegui_comando([] { Form2->seleziona_torre(); });
     }
+    const auto uscita = crea_uscita_anno(f, std::cout);
     anno_calcolato a;
     bool ok = s.errori.empty() && s.messaggi.empty();
     if (ok) {
         const valori_mancanti v = valori_comuni(o);
-        ok = esegui_comando([&] { calcola_anno(a, o.posizionali[0], v, limite); });
+        ok = esegui_comando([&] { calcola_anno(a, *uscita, o.posizionali[0], v, limite); }) &&
+             a.uscita_scritta;
     }
-    if (f == formato::json)
-        stampa_json_anno(a, ok, s);
-    else if (ok) // no row of values that were not computed
-        std::cout << csv_anno(a.letto, a.esiti, a.riepilogo, f);
+    uscita->termina(ok ? &a.riepilogo : nullptr, a.pressione, s);
     return ok ? esito_ok : esito_errore;
 }
 

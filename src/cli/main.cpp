@@ -64,8 +64,9 @@ bool uscita_completa() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The output (a few hundred kilobytes at most) waits in one buffer until the end, so a
-    // write that fails is found there with its reason.
+    // The output of a report waits in one buffer until the end, so a write that fails is
+    // found there with its reason; a longer one (a year of weather) goes out each time the
+    // buffer fills, and a write that fails stops it (torre-cli anno checks after each block).
     static char memoria[1 << 22];
     std::setvbuf(stdout, memoria, _IOFBF, sizeof memoria);
     proteggi_terminali();

@@ -1,40 +1,56 @@
 #include "cli/progresso.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
-#include <future>
+#include <string>
 #include <unistd.h>
 
 namespace torre::cli {
 namespace {
 
-void disegna(std::size_t fatte, std::size_t totale) {
-    constexpr int larghezza = 40;
-    const int piene = static_cast<int>(larghezza * fatte / (totale ? totale : 1));
-    std::fprintf(stderr, "\r[%-*s] %zu/%zu ore", larghezza, std::string(piene, '#').c_str(), fatte,
-                 totale);
-}
+constexpr int larghezza = 40;
 
 } // namespace
 
-std::vector<ora_valutata> valuta_con_progresso(const std::vector<ora_meteo>& ore,
-                                               const torre_oraria& t) {
-    if (!isatty(STDERR_FILENO)) return valuta_anno(ore, t);
-    std::atomic<std::size_t> fatte{0};
-    auto lavoro = std::async(std::launch::async, [&] { return valuta_anno(ore, t, 0, &fatte); });
+barra_progresso::barra_progresso()
+    : terminale(::isatty(STDERR_FILENO) != 0), inizio(std::chrono::steady_clock::now()) {}
+
+barra_progresso::~barra_progresso() {
+    if (disegnata) std::fputc('\n', stderr);
+}
+
+void barra_progresso::disegna(std::uint64_t letti) {
+    const std::uint64_t parte = totali ? std::min(letti, totali) : 0;
+    const int piene = totali ? static_cast<int>(larghezza * parte / totali) : 0;
+    const int percento = totali ? static_cast<int>(100 * parte / totali) : 0;
+    std::fprintf(stderr, "\r[%-*s] %3d%% %llu righe", larghezza, std::string(piene, '#').c_str(),
+                 percento, static_cast<unsigned long long>(righe_fatte));
+    disegnata = true;
+}
+
+void barra_progresso::aggiorna(std::uint64_t byte_letti, std::uint64_t byte_totali,
+                               std::uint64_t righe) {
+    totali = byte_totali;
+    righe_fatte = righe;
+    if (!terminale) return;
     using namespace std::chrono;
-    const auto inizio = steady_clock::now();
-    bool disegnata = false; // the bar is on the terminal
-    while (lavoro.wait_for(milliseconds(100)) != std::future_status::ready) {
-        if (steady_clock::now() - inizio < seconds(1)) continue;
-        disegna(fatte.load(), ore.size());
-        disegnata = true;
-    }
-    if (disegnata) {
-        disegna(ore.size(), ore.size());
-        std::fputc('\n', stderr);
-    }
-    return lavoro.get();
+    const auto adesso = steady_clock::now();
+    if (adesso - inizio < seconds(1) || adesso - ultimo_disegno < milliseconds(100)) return;
+    ultimo_disegno = adesso;
+    disegna(byte_letti);
+}
+
+void barra_progresso::sospendi() {
+    if (!disegnata) return;
+    std::fprintf(stderr, "\r%*s\r", larghezza + 24, "");
+    disegnata = false;
+}
+
+void barra_progresso::termina() {
+    if (ultimo_disegno == std::chrono::steady_clock::time_point{}) return; // never drawn
+    disegna(totali);
+    std::fputc('\n', stderr);
+    disegnata = false;
 }
 
 } // namespace torre::cli

@@ -74,11 +74,14 @@ const char* parte_anno = R"(
   anno FILE [--torre FILE] [--limite T] [--acqua T] [--aria T] [--thin T] [--formato F]
       Valuta la torre ora per ora su un file meteo: un CSV con una riga di intestazione
       che nomina le colonne tra tbu, tbs, ur (umidità relativa, %), acqua, aria, thin
-      (in qualsiasi ordine, separatore "," o ";"; servono tbu, oppure tbs e ur), o un file
+      (in qualsiasi ordine; servono tbu, oppure tbs e ur; con ";" nell'intestazione i
+      campi sono separati da ";" e i numeri accettano la virgola decimale), o un file
       EnergyPlus (EPW: bulbo secco, umidità relativa e pressione della stazione di ogni
-      ora). Portate e acqua in ingresso mancanti vengono dalla griglia (o dalle opzioni).
-      Stampa una riga per ora e un riepilogo (ore, acqua in uscita minima, media e
-      massima, ore sopra --limite T, energia in MWh) in csv (predefinito), csv-it o json.
+      ora; un'ora senza pressione valida usa quella dell'altitudine del file). Portate e
+      acqua in ingresso mancanti vengono dalla griglia (o dalle opzioni). Il file si legge
+      tutto, a blocchi, qualunque sia la sua lunghezza. Stampa una riga per ora e un
+      riepilogo (ore, acqua in uscita minima, media e massima, ore sopra --limite T,
+      energia in MWh) in csv (predefinito), csv-it o json.
       Valgono i campi di calcola (temperature da -10 a 60 °C, portate oltre 0 e fino a
       1e9 kg/h, L/G da 0.001 a 1000): opzioni non numeriche sono un uso errato (stato 2),
       fuori campo un errore (stato 1) prima di leggere il file. Le righe con valori

@@ -2,6 +2,7 @@
 
 #include "numeric/righe.h"
 #include "piattaforma/errori_file.h"
+#include "piattaforma/lettore_righe.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -81,20 +82,6 @@ bool esiste_percorso(const std::string& percorso) {
 
 namespace {
 
-// Opens a regular file for reading; a folder, a device or a FIFO is refused.
-void apri_regolare(descrittore& f, const std::string& percorso) {
-    // Not blocking on open: a FIFO would wait for a writer forever.
-    f.fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (f.fd < 0) throw errore_su_file("impossibile aprire", percorso, errno);
-    struct stat st {};
-    if (::fstat(f.fd, &st) != 0) throw errore_su_file("impossibile leggere", percorso, errno);
-    if (S_ISDIR(st.st_mode)) throw errore_su_file("impossibile leggere", percorso, EISDIR);
-    // A device or a FIFO may never end: only a regular file is read.
-    if (!S_ISREG(st.st_mode))
-        throw errore_file("impossibile leggere il file " + testo_percorso(percorso) +
-                          latino(": non è un file regolare"));
-}
-
 // The next block of the file into `blocco`: its length, 0 at the end.
 std::size_t leggi_blocco(const descrittore& f, const std::string& percorso, char* blocco,
                          std::size_t n) {
@@ -110,7 +97,7 @@ std::size_t leggi_blocco(const descrittore& f, const std::string& percorso, char
 std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t massimo,
                                      std::size_t lunghezza) {
     descrittore f;
-    apri_regolare(f, percorso);
+    f.fd = apri_file_regolare(percorso);
     divisore_righe righe(massimo, lunghezza);
     char blocco[65536];
     while (!righe.completo()) {
@@ -123,7 +110,7 @@ std::vector<std::string> leggi_righe(const std::string& percorso, std::size_t ma
 
 std::string leggi_contenuto(const std::string& percorso, std::size_t massimo) {
     descrittore f;
-    apri_regolare(f, percorso);
+    f.fd = apri_file_regolare(percorso);
     std::string contenuto;
     char blocco[65536];
     while (const std::size_t letti = leggi_blocco(f, percorso, blocco, sizeof blocco)) {

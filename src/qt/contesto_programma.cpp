@@ -1,6 +1,7 @@
 #include "qt/contesto_programma.h"
 
 #include "app/acquisizione.h"
+#include "app/diagrammi_anno.h"
 #include "database/torre.h"
 #include "numeric/testi_numerici.h"
 #include "qt/conversioni.h"
@@ -19,6 +20,12 @@ contesto_stampa contesto_programma() {
         c.dati << QStringLiteral("C = %1   m = %2")
                       .arg(testo_qt(testo_numero(torre_corrente.c, 0, 4)),
                            testo_qt(testo_numero(torre_corrente.m, 0, 4)));
+    // A diagram of the year names its weather file and pressure, not the grid it ignores
+    // where the file gives its own values.
+    if (const auto anno = dati_stampa_anno()) {
+        for (const testo& riga : *anno) c.dati << testo_qt(riga);
+        return c;
+    }
     // Each grid row as "label value", the label without its closing "=".
     const griglia& g = Form2->StringGrid1;
     for (int r = 0; r < g.righe(); ++r) {

@@ -1,56 +1,117 @@
 #include "app/anno.h"
 #include "app/meteo.h"
+#include "model/pressione.h"
 #include "numeric/errori.h"
+#include "supporto/supporto.h"
 
+#include <algorithm>
 #include <array>
-#include <atomic>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace torre {
 namespace {
 
-// Hours whose results differ from one to the next, with a few that cannot be rated (the
-// wet bulb not below the inlet water) at known places.
-std::vector<ora_meteo> ore_diverse(int n) {
-    std::vector<ora_meteo> ore(static_cast<std::size_t>(n));
+// A file of rows whose results differ from one to the next, with a few that cannot be
+// rated (the wet bulb not below the inlet water) and a few blank lines at known places.
+std::string righe_diverse(int n) {
+    std::ostringstream f;
+    f << "tbu,acqua\n";
     for (int h = 0; h < n; ++h) {
-        ora_meteo& o = ore[static_cast<std::size_t>(h)];
-        o.riga = h + 2;
-        o.ingresso = {10 + (h * 7919 % 2000) / 100.0, 35, 5000.0 + h % 4000, 4950,
-                      pressione_atmosferica};
-        if (h % 997 == 0) o.ingresso.tbu = 36;
+        if (h % 1499 == 0) f << "\n";
+        f << (h % 997 == 0 ? 36 : 10 + (h * 7919 % 2000) / 100.0) << ',' << 5000 + h % 4000 << '\n';
     }
-    return ore;
+    return f.str();
 }
 
-TEST(ValutaAnno, SeveralThreadsGiveEachHourItsOwnResultsAsOneThreadDoes) {
-    const std::vector<ora_meteo> ore = ore_diverse(20000);
-    const torre_oraria t{1.2, -0.65, true, 0.8, 1.8};
-    const std::vector<ora_valutata> uno = valuta_anno(ore, t, 1);
-    ASSERT_EQ(uno.size(), ore.size());
-    EXPECT_FALSE(uno[997].valutata);
-    EXPECT_TRUE(uno[998].valutata);
-    for (unsigned fili : {2u, 3u, 8u}) {
-        std::atomic<std::size_t> fatte{0};
-        const std::vector<ora_valutata> molti = valuta_anno(ore, t, fili, &fatte);
-        ASSERT_EQ(molti.size(), ore.size()) << fili;
-        EXPECT_EQ(fatte.load(), ore.size()) << fili;
-        for (std::size_t i = 0; i < ore.size(); ++i) {
-            ASSERT_EQ(molti[i].valutata, uno[i].valutata) << fili << " " << i;
-            if (!uno[i].valutata) {
-                EXPECT_EQ(molti[i].motivo, uno[i].motivo);
-                continue;
+// What a run over a file hands on, block after block, in one sequence.
+struct corsa {
+    std::vector<numero_riga> righe; // of the hours rated, and of the rows set aside
+    std::vector<double> thu, potenza;
+    std::vector<riga_scartata> scartate;
+    std::size_t blocchi = 0;
+};
+
+corsa leggi_con(const std::string& file, unsigned fili) {
+    corsa c;
+    const valori_mancanti v{35, 7000, 4950, pressione_atmosferica};
+    valuta_file_meteo(
+        file, v, {1.2, -0.65, true, 0.8, 1.8},
+        [&](const blocco_anno& b) {
+            ++c.blocchi;
+            EXPECT_EQ(b.esiti.size(), b.ore.size());
+            for (std::size_t i = 0; i < b.ore.size(); ++i) {
+                if (!b.esiti[i].valutata) continue;
+                c.righe.push_back(b.ore[i].riga);
+                c.thu.push_back(b.esiti[i].esito.thu);
+                c.potenza.push_back(b.esiti[i].esito.potenza_kw);
             }
-            // Bit for bit: the same computation on the same inputs, whatever thread ran it.
-            ASSERT_EQ(molti[i].esito.thu, uno[i].esito.thu) << fili << " " << i;
-            ASSERT_EQ(molti[i].esito.potenza_kw, uno[i].esito.potenza_kw) << fili << " " << i;
+            c.scartate.insert(c.scartate.end(), b.scartate.begin(), b.scartate.end());
+            return true;
+        },
+        fili);
+    return c;
+}
+
+class FileMeteo : public prova::programma_headless {};
+
+TEST_F(FileMeteo, SeveralThreadsHandOnTheBlocksInTheOrderOfTheFileAsOneThreadDoes) {
+    const std::string file = scrivi_file("ore.csv", righe_diverse(20000));
+    const corsa uno = leggi_con(file, 1);
+    ASSERT_EQ(uno.righe.size() + uno.scartate.size(), 20000u);
+    EXPECT_GT(uno.blocchi, 4u) << "the run spans several blocks";
+    EXPECT_TRUE(std::is_sorted(uno.righe.begin(), uno.righe.end()));
+    ASSERT_EQ(uno.scartate.size(), 21u); // every 997th row, from the first
+    // The first row of data is line 3 (a blank line comes first); the line of each row
+    // counts the blank lines before it.
+    EXPECT_EQ(uno.scartate[0].riga, 3);
+    EXPECT_EQ(uno.scartate[1].riga, 3 + 997);
+    EXPECT_EQ(uno.righe.front(), 4);
+    EXPECT_EQ(uno.righe.back(), 20000 + 1 + (19999 / 1499 + 1));
+    for (unsigned fili : {2u, 3u, 8u}) {
+        const corsa molti = leggi_con(file, fili);
+        // Bit for bit: the same computation on the same inputs, whatever thread ran it.
+        EXPECT_EQ(molti.righe, uno.righe) << fili;
+        EXPECT_EQ(molti.thu, uno.thu) << fili;
+        EXPECT_EQ(molti.potenza, uno.potenza) << fili;
+        ASSERT_EQ(molti.scartate.size(), uno.scartate.size()) << fili;
+        for (std::size_t i = 0; i < uno.scartate.size(); ++i) {
+            EXPECT_EQ(molti.scartate[i].riga, uno.scartate[i].riga) << fili;
+            EXPECT_EQ(molti.scartate[i].motivo, uno.scartate[i].motivo) << fili;
         }
     }
     // Each hour's result is that hour's own rating.
-    for (std::size_t i : {std::size_t{1}, std::size_t{4321}, ore.size() - 1})
-        EXPECT_EQ(uno[i].esito.thu, valuta_ora(ore[i].ingresso, t).thu) << i;
+    const ingresso_ora seconda{10 + 7919 % 2000 / 100.0, 35, 5001, 4950, pressione_atmosferica};
+    EXPECT_EQ(uno.thu[0], valuta_ora(seconda, {1.2, -0.65, true, 0.8, 1.8}).thu);
+}
+
+TEST_F(FileMeteo, ALineLongerThanTheReaderTakesIsSetAsideWholeNotReadCut) {
+    // Read whole, the flow is "7000 ... x", no number; cut at 4096 characters, it would read
+    // as 7000 and the row be rated.
+    const std::string lunga = "20,7000" + std::string(lunghezza_riga_meteo, ' ') + "x\n";
+    const std::string file = scrivi_file("lunga.csv", "tbu,acqua\n20,7000\n" + lunga + "21,7000");
+    const corsa c = leggi_con(file, 2);
+    EXPECT_EQ(c.righe, (std::vector<numero_riga>{2, 4})) << "the last line has no line feed";
+    ASSERT_EQ(c.scartate.size(), 1u);
+    EXPECT_EQ(c.scartate[0].riga, 3);
+    EXPECT_EQ(c.scartate[0].motivo, "riga di oltre 4096 caratteri: non letta");
+}
+
+TEST_F(FileMeteo, AHeaderTheReaderCannotUseNamesTheFile) {
+    for (const auto& [contenuto, messaggio] :
+         {std::pair{"", "file meteo vuoto: manca la riga di intestazione"},
+          {"tbs,acqua\n30,7000\n",
+           "l'intestazione deve nominare la colonna tbu, oppure tbs e ur"}}) {
+        const std::string file = scrivi_file("male.csv", contenuto);
+        try {
+            leggi_con(file, 1);
+            ADD_FAILURE() << messaggio;
+        } catch (const errore_dati& e) {
+            EXPECT_EQ(std::string(e.what()), "file meteo " + file + ": " + messaggio);
+        }
+    }
 }
 
 TEST(LeggiMeteo, ValuesForEveryRowAreCheckedByTheNamesTheUserGave) {
@@ -82,32 +143,149 @@ TEST(LeggiMeteo, NoComputingReachesARowOutsideTheRanges) {
         "60,100", "-10,0",   "60.0001,0", "25,100.01", "25,nan",
         "inf,50", "30,1e-9", "0x10,50",   "+25,+50",   " 25 , 50 "};
     const meteo_letto m = leggi_meteo(righe, {35, 7000, 4950});
-    std::vector<int> tenute;
+    std::vector<numero_riga> tenute;
     for (const ora_meteo& o : m.ore) {
         tenute.push_back(o.riga);
         EXPECT_LE(o.ingresso.tbu, *o.tbs) << o.riga;
         EXPECT_GE(o.ingresso.tbu, -10) << o.riga;
     }
-    EXPECT_EQ(tenute, (std::vector<int>{2, 7, 12, 14, 15}));
+    EXPECT_EQ(tenute, (std::vector<numero_riga>{2, 7, 12, 14, 15}));
     EXPECT_EQ(m.scartate.size(), righe.size() - 1 - tenute.size());
     for (const riga_scartata& s : m.scartate) EXPECT_FALSE(s.motivo.empty()) << s.riga;
 }
 
+// A header with ";" takes a decimal comma (or a point) in its numbers; a header with ","
+// takes a point only, and a row with more fields than its header is set aside, never read
+// with its columns shifted.
+TEST(LeggiMeteo, DecimalCommaIsReadInFilesSeparatedBySemicolonsOnly) {
+    struct caso {
+        const char* intestazione;
+        const char* riga;
+        double tbu, thin;   // when rated
+        const char* motivo; // the reason, when set aside
+    };
+    const caso casi[] = {
+        {"tbu;thin", "20,5;35,25", 20.5, 35.25, nullptr},
+        {"tbu;thin", "20.5;35", 20.5, 35, nullptr},
+        {"tbu;thin", " 20,5 ; 35 ", 20.5, 35, nullptr},
+        {"tbu;thin", "1.020,5;35", 0, 0,
+         "bulbo umido (tbu): il valore \"1.020,5\" non è un numero (separatore decimale: la "
+         "virgola o il punto)"},
+        {"tbu;thin", "20,5,1;35", 0, 0, "bulbo umido (tbu): il valore \"20,5,1\" non è un numero"},
+        {"tbu,thin", "20.5,35", 20.5, 35, nullptr},
+        {"tbu,thin", "20,35,", 20, 35, nullptr},
+        {"thin,tbu", "35,5,20", 0, 0,
+         "la riga ha 3 campi, l'intestazione 2 (una virgola decimale in un file separato da "
+         "virgole?"},
+        {"tbu,thin", "20;5,35", 0, 0,
+         "bulbo umido (tbu): il valore \"20;5\" non è un numero (usare il punto"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(std::string(c.intestazione) + " | " + c.riga);
+        const meteo_letto m = leggi_meteo({c.intestazione, c.riga}, {30, 7000, 4950});
+        if (c.motivo) {
+            EXPECT_TRUE(m.ore.empty());
+            ASSERT_EQ(m.scartate.size(), 1u);
+            EXPECT_EQ(m.scartate[0].motivo.rfind(latino(c.motivo), 0), 0u) << m.scartate[0].motivo;
+            continue;
+        }
+        ASSERT_EQ(m.ore.size(), 1u) << (m.scartate.empty() ? "" : m.scartate[0].motivo);
+        EXPECT_EQ(m.ore[0].ingresso.tbu, c.tbu);
+        EXPECT_EQ(m.ore[0].ingresso.thin, c.thin);
+    }
+}
+
+// An EPW hour without a valid station pressure takes the pressure of the file's elevation
+// (the LOCATION line's last field), or the site's when that is no elevation.
+TEST(LeggiMeteo, EpwHoursWithoutStationPressureTakeTheElevationsPressure) {
+    const double sito = 99000;
+    struct caso {
+        const char* altitudine;
+        const char* pressione; // the hour's field 10
+        double attesa;         // Pa
+        bool sostitutiva;
+    };
+    const double a_800 = pressione_standard_kpa(800) * 1000;
+    const caso casi[] = {
+        {"800.0", "92000", 92000, false},
+        {"800.0", "999999", a_800, true},
+        {"800.0", "40000", a_800, true},
+        {"800.0", "", a_800, true},
+        {"800.0", "abc", a_800, true},
+        {"abc", "999999", sito, true},
+        {"6000", "999999", sito, true},
+        {"-400", "999999", pressione_standard_kpa(-400) * 1000, true},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(std::string(c.altitudine) + " | " + c.pressione);
+        std::vector<std::string> righe = {
+            std::string("LOCATION,Prova,IT,,ITA,000000,45.00,9.00,1.0,") + c.altitudine};
+        righe.resize(8, "COMMENTS 1,");
+        righe.push_back(std::string("2001,7,1,1,60,x,25.0,12.0,50,") + c.pressione + ",0");
+        const meteo_letto m = leggi_meteo(righe, {35, 7000, 4950, sito});
+        ASSERT_EQ(m.ore.size(), 1u) << (m.scartate.empty() ? "" : m.scartate[0].motivo);
+        EXPECT_DOUBLE_EQ(m.ore[0].ingresso.pressione, c.attesa);
+        EXPECT_EQ(m.ore[0].pressione_sostitutiva, c.sostitutiva);
+        // The wet bulb follows from the hour's own pressure.
+        EXPECT_DOUBLE_EQ(m.ore[0].ingresso.tbu, tbu_da_tbs_ur(25, 50, c.attesa));
+    }
+    EXPECT_NEAR(a_800, 92076, 1);
+}
+
 TEST(RiepilogoAnno, NoHourRatedIsAnErrorWithTheFirstRowsNotASummaryOfZeros) {
-    meteo_letto m;
-    m.scartate = {{2, "motivo a"}, {3, "motivo b"}, {4, "motivo c"}, {9, "motivo d"}};
-    const riepilogo_anno r = riassumi(m, {}, 25.0);
+    blocco_anno b;
+    b.scartate = {{2, "motivo a"}, {3, "motivo b"}, {4, "motivo c"}, {9, "motivo d"}};
+    riepilogo_anno r;
+    r.limite = 25;
+    prime_scartate prime{3, {}};
+    r.aggiungi(b);
+    prime.aggiungi(b);
     EXPECT_FALSE(r.thu_minima.has_value());
-    EXPECT_FALSE(r.thu_media.has_value());
+    EXPECT_FALSE(r.thu_media().has_value());
+    ASSERT_EQ(prime.righe.size(), 3u);
     try {
-        richiedi_ore_valutate(r, m.scartate, "meteo.csv");
+        richiedi_ore_valutate(r, prime.righe, "meteo.csv");
         ADD_FAILURE() << "no hour rated accepted";
     } catch (const errore_dati& e) {
         EXPECT_EQ(std::string(e.what()),
                   "nessuna ora valutata nel file meteo meteo.csv: 4 righe scartate, le prime:\n"
                   "riga 2: motivo a\nriga 3: motivo b\nriga 4: motivo c");
     }
-    EXPECT_THROW(richiedi_ore_valutate(r, {}, "meteo.csv"), errore_dati);
+    EXPECT_THROW(richiedi_ore_valutate(riepilogo_anno{}, {}, "meteo.csv"), errore_dati);
+}
+
+// The summary of blocks as they pass is that of all their hours at once.
+TEST(RiepilogoAnno, BlocksAddUpToTheSummaryOfTheirHours) {
+    const double thu[] = {25.5, 31, 27.25, 22, 30.5};
+    riepilogo_anno r;
+    r.limite = 30;
+    for (int k = 0; k < 2; ++k) { // two blocks: hours 0-2, then 3-4 and a row set aside
+        blocco_anno b;
+        for (int i = 3 * k; i < std::min(3 * k + 3, 5); ++i) {
+            ora_meteo o;
+            o.pressione_sostitutiva = i == 1;
+            ora_valutata v;
+            v.valutata = true;
+            v.esito.thu = thu[i];
+            v.esito.potenza_kw = 1000.0 * (i + 1);
+            b.ore.push_back(o);
+            b.esiti.push_back(v);
+        }
+        if (k == 1) {
+            b.ore.push_back({});
+            b.esiti.push_back({false, {}, "motivo"});
+            b.scartate.push_back({9, "motivo"});
+        }
+        r.aggiungi(b);
+    }
+    EXPECT_EQ(r.ore, 5u);
+    EXPECT_EQ(r.scartate, 1u);
+    EXPECT_EQ(*r.thu_minima, 22);
+    EXPECT_EQ(*r.thu_massima, 31);
+    EXPECT_DOUBLE_EQ(*r.thu_media(), (25.5 + 31 + 27.25 + 22 + 30.5) / 5);
+    EXPECT_EQ(r.ore_sopra_limite, 2u);
+    EXPECT_DOUBLE_EQ(r.energia_mwh, 15);
+    EXPECT_EQ(r.ore_pressione_sostitutiva, 1u);
 }
 
 } // namespace

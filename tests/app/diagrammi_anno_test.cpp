@@ -5,8 +5,12 @@
 #include "app/risultati.h"
 #include "database/torre.h"
 #include "piattaforma/servizi.h"
+#include "plot/grafgen.h"
 #include "supporto/supporto.h"
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -48,6 +52,50 @@ TEST(CurveAnno, AYearFitsTheCurvesNineHundredPointsWithTheExtremesKept) {
     for (int i = 2; i <= c.n_durata; ++i) EXPECT_LE(c.t_durata[i], c.t_durata[i - 1]) << i;
 }
 
+// More hours than the lines counted (a file that grew after the count): neighbouring points
+// are merged, never more than 900 of them, each still the mean of its own hours.
+TEST(CurveAnno, MoreHoursThanExpectedMergeThePointsTwoByTwo) {
+    curve_in_corso c(900);
+    const int n = 2500;
+    for (int h = 0; h < n; ++h) c.aggiungi(h);
+    const curve_anno a = c.termina();
+    ASSERT_LE(a.n, 900);
+    EXPECT_GE(a.n, 450);
+    // Groups of four hours (900 doubled twice): the mean of h .. h + 3 is h + 1.5.
+    for (int i = 1; i <= a.n; ++i) {
+        const double prima = a.ora[i];
+        const double ultima = std::min(prima + 3, double(n - 1));
+        EXPECT_DOUBLE_EQ(a.thu[i], (prima + ultima) / 2) << i;
+        if (i > 1) {
+            EXPECT_EQ(a.ora[i] - a.ora[i - 1], 4) << i;
+        }
+    }
+    EXPECT_EQ(a.ora[1], 0);
+}
+
+// The duration curve of many hours comes from a histogram at 0.01 K: each point lies within
+// half a class of the exact curve (the hours sorted, hottest first), the ends exact.
+TEST(CurveAnno, DurationCurveOfAHistogramKeepsToTheSortedHours) {
+    std::vector<double> thu;
+    for (int h = 0; h < 100000; ++h)
+        thu.push_back(18 + 9 * std::sin(h * 0.37) * std::sin(h * 0.0011));
+    curve_in_corso c(thu.size());
+    for (double t : thu) c.aggiungi(t);
+    const curve_anno a = c.termina();
+    std::sort(thu.begin(), thu.end(), std::greater<>());
+    ASSERT_EQ(a.n_durata, 900);
+    EXPECT_EQ(a.t_durata[1], thu.front());
+    EXPECT_EQ(a.t_durata[900], thu.back());
+    EXPECT_EQ(a.ore_sopra[900], 99999);
+    for (int i = 1; i <= a.n_durata; ++i) {
+        const auto k = static_cast<std::size_t>(a.ore_sopra[i]);
+        EXPECT_NEAR(a.t_durata[i], thu[k], 0.005 + 1e-9) << i;
+        if (i > 1) {
+            EXPECT_LE(a.t_durata[i], a.t_durata[i - 1]) << i;
+        }
+    }
+}
+
 class FinestraAnno : public prova::programma_headless {};
 
 TEST_F(FinestraAnno, ChosenFileShowsTwoDiagramsThenTheSummary) {
@@ -65,11 +113,38 @@ TEST_F(FinestraAnno, ChosenFileShowsTwoDiagramsThenTheSummary) {
     EXPECT_EQ(disegni, 2);
     EXPECT_EQ(servizi.finestre_modali, (std::vector<std::string>{"Form8", "Form8", "Form4"}));
     const auto& r = Form4->RichEdit1.righe();
-    ASSERT_EQ(r.size(), 4u);
+    ASSERT_EQ(r.size(), 6u);
     EXPECT_EQ(r[0], "Anno meteo: ore valutate=    48  righe scartate=     1");
+    EXPECT_EQ(r[1], "file meteo: " + (cartella / "due_giorni.csv").string());
+    EXPECT_EQ(r[2], "pressione: 101.335 kPa, del sito");
     // The row set aside, with its reason, after the summary.
-    EXPECT_EQ(r[3], latino("riga 50 scartata: bulbo umido (tbu): il valore \"x\" non è un "
+    EXPECT_EQ(r[5], latino("riga 50 scartata: bulbo umido (tbu): il valore \"x\" non è un "
                            "numero (usare il punto come separatore decimale)"));
+    // The printed diagram names the file and the pressure, while it is the year's.
+    const auto dati = dati_stampa_anno();
+    ASSERT_TRUE(dati.has_value());
+    EXPECT_EQ((*dati)[0], r[1]);
+    EXPECT_EQ((*dati)[1], r[2]);
+    procedura_disegno = [] {};
+    EXPECT_FALSE(dati_stampa_anno().has_value());
+}
+
+TEST_F(FinestraAnno, AWeatherFileNamesItsPressureAndTheRowsSetAsideUpToAScreenful) {
+    Form2->inizia();
+    std::ifstream epw(TORRE_SORGENTI_PROVE "/cli/dati/piccolo.epw", std::ios::binary);
+    std::stringstream contenuto;
+    contenuto << epw.rdbuf();
+    for (int h = 0; h < 25; ++h) contenuto << "2001,7,2,1,60,x,99.9,12.0,60,92000\n";
+    servizi.risposte = {scrivi_file("stazione.epw", contenuto.str())};
+    ASSERT_TRUE(esegui_comando([] { apri_anno(); }));
+    const auto& r = Form4->RichEdit1.righe();
+    ASSERT_EQ(r.size(), 5u + 20 + 1);
+    EXPECT_EQ(r[0], "Anno meteo: ore valutate=     4  righe scartate=    27");
+    EXPECT_EQ(r[2], "pressione: della stazione meteo in 3 ore; 92.076 kPa, dell'altitudine del "
+                    "file (800 m), in 1 ora senza pressione valida");
+    EXPECT_EQ(r[5], "riga 12 scartata: bulbo secco (campo 7): valore mancante (99.9)");
+    EXPECT_EQ(r[24].rfind("riga 32 scartata: ", 0), 0u) << r[24];
+    EXPECT_EQ(r[25], latino("… e altre 7 righe scartate"));
 }
 
 TEST_F(FinestraAnno, FileWithNoHourToRateNamesItsRowsAndShowsNothing) {

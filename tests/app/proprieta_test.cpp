@@ -122,7 +122,7 @@ TEST_F(Proprieta, DemandChartCrossesWhereTheRatingPutsTheDuty) {
     EXPECT_GT(incroci, 32);
 }
 
-// A year of random hours, rated on two threads: each rated hour leaves its water above its
+// A year of random hours: each rated hour leaves its water above its
 // wet bulb, cools it by no more than the difference, and says "saturated" only where a
 // little more range would saturate the air.
 TEST_F(Proprieta, EveryRatedHourOfAYearLeavesItsWaterAboveItsWetBulb) {
@@ -138,7 +138,7 @@ TEST_F(Proprieta, EveryRatedHourOfAYearLeavesItsWaterAboveItsWetBulb) {
         ore.push_back(o);
     }
     const torre_oraria t{1.5, -0.6, false, 0, 0};
-    const auto esiti = valuta_anno(ore, t, 2);
+    const auto esiti = valuta_ore(ore, t);
     ASSERT_EQ(esiti.size(), ore.size());
     int piccoli = 0;
     for (std::size_t k = 0; k < ore.size(); ++k) {

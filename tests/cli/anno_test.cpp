@@ -124,8 +124,116 @@ TEST_F(ComandoAnno, WeatherFileGivesWetBulbFromDryBulbHumidityAndStationPressure
     EXPECT_DOUBLE_EQ(prima["pressione_kPa"].get<double>(), 92.0);
     EXPECT_LT(prima["t_bulbo_umido_C"].get<double>(), 20);
     EXPECT_GT(prima["t_bulbo_umido_C"].get<double>(), 12);
-    // A station pressure missing (999999) leaves the site's.
-    EXPECT_DOUBLE_EQ(d["ore"][3]["pressione_kPa"].get<double>(), 101.335);
+    // A station pressure missing (999999): the pressure of the file's elevation (800 m), and
+    // the summary says so.
+    EXPECT_NEAR(d["ore"][3]["pressione_kPa"].get<double>(), 92.076, 0.001);
+    EXPECT_EQ(d["riepilogo"]["ore_senza_pressione_stazione"], 1);
+    EXPECT_EQ(d["riepilogo"]["pressione_sostitutiva_kPa"], d["ore"][3]["pressione_kPa"]);
+    EXPECT_EQ(d["riepilogo"]["altitudine_m"], 800.0);
+    EXPECT_EQ(d["pressione_kPa"], 101.335) << "the site's, which no hour took";
+}
+
+// More rows than a reader that stops at 200000 lines would take: every one is rated.
+TEST_F(ComandoAnno, EveryRowOfAFileOfAQuarterMillionRowsIsRated) {
+    std::string csv = "tbu\n";
+    for (int h = 0; h < 250000; ++h) csv += std::to_string(15 + h % 10) + "\n";
+    scrivi_file("lungo.csv", csv);
+    const auto e = esegui({"anno", "lungo.csv"});
+    ASSERT_EQ(e.stato, 0) << e.errori.substr(0, 500);
+    EXPECT_EQ(e.errori, "");
+    const auto righe = ore(e);
+    ASSERT_EQ(righe.size(), 250001u);
+    EXPECT_EQ(campi(righe[250000])[0], "250001");
+    EXPECT_EQ(voce(e, "ore"), "250000");
+    EXPECT_EQ(voce(e, "righe_scartate"), "0");
+}
+
+// A file written as an Italian spreadsheet writes it (";" and decimal commas) reads as the
+// same file with "," and points: the same hours, the same results.
+TEST_F(ComandoAnno, SemicolonsAndDecimalCommasReadAsCommasAndPoints) {
+    std::string punti = "tbu,thin,acqua\n", virgole = "tbu;thin;acqua\n";
+    for (int h = 0; h < 30; ++h) {
+        const std::string tbu = std::to_string(15 + h % 7) + "." + std::to_string(h % 10);
+        const std::string acqua = "6999." + std::to_string(h % 4);
+        punti += tbu + ",35.5," + acqua + "\n";
+        std::string t = tbu + ";35,5;" + acqua + "\n";
+        std::replace(t.begin(), t.end(), '.', ',');
+        virgole += t;
+    }
+    scrivi_file("punti.csv", punti);
+    scrivi_file("virgole.csv", virgole);
+    const auto a = esegui({"anno", "punti.csv"});
+    const auto b = esegui({"anno", "virgole.csv", "--formato", "csv-it"});
+    ASSERT_EQ(a.stato, 0) << a.errori;
+    ASSERT_EQ(b.stato, 0) << b.errori;
+    EXPECT_EQ(b.errori, "");
+    ASSERT_EQ(a.uscita.size(), b.uscita.size());
+    ASSERT_EQ(ore(a).size(), 31u);
+    for (std::size_t i = 0; i < a.uscita.size(); ++i) {
+        std::string riga = b.uscita[i];
+        std::replace(riga.begin(), riga.end(), ',', '.');
+        std::replace(riga.begin(), riga.end(), ';', ',');
+        EXPECT_EQ(riga, a.uscita[i]) << i;
+    }
+}
+
+// The document is written as the blocks of rows come: over several blocks, with rows set
+// aside among the hours, it is one valid document with every hour and every row in order.
+TEST_F(ComandoAnno, JsonOfManyBlocksHoldsEveryHourAndEveryRowSetAsideInOrder) {
+    std::string csv = "tbu,thin\n";
+    for (int h = 0; h < 9000; ++h) csv += (h % 7 == 3 ? "x" : std::to_string(15 + h % 9)) + ",35\n";
+    scrivi_file("blocchi.csv", csv);
+    const auto e = esegui({"anno", "blocchi.csv", "--formato", "json", "--limite", "20"});
+    ASSERT_EQ(e.stato, 0);
+    std::string testo;
+    for (const auto& r : e.uscita) testo += r + "\n";
+    const auto d = nlohmann::json::parse(testo);
+    EXPECT_EQ(d["esito"], "ok");
+    const std::size_t scartate = (9000 + 3) / 7;
+    ASSERT_EQ(d["scartate"].size(), scartate);
+    ASSERT_EQ(d["ore"].size(), 9000 - scartate);
+    for (std::size_t i = 0; i < scartate; ++i)
+        ASSERT_EQ(d["scartate"][i]["riga"], 2 + 3 + 7 * i) << i;
+    int precedente = 0;
+    for (const auto& o : d["ore"]) {
+        ASSERT_GT(o["riga"].get<int>(), precedente);
+        ASSERT_NE((o["riga"].get<int>() - 2) % 7, 3);
+        precedente = o["riga"].get<int>();
+    }
+    EXPECT_EQ(precedente, 9001);
+    EXPECT_EQ(d["riepilogo"]["ore"], 9000 - scartate);
+    EXPECT_EQ(d["riepilogo"]["righe_scartate"], scartate);
+    EXPECT_GT(d["riepilogo"]["ore_sopra_limite"].get<int>(), 0);
+}
+
+// Numbers never in exponent form ("1e+05" sorts as 1), in either CSV: the largest flows the
+// model takes and a humidity of a hundred-thousandth read back as they were given.
+TEST_F(ComandoAnno, CsvNumbersAreNeverWrittenWithAnExponent) {
+    scrivi_file("estremi.csv", "tbs,ur,acqua,aria\n30,0.00001,1000000000,900000000\n");
+    for (const auto& [formato, separatore] : {std::pair{"csv", ','}, {"csv-it", ';'}}) {
+        SCOPED_TRACE(formato);
+        const auto e = esegui({"anno", "estremi.csv", "--formato", formato});
+        ASSERT_EQ(e.stato, 0) << e.errori;
+        ASSERT_GE(e.uscita.size(), 5u);
+        auto campi_di = [&](const std::string& riga) {
+            std::vector<std::string> c;
+            std::stringstream s(riga);
+            for (std::string x; std::getline(s, x, separatore);) c.push_back(x);
+            return c;
+        };
+        const auto ora = campi_di(e.uscita[1]);
+        ASSERT_EQ(ora.size(), 16u);
+        for (const auto& x : ora) EXPECT_EQ(x.find_first_of("eE"), std::string::npos) << x;
+        EXPECT_EQ(ora[3], formato == std::string("csv") ? "0.00001" : "0,00001");
+        EXPECT_EQ(ora[4], "1000000000");
+        EXPECT_EQ(ora[5], "900000000");
+        // The summary's values, after the blank line and its header.
+        for (std::size_t i = 4; i < e.uscita.size(); ++i) {
+            const auto voce = campi_di(e.uscita[i]);
+            ASSERT_EQ(voce.size(), 2u) << e.uscita[i];
+            EXPECT_EQ(voce[1].find_first_of("eE"), std::string::npos) << e.uscita[i];
+        }
+    }
 }
 
 TEST_F(ComandoAnno, HeaderWithoutWetBulbOrDryBulbAndHumidityIsRefused) {

@@ -1,0 +1,278 @@
+#include "cli/uscita_anno.h"
+
+#include "app/stato.h"
+#include "cli/documenti.h"
+#include "numeric/errori.h"
+#include "piattaforma/errori_file.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace torre::cli {
+namespace {
+
+// The columns of an hour; the file's line and the two flags are whole numbers.
+constexpr std::array<const char*, 16> colonne_ora = {"riga",
+                                                     "t_bulbo_umido_C",
+                                                     "t_bulbo_secco_C",
+                                                     "umidita_relativa_percento",
+                                                     "portata_acqua_kg_h",
+                                                     "portata_aria_kg_h",
+                                                     "t_ingresso_acqua_C",
+                                                     "pressione_kPa",
+                                                     "range_C",
+                                                     "t_uscita_acqua_C",
+                                                     "t_aria_uscita_C",
+                                                     "potenzialita_kW",
+                                                     "rapporto_LG",
+                                                     "NTU_torre",
+                                                     "range_limitato_saturazione",
+                                                     "LG_fuori_campo_punti"};
+bool intera(std::size_t k) {
+    return k == 0 || k >= 14;
+}
+
+// An hour's values in the order of the columns; none for what the file did not give.
+std::array<std::optional<double>, colonne_ora.size()> valori_ora(const ora_meteo& o,
+                                                                 const esito_ora& x) {
+    const ingresso_ora& g = o.ingresso;
+    return {static_cast<double>(o.riga),
+            g.tbu,
+            o.tbs,
+            o.ur,
+            g.acqua,
+            g.aria,
+            g.thin,
+            g.pressione / 1000,
+            x.range,
+            x.thu,
+            x.t_aria_uscita,
+            x.potenza_kw,
+            x.lg,
+            x.ntu,
+            x.limitato ? 1.0 : 0.0,
+            x.fuori_campo ? 1.0 : 0.0};
+}
+
+// A value the run did not reach: no number (null in JSON, an empty CSV cell).
+double se_dato(const std::optional<double>& x) {
+    return x.value_or(std::nan(""));
+}
+
+record campi_riepilogo(const riepilogo_anno& r, const pressione_meteo& p) {
+    record c = {{"ore", static_cast<double>(r.ore)},
+                {"righe_scartate", static_cast<double>(r.scartate)},
+                {"t_uscita_acqua_minima_C", se_dato(r.thu_minima)},
+                {"t_uscita_acqua_media_C", se_dato(r.thu_media())},
+                {"t_uscita_acqua_massima_C", se_dato(r.thu_massima)}};
+    if (r.limite) {
+        c.push_back({"limite_C", *r.limite});
+        c.push_back({"ore_sopra_limite", static_cast<double>(r.ore_sopra_limite)});
+    }
+    c.push_back({"energia_MWh", r.energia_mwh});
+    if (p.epw) {
+        // The hours without a station pressure, and what stood in for it: the pressure of
+        // the file's elevation, or the site's when the file gives no valid elevation.
+        c.push_back(
+            {"ore_senza_pressione_stazione", static_cast<double>(r.ore_pressione_sostitutiva)});
+        c.push_back({"pressione_sostitutiva_kPa", p.sostitutiva / 1000});
+        c.push_back({"altitudine_m", se_dato(p.altitudine)});
+    }
+    return c;
+}
+
+// Counts and whole numbers are written as such in JSON, not as 4.0.
+documento_json con_interi(documento_json o, std::initializer_list<const char*> nomi) {
+    for (const char* n : nomi)
+        if (o.contains(n) && o[n].is_number_float())
+            o[n] = static_cast<long long>(o[n].get<double>());
+    return o;
+}
+
+std::string json(const documento_json& d) {
+    // Texts from files may hold bytes that are not UTF-8 once converted: replaced, not fatal.
+    return d.dump(-1, ' ', false, documento_json::error_handler_t::replace);
+}
+
+// A number as JSON writes it: the fewest digits that read back as the same double, with a
+// fraction so that it reads back as a double; null when it is not finite.
+void aggiungi_numero_json(std::string& s, double x) {
+    if (!std::isfinite(x)) {
+        s += "null";
+        return;
+    }
+    char buffer[32];
+    const auto fine = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    const std::string_view t(buffer, static_cast<std::size_t>(fine - buffer));
+    s += t;
+    if (t.find_first_of(".e") == std::string_view::npos) s += ".0";
+}
+
+class uscita_csv : public uscita_anno {
+  public:
+    uscita_csv(std::ostream& o, formato f)
+        : out(o), separatore(f == formato::csv_it ? ';' : ','),
+          decimale(f == formato::csv_it ? ',' : '.') {}
+
+    void aggiungi(const blocco_anno& b) override {
+        std::string testo;
+        testo.reserve(b.esiti.size() * 220);
+        for (std::size_t i = 0; i < b.esiti.size(); ++i) {
+            if (!b.esiti[i].valutata) continue;
+            // The header with the first hour: a file with no hour rated prints no row.
+            if (!intestata) testo += intestazione();
+            intestata = true;
+            const auto valori = valori_ora(b.ore[i], b.esiti[i].esito);
+            for (std::size_t k = 0; k < valori.size(); ++k) {
+                if (k > 0) testo += separatore;
+                if (valori[k]) aggiungi_numero_csv(testo, *valori[k], decimale);
+            }
+            testo += '\n';
+        }
+        out << testo;
+    }
+
+    void termina(const riepilogo_anno* r, const pressione_meteo& p,
+                 const servizi_headless&) override {
+        if (!r) return; // no summary of a run that failed
+        tabella riepilogo;
+        for (const campo& c : campi_riepilogo(*r, p))
+            riepilogo.aggiungi({{"voce", c.nome}, {"valore", c.v}});
+        out << '\n' << testo_csv(riepilogo, separatore, decimale);
+    }
+
+  private:
+    std::string intestazione() const {
+        tabella t; // the columns of the hours, with no rows
+        t.colonne.assign(colonne_ora.begin(), colonne_ora.end());
+        return testo_csv(t, separatore, decimale);
+    }
+
+    std::ostream& out;
+    char separatore, decimale;
+    bool intestata = false;
+};
+
+// Text kept out of memory until it is wanted: in a temporary file, removed when closed (in
+// memory only when no temporary file can be made).
+class deposito_testo {
+  public:
+    deposito_testo() : file(std::tmpfile()) {}
+    ~deposito_testo() {
+        if (file) std::fclose(file);
+    }
+    deposito_testo(const deposito_testo&) = delete;
+    deposito_testo& operator=(const deposito_testo&) = delete;
+
+    void aggiungi(const std::string& t) {
+        if (!file) {
+            memoria += t;
+            return;
+        }
+        if (std::fwrite(t.data(), 1, t.size(), file) != t.size())
+            throw errore_file("impossibile scrivere il file temporaneo delle righe scartate: " +
+                              descrizione_errore_sistema(errno));
+    }
+    void copia_in(std::ostream& out) {
+        if (!file) {
+            out << memoria;
+            return;
+        }
+        std::rewind(file);
+        char buffer[1 << 16];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            out.write(buffer, static_cast<std::streamsize>(n));
+    }
+
+  private:
+    std::FILE* file;
+    std::string memoria;
+};
+
+// The document's fields in order: comando, pressione_kPa (the site's), ore, scartate,
+// riepilogo (only when the run succeeded), esito, messaggi, errori. The outcome comes after
+// the hours, which are written before it is known.
+class uscita_json : public uscita_anno {
+  public:
+    explicit uscita_json(std::ostream& o) : out(o) {
+        std::string testo =
+            "{\n  \"comando\": \"anno\",\n  \"" + std::string(campo_pressione) + "\": ";
+        aggiungi_numero_json(testo, dati_calcolo.pressione / 1000);
+        out << testo << ",\n";
+    }
+
+    void aggiungi(const blocco_anno& b) override {
+        std::string testo;
+        for (std::size_t i = 0; i < b.esiti.size(); ++i)
+            if (b.esiti[i].valutata) aggiungi_ora(testo, b.ore[i], b.esiti[i].esito);
+        out << testo;
+        std::string s;
+        for (const riga_scartata& x : b.scartate) {
+            s += scartate++ > 0 ? ",\n    " : "    ";
+            s += "{\"riga\": " + std::to_string(x.riga) +
+                 ", \"motivo\": " + json(documento_json(utf8(x.motivo))) + "}";
+        }
+        if (!s.empty()) deposito.aggiungi(s);
+    }
+
+    void termina(const riepilogo_anno* r, const pressione_meteo& p,
+                 const servizi_headless& s) override {
+        if (ore > 0) out << "\n  ],\n";
+        out << "  \"scartate\": [";
+        if (scartate > 0) {
+            out << '\n';
+            deposito.copia_in(out);
+            out << "\n  ";
+        }
+        out << "],\n";
+        if (r)
+            out << "  \"riepilogo\": "
+                << json(con_interi(oggetto_json(campi_riepilogo(*r, p)),
+                                   {"ore", "righe_scartate", "ore_sopra_limite",
+                                    "ore_senza_pressione_stazione"}))
+                << ",\n";
+        out << "  \"esito\": \"" << (r ? "ok" : "errore") << "\",\n";
+        documento_json d;
+        aggiungi_messaggi(d, s);
+        out << "  \"messaggi\": " << json(d["messaggi"]) << ",\n  \"errori\": " << json(d["errori"])
+            << "\n}\n";
+    }
+
+  private:
+    void aggiungi_ora(std::string& testo, const ora_meteo& o, const esito_ora& x) {
+        testo += ore++ > 0 ? ",\n    {" : "  \"ore\": [\n    {";
+        const auto valori = valori_ora(o, x);
+        for (std::size_t k = 0; k < valori.size(); ++k) {
+            if (k > 0) testo += ", ";
+            testo += '"';
+            testo += colonne_ora[k];
+            testo += "\": ";
+            if (!valori[k])
+                testo += "null";
+            else if (intera(k))
+                testo += std::to_string(static_cast<long long>(*valori[k]));
+            else
+                aggiungi_numero_json(testo, *valori[k]);
+        }
+        testo += '}';
+    }
+
+    std::ostream& out;
+    std::size_t ore = 0, scartate = 0; // written so far
+    deposito_testo deposito;           // the rows set aside, written after the hours
+};
+
+} // namespace
+
+std::unique_ptr<uscita_anno> crea_uscita_anno(formato f, std::ostream& out) {
+    if (f == formato::json) return std::make_unique<uscita_json>(out);
+    return std::make_unique<uscita_csv>(out, f);
+}
+
+} // namespace torre::cli

@@ -1,0 +1,68 @@
+// The year of weather in the desktop program: its printed diagram says which file and which
+// pressure it was made from.
+#include "prova_qt.h"
+
+#include "app/diagrammi_anno.h"
+#include "plot/grafgen.h"
+#include "qt/contesto_programma.h"
+
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace torre::prova {
+namespace {
+
+std::string testo_pdf(const std::filesystem::path& pdf) {
+    std::string testo;
+    const std::string comando = "pdftotext -layout '" + pdf.string() + "' -";
+    if (FILE* p = ::popen(comando.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;)
+            testo.append(buffer, n);
+        ::pclose(p);
+    }
+    return testo;
+}
+
+class AnnoQt : public ProgrammaQt {
+  protected:
+    void SetUp() override {
+        ProgrammaQt::SetUp();
+        servizi.contesto = contesto_programma;
+    }
+    void TearDown() override {
+        ::unsetenv("TORRE_STAMPA_PDF");
+        ProgrammaQt::TearDown();
+    }
+};
+
+TEST_F(AnnoQt, IlDiagrammaDellAnnoStampatoNominaIlFileMeteoELaPressione) {
+    const auto pdf = cartella / "anno.pdf";
+    ::setenv("TORRE_STAMPA_PDF", pdf.c_str(), 1);
+    std::ofstream(cartella / "ore.csv") << "tbu\n18\n19\n20\n21\n";
+    servizi.risposte = {(cartella / "ore.csv").string()};
+    // The first diagram is printed, then each window is left as the user leaves it.
+    std::function<void(QWidget*)> chiudi = [&](QWidget* m) {
+        if (m->objectName() == QStringLiteral("Form8")) quando_modale(chiudi);
+        m->close();
+    };
+    quando_modale([&](QWidget* m) {
+        EXPECT_TRUE(esegui_comando([] { Form8->stampagrafico(); }));
+        quando_modale(chiudi);
+        m->close();
+    });
+    ASSERT_TRUE(esegui_comando([] { apri_anno(); }));
+
+    const std::string testo = testo_pdf(pdf);
+    EXPECT_NE(testo.find("file meteo: " + (cartella / "ore.csv").string()), std::string::npos)
+        << testo;
+    EXPECT_NE(testo.find("pressione: 101.335 kPa, del sito"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("ore valutate: 4"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("temperatura di bulbo umido"), std::string::npos)
+        << "the grid's inputs are not the year's";
+}
+
+} // namespace
+} // namespace torre::prova
