@@ -27,6 +27,10 @@ constexpr std::array<std::string_view, n_colonne> grandezze = {
     "portata acqua", "portata aria", "acqua in ingresso"};
 using posti = std::array<std::string_view, n_colonne>;
 constexpr posti posti_csv = nomi;
+// The same inputs as the year's own CSV names them, so that its output reads back; its dry
+// bulb and humidity are left out (they may be empty where the wet bulb was given).
+constexpr std::array<std::string_view, n_colonne> nomi_uscita = {
+    "t_bulbo_umido_C", "", "", "portata_acqua_kg_h", "portata_aria_kg_h", "t_ingresso_acqua_C"};
 constexpr posti posti_epw = {"tbu", "campo 7", "campo 9", "acqua", "aria", "thin"};
 
 testo nome_colonna(colonna c, const posti& dove) {
@@ -161,9 +165,12 @@ formato_meteo::formato_meteo(std::string_view prima, const valori_mancanti& valo
     const auto titoli = campi(prima, separatore);
     campi_intestazione = titoli.size();
     for (std::size_t k = 0; k < titoli.size(); ++k)
-        for (int c = 0; c < n_colonne; ++c)
-            if (senza_spazi(titoli[k]) == nomi[static_cast<std::size_t>(c)])
-                posto[static_cast<std::size_t>(c)] = static_cast<int>(k);
+        for (std::size_t c = 0; c < n_colonne; ++c) {
+            const std::string_view titolo = senza_spazi(titoli[k]);
+            if (titolo == nomi[c] || (!nomi_uscita[c].empty() && titolo == nomi_uscita[c]))
+                posto[c] = static_cast<int>(k);
+            uscita_propria = uscita_propria || titolo == nomi_uscita[c_tbu];
+        }
     if (posto[c_tbu] < 0 && (posto[c_tbs] < 0 || posto[c_ur] < 0))
         throw errore_dati("l'intestazione deve nominare la colonna tbu, oppure tbs e ur");
 }
@@ -184,6 +191,11 @@ void formato_meteo::interpreta(std::string_view testo_riga, numero_riga riga,
 void formato_meteo::interpreta_csv(std::string_view testo_riga, numero_riga riga,
                                    meteo_letto& m) const {
     const auto f = campi(testo_riga, separatore);
+    // In the year's own output, the summary follows the hours: rows without a line number.
+    if (uscita_propria &&
+        (f.empty() || senza_spazi(f[0]).empty() ||
+         senza_spazi(f[0]).find_first_not_of("0123456789") != std::string_view::npos))
+        return;
     // Fields past the header's hold nothing: with a decimal comma in a file separated by
     // commas, the columns would be read shifted.
     for (std::size_t k = campi_intestazione; k < f.size(); ++k)

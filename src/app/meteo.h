@@ -63,7 +63,9 @@ inline constexpr std::size_t lunghezza_riga_meteo = 4096;
 // The layout of a weather file, from its first line.
 // CSV: a header row naming columns among tbu, tbs, ur, acqua, aria, thin in any order, with
 // "," or ";" between fields; tbu, or tbs with ur, is required (an errore_dati otherwise). In a
-// file whose header holds ";" a number may have a decimal comma (or a point).
+// file whose header holds ";" a number may have a decimal comma (or a point). The year's own
+// CSV output reads back: its inputs' columns count as tbu, acqua, aria and thin, and its
+// summary rows (no line number in the first field) are not data.
 // EPW (a first line starting with "LOCATION"): dry bulb, relative humidity and station
 // pressure of each hour; the wet bulb follows from them. A UTF-8 byte-order mark before the
 // first line is skipped. A row is rated only when every column it names holds a number the
@@ -91,6 +93,7 @@ class formato_meteo {
     bool virgola_decimale = false;
     std::array<int, 6> posto{}; // the field of each column, -1 when the header has none
     std::size_t campi_intestazione = 0;
+    bool uscita_propria = false; // the header is the year's own CSV output
 };
 
 // A whole file's lines (the header first) read at once: for short runs and tests.
