@@ -2,6 +2,7 @@
 
 #include "app/acquisizione.h"
 #include "app/diagrammi_anno.h"
+#include "app/stampa_collaudo.h"
 #include "database/torre.h"
 #include "numeric/testi_numerici.h"
 #include "qt/conversioni.h"
@@ -24,6 +25,11 @@ contesto_stampa contesto_programma() {
     // where the file gives its own values.
     if (const auto anno = dati_stampa_anno()) {
         for (const testo& riga : *anno) c.dati << testo_qt(riga);
+        return c;
+    }
+    // Nor is the grid what an acceptance test was made of.
+    if (const auto collaudo = dati_stampa_collaudo()) {
+        for (const testo& riga : *collaudo) c.dati << testo_qt(riga);
         return c;
     }
     // Each grid row as "label value", the label without its closing "=".
