@@ -2,6 +2,7 @@
 
 #include "app/collaudo.h"
 #include "app/curve_domanda.h"
+#include "app/diagrammi_anno.h"
 #include "app/risultati.h"
 #include "app/stato.h"
 #include "database/form_database.h"
@@ -42,14 +43,19 @@ TForm2::TForm2() : finestra_base("Form2") {
     registra(StringGrid1);
     registra(RichEdit1);
     registra(Label1);
-    registra(BitBtn10);
-    registra(BitBtn11);
+    for (pulsante* b : {&BitBtn10, &BitBtn11, &BitBtn12, &BitBtn13}) registra(*b);
     BitBtn10.caption = "Curve di &domanda";
     BitBtn11.caption = "C&ollaudo";
+    BitBtn12.caption = latino("&Pressione del sito…");
+    BitBtn13.caption = latino("Anno &meteo…");
     BitBtn10.al_clic = [this] { curve_di_domanda(); };
     BitBtn11.al_clic = [this] { vai_collaudo(); };
+    // The site pressure asks in a dialog of the desktop program, which binds it.
+    BitBtn13.al_clic = [] { apri_anno(); };
+    suggerimenti();
 
     BitBtn3.caption = "&Uscita";
+    BitBtn7.caption = "Al sito &WEB autore programma";
     BitBtn4.caption = "&Stampa";
     BitBtn7.visibile = false;
     BitBtn2.al_clic = [this] { vai_archivio(); };
@@ -96,7 +102,7 @@ void TForm2::inizia() {
         {&BitBtn5, parte_intera(1.7 * w), "S&eleziona torre", "torre"},
         {&BitBtn6, w, "G&rafici", "grafici"},
         {&BitBtn9, w, "&File rtf", "file"},
-        {&BitBtn7, 2 * w, "Al sito WEB autore programma", ""},
+        {&BitBtn7, 2 * w, "Al sito &WEB autore programma", ""},
     };
     int sinistra = 2;
     for (int i = 0; i < 8; ++i) {
@@ -130,15 +136,33 @@ void TForm2::inizia() {
                 BitBtn2.g.height};
     Label1.caption = "Torre selezionata:";
 
-    // Two small buttons in the free corner right of the grid.
+    // Four small buttons in the free corner right of the grid, one under the other.
     const int destra = StringGrid1.g.left + StringGrid1.g.width + 5;
     const int alto_piccolo = parte_intera(0.05 * H);
-    BitBtn10.g = {destra, 0, parte_intera(0.2 * W), alto_piccolo};
-    BitBtn11.g = {destra, alto_piccolo + 2, parte_intera(0.2 * W), alto_piccolo};
-    BitBtn10.font = font;
-    BitBtn11.font = font;
+    int alto_colonna = 0;
+    for (pulsante* b : {&BitBtn10, &BitBtn11, &BitBtn12, &BitBtn13}) {
+        b->g = {destra, alto_colonna, parte_intera(0.2 * W), alto_piccolo};
+        b->font = font;
+        alto_colonna += alto_piccolo + 2;
+    }
 
     leggi_torre(dati_calcolo.cartella_programma + "torre1.tor");
+}
+
+void TForm2::suggerimenti() {
+    BitBtn2.suggerimento = "Apre il database delle torri: legge, elabora e salva i punti";
+    BitBtn1.suggerimento =
+        latino("Calcola range, acqua e aria in uscita e potenzialità dai sei valori");
+    BitBtn3.suggerimento = "Chiude il programma";
+    BitBtn4.suggerimento = "Stampa il rapporto sulla stampante predefinita";
+    BitBtn5.suggerimento = "Sceglie il file della torre (.tor) o una torre recente";
+    BitBtn6.suggerimento = "Calcola le tre serie di 20 punti e ne mostra i diagrammi";
+    BitBtn9.suggerimento = "Salva il rapporto come documento RTF";
+    BitBtn7.suggerimento = "Apre il sito dell'autore nel browser";
+    BitBtn10.suggerimento = "Mostra le curve di domanda KaV/L e la retta della torre";
+    BitBtn11.suggerimento = "Apre la finestra del collaudo della torre";
+    BitBtn12.suggerimento = "Imposta la pressione atmosferica del sito (Ctrl+P)";
+    BitBtn13.suggerimento = "Calcola la torre ora per ora su un anno di dati meteo (Ctrl+Y)";
 }
 
 void TForm2::vai_archivio() {

@@ -31,15 +31,21 @@ class TForm2 : public finestra_base {
     // acceptance-test window.
     void curve_di_domanda(); // "Curve di &domanda"
     void vai_collaudo();     // "C&ollaudo"
+    // "&Pressione del sito…" (its dialog belongs to the desktop program) and
+    // "Anno &meteo…", the commands of Ctrl+P and Ctrl+Y.
 
     griglia StringGrid1{"StringGrid1"};
     area_testo RichEdit1{"RichEdit1"};
     etichetta Label1{"Label1"};
     pulsante BitBtn2{"BitBtn2"}, BitBtn1{"BitBtn1"}, BitBtn3{"BitBtn3"}, BitBtn4{"BitBtn4"},
         BitBtn5{"BitBtn5"}, BitBtn6{"BitBtn6"}, BitBtn9{"BitBtn9"}, BitBtn7{"BitBtn7"};
-    pulsante BitBtn10{"BitBtn10"}, BitBtn11{"BitBtn11"};
+    pulsante BitBtn10{"BitBtn10"}, BitBtn11{"BitBtn11"}, BitBtn12{"BitBtn12"}, BitBtn13{"BitBtn13"};
     dialogo_file OpenDialog1{dialogo_file::tipo::apri};
     dialogo_file SaveDialog1{dialogo_file::tipo::salva};
+
+  private:
+    // One line per button on what it does.
+    void suggerimenti();
 };
 
 // Opens a web page in the external browser through its automation object.

@@ -39,6 +39,8 @@ void TForm2::calcola() {
 
     risolvi_range(true, d.tbu, d.thin, d.ntu_torre, d.rapporto_lg);
 
+    // The answer, under the step table: the view brings it into sight.
+    RichEdit1.mostra_da(RichEdit1.righe().size());
     riga_valore("L/G                    ", 7, 3, d.rapporto_lg);
     riga_valore("NTU                    ", 7, 3, d.ntu_torre);
     const double h_out = h_in + calore_specifico_acqua * d.rapporto_lg * d.range;

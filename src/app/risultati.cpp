@@ -15,7 +15,10 @@ TForm4::TForm4() : finestra_base("Form4") {
     registra(RichEdit1);
     BitBtn1.caption = "&ESCI";
     BitBtn2.caption = "&Stampa";
-    BitBtn3.caption = "SU FILE";
+    BitBtn3.caption = "SU &FILE";
+    BitBtn1.suggerimento = "Chiude questa finestra (Esc)";
+    BitBtn2.suggerimento = "Stampa il rapporto sulla stampante predefinita";
+    BitBtn3.suggerimento = "Salva il rapporto come documento RTF";
     BitBtn1.immagine = "uscita";
     BitBtn2.immagine = "stampa";
     BitBtn3.immagine = "file";

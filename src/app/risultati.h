@@ -10,7 +10,7 @@ class TForm4 : public finestra_base {
 
     void inizia() override;
     void stampa(); // "&Stampa"
-    void sufile(); // "SU FILE"
+    void sufile(); // "SU &FILE"
 
     area_testo RichEdit1{"RichEdit1"};
     pulsante BitBtn1{"BitBtn1"}, BitBtn2{"BitBtn2"}, BitBtn3{"BitBtn3"};

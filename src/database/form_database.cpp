@@ -67,19 +67,26 @@ TForm3::TForm3() : finestra_base("Form3") {
     StringGrid1.modificabile = true;
     StringGrid1.alla_modifica = [this](int c, int r, const testo& t) { modifica_cella(c, r, t); };
 
+    // One accelerator per button: U, L, G, C, E.
     struct comando {
         pulsante* b;
         const char* caption;
         const char* immagine;
+        const char* suggerimento;
     };
     const comando comandi[5] = {
-        {&BitBtn1, "&Uscita", "uscita"},          {&BitBtn2, "E&Labora e salva i dati", "salva"},
-        {&BitBtn3, "L&eggi  i dati", "leggi"},    {&BitBtn4, "&Cancella  i dati", "cancella"},
-        {&BitBtn5, "&Elabora i dati", "elabora"},
+        {&BitBtn1, "&Uscita", "uscita", "Chiude il database e torna alla finestra principale"},
+        {&BitBtn2, "E&Labora e salva i dati", "salva",
+         "Calcola C e m dai punti della tabella e salva la torre in un file .tor"},
+        {&BitBtn3, "Le&ggi  i dati", "leggi", "Legge un file di torre (.tor) nella tabella"},
+        {&BitBtn4, "&Cancella  i dati", "cancella", "Svuota la tabella, il nome e la portata aria"},
+        {&BitBtn5, "&Elabora i dati", "elabora",
+         "Calcola C e m dai punti della tabella e ne mostra il rapporto"},
     };
     for (const comando& c : comandi) {
         c.b->caption = c.caption;
         c.b->immagine = c.immagine;
+        c.b->suggerimento = c.suggerimento;
     }
     Label1.caption = "DENOMINAZIONE:";
     Label2.caption = "Portata aria[kg/s]:";

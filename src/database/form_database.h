@@ -14,7 +14,7 @@ class TForm3 : public finestra_base {
     void inizia() override;
     void Uscita();     // "&Uscita"
     void salvadati();  // "E&Labora e salva i dati"
-    void leggiidati(); // "L&eggi  i dati"
+    void leggiidati(); // "Le&ggi  i dati"
     void cancella();   // "&Cancella  i dati"
     void elabora();    // "&Elabora i dati"
     // A cell the user typed into the table: numbers only, "," read as ".", stored with "."

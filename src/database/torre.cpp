@@ -105,6 +105,7 @@ void leggi_torre(const std::string& percorso) {
     // The whole file is read before anything changes, so a failed read changes nothing.
     const testo avviso = applica_file_torre(
         interpreta_file_torre(leggi_righe(percorso, righe_file_torre, lunghezza_riga_torre)));
+    torre_corrente.file = percorso;
     // A constant that is not a number would rate silently with the one of the tower before.
     if (!avviso.empty())
         servizi_attivi().messaggio("il file :" + testo_percorso(percorso) +
@@ -113,6 +114,7 @@ void leggi_torre(const std::string& percorso) {
 
 void scrivi_torre(const std::string& percorso) {
     scrivi_file_sicuro(percorso, testo_file_torre(raccogli_file_torre()));
+    torre_corrente.file = percorso;
 }
 
 } // namespace torre

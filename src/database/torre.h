@@ -36,7 +36,8 @@ struct dati_torre {
     // or the complete rows of the tower file read last (whose C and m came from them).
     punti_torre punti;
     righe_punti righe = righe_in_ordine(); // the table row each point came from
-    testo nome; // at most 130 characters; a tower is in memory when it is not empty
+    testo nome;       // at most 130 characters; a tower is in memory when it is not empty
+    std::string file; // the tower file it was read from or saved to last
     double c = 0;
     double m = 0;
     int punti_elaborati = 0;

@@ -53,6 +53,7 @@ int griglia::larghezza(int c) const {
 
 void area_testo::pulisci() {
     linee.clear();
+    risposta.reset();
     ++modifiche;
 }
 

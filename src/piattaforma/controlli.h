@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct pulsante : controllo {
     using controllo::controllo;
     testo caption;
     std::string immagine;
+    // What the button does, in one line, shown when the pointer rests on it.
+    testo suggerimento;
     std::function<void()> al_clic;
 };
 
@@ -107,6 +110,10 @@ struct area_testo : controllo {
     const std::vector<testo>& righe() const { return linee; }
     // Grows at every change, so that a view knows when to refresh.
     std::uint64_t versione() const { return modifiche; }
+    // The line from which the answer starts: a view showing the report brings it and the
+    // lines after it into sight. Cleared with the report.
+    void mostra_da(std::size_t riga) { risposta = riga; }
+    std::optional<std::size_t> riga_risposta() const { return risposta; }
 
     // Prints on the default printer, with the given document title.
     void stampa(const testo& titolo) const;
@@ -119,6 +126,7 @@ struct area_testo : controllo {
   private:
     std::vector<testo> linee;
     std::uint64_t modifiche = 0;
+    std::optional<std::size_t> risposta;
 };
 
 // File open or save dialog, as data: the services run it.

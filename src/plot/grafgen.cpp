@@ -68,6 +68,10 @@ TForm8::TForm8() : finestra_base("Form8") {
     BitBtn1.g = {96, 408, 81, 25};
     BitBtn1.font = font;
 
+    Button1.suggerimento = "Torna alla finestra di prima (Esc)";
+    BitBtn2.suggerimento = "Stampa il diagramma su una pagina A4 orizzontale";
+    BitBtn1.suggerimento = "Salva il diagramma come disegno DXF";
+
     Button1.al_clic = [this] { termina(); };
     BitBtn2.al_clic = [this] { stampagrafico(); };
     BitBtn1.al_clic = [this] { faidxf(); };

@@ -12,6 +12,8 @@
 #include "qt/contesto_programma.h"
 #include "qt/conversioni.h"
 #include "qt/esporta_grafico.h"
+#include "qt/fuoco.h"
+#include "qt/guida.h"
 #include "qt/impostazioni.h"
 #include "qt/riga_comando.h"
 #include "qt/servizi_qt.h"
@@ -81,7 +83,9 @@ void ripristina_geometria(QWidget* principale) {
     const QRect r(parti[0].toInt(), parti[1].toInt(), parti[2].toInt(), parti[3].toInt());
     const bool massima = parti[4] == "1";
     const QScreen* schermo = QGuiApplication::primaryScreen();
-    if (!r.isValid() || schermo == nullptr || !schermo->availableGeometry().intersects(r)) return;
+    // A place that no longer fits the screen (a smaller monitor, a lower resolution) is
+    // forgotten: the window starts maximized.
+    if (!r.isValid() || schermo == nullptr || !schermo->availableGeometry().contains(r)) return;
     // A window the user had not maximized comes back to its place, out of the maximized
     // state the program starts in.
     if (massima) return;
@@ -146,6 +150,8 @@ int main(int argc, char** argv) {
         seleziona, [&servizi] { servizi.esegui_clic(torre::Form2->BitBtn5); }, carica);
     servizi.dopo_comando = [recenti] { recenti->aggiorna(); };
     torre::aggiungi_sito(servizi, principale, servizi.vista(*torre::Form3));
+    torre::aggiungi_guida(servizi, servizi.tutte_le_viste());
+    torre::custodisci_fuoco(principale);
 
     // The main window is activated once it is on the screen: the activation lays it out
     // over the screen, so a message it shows (a missing default tower) appears over it.

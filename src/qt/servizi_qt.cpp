@@ -1,5 +1,6 @@
 #include "qt/servizi_qt.h"
 
+#include "database/torre.h"
 #include "numeric/errori.h"
 #include "piattaforma/finestra.h"
 #include "qt/conversioni.h"
@@ -73,6 +74,10 @@ vista_finestra* servizi_qt::vista(const finestra_base& f) const {
     for (vista_finestra* v : viste)
         if (&v->finestra() == &f) return v;
     return nullptr;
+}
+
+std::vector<QWidget*> servizi_qt::tutte_le_viste() const {
+    return {viste.begin(), viste.end()};
 }
 
 void servizi_qt::aggiorna_tutte() {
@@ -177,6 +182,8 @@ dimensioni servizi_qt::schermo() {
 contesto_stampa servizi_qt::contesto_attuale() const {
     contesto_stampa c = contesto ? contesto() : contesto_stampa{};
     if (c.programma.isEmpty()) c.programma = QCoreApplication::applicationName();
+    if (c.file.isEmpty() && !torre_corrente.file.empty())
+        c.file = QFile::decodeName(torre_corrente.file.c_str());
     if (const QWidget* w = genitore_dialoghi()) c.finestra = w->windowTitle().simplified();
     c.data = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     return c;

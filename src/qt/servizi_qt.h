@@ -31,6 +31,7 @@ class servizi_qt : public servizi {
     void distruggi_viste();
     vista_finestra* vista(const finestra_base& f) const;
     vista_finestra* vista_principale() const { return principale.get(); }
+    std::vector<QWidget*> tutte_le_viste() const;
 
     // Every view shows its window's current data.
     void aggiorna_tutte();

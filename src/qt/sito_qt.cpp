@@ -1,5 +1,6 @@
 #include "qt/sito_qt.h"
 
+#include "app/acquisizione.h"
 #include "app/diagrammi_anno.h"
 #include "app/stato.h"
 #include "model/pressione.h"
@@ -116,6 +117,8 @@ void chiedi_pressione(QWidget* sopra, servizi_qt& servizi) {
 
 void aggiungi_sito(servizi_qt& servizi, QWidget* principale, QWidget* database) {
     leggi_pressione(servizi);
+    // The main window's button runs the dialog as Ctrl+P does.
+    Form2->BitBtn12.al_clic = [principale] { chiedi_pressione(principale); };
     for (QWidget* w : {principale, database}) {
         auto* p = new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), w);
         p->setObjectName(QStringLiteral("pressione_sito"));

@@ -24,6 +24,9 @@ void termina_pittore(QPainter& p) {
         throw errore_programma(latino("errore di stampa: il documento non è stato completato"));
 }
 
+// Lines of the report page's header: the title line, the tower file, two for the inputs.
+constexpr int righe_intestazione = 4;
+
 // The header over each report page and the page number under it.
 void intestazione(QPainter& p, const QRect& area, const contesto_stampa& c, int pagina, int pagine,
                   int altezza_riga) {
@@ -37,8 +40,17 @@ void intestazione(QPainter& p, const QRect& area, const contesto_stampa& c, int 
     if (!c.torre.isEmpty()) parti << QStringLiteral("torre: ") + c.torre;
     p.drawText(riga, Qt::AlignLeft | Qt::AlignVCenter, parti.join(QStringLiteral(" — ")));
     p.drawText(riga, Qt::AlignRight | Qt::AlignVCenter, c.data);
-    p.drawLine(area.left(), riga.bottom() + altezza_riga / 4, area.right(),
-               riga.bottom() + altezza_riga / 4);
+    // What the report was made with: the tower file, its constants and the six inputs.
+    const QString file = c.file.isEmpty() ? QStringLiteral("file della torre: nessuno")
+                                          : QStringLiteral("file della torre: ") + c.file;
+    const QString dati = c.dati.join(QStringLiteral("   ·   "));
+    const QFontMetrics m = p.fontMetrics();
+    p.drawText(riga.translated(0, altezza_riga), Qt::AlignLeft | Qt::AlignVCenter,
+               m.elidedText(file, Qt::ElideMiddle, area.width()));
+    p.drawText(QRect(riga.left(), riga.top() + 2 * altezza_riga, riga.width(), 2 * altezza_riga),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, dati);
+    const int sotto = area.top() + righe_intestazione * altezza_riga + altezza_riga / 4;
+    p.drawLine(area.left(), sotto, area.right(), sotto);
     p.drawText(QRect(area.left(), area.bottom() - altezza_riga, area.width(), altezza_riga),
                Qt::AlignHCenter | Qt::AlignVCenter,
                QStringLiteral("pagina %1 di %2").arg(pagina).arg(pagine));
@@ -153,8 +165,9 @@ void stampa_rapporto(const std::vector<testo>& righe, const carattere& font,
     const QFontMetrics m(f, stampante.get());
     const int passo = std::max(1, m.lineSpacing());
     const QRect area(0, 0, stampante->width(), stampante->height());
-    // Two lines for the header and its rule, two for the page number.
-    const int per_pagina = std::max(1, area.height() / passo - 4);
+    // The header's lines and its rule, then two lines for the page number.
+    const int testa = righe_intestazione + 1;
+    const int per_pagina = std::max(1, area.height() / passo - testa - 2);
     // Lines wider than the page go on as the report area wraps them.
     const qsizetype colonne =
         std::max(1, area.width() / std::max(1, m.horizontalAdvance(QLatin1Char('M'))));
@@ -174,7 +187,7 @@ void stampa_rapporto(const std::vector<testo>& righe, const carattere& font,
         p.setFont(f);
         intestazione(p, area, c, n + 1, pagine, passo);
         for (int i = 0; i < per_pagina && n * per_pagina + i < stampate.size(); ++i)
-            p.drawText(0, (i + 2) * passo + m.ascent(), stampate[n * per_pagina + i]);
+            p.drawText(0, (i + testa) * passo + m.ascent(), stampate[n * per_pagina + i]);
     }
     termina_pittore(p);
 }

@@ -19,6 +19,7 @@ struct contesto_stampa {
     QString programma; // "torre 1.0"
     QString finestra;  // the printing window's caption
     QString torre;     // the tower in memory
+    QString file;      // the tower file it came from, when known
     QStringList dati;  // the title block's lines: constants and inputs
     QString data;      // the date, as printed
     // The job's name in the print queue: window and tower.
@@ -29,7 +30,8 @@ struct contesto_stampa {
 // `senza_stampante` when there is none.
 std::unique_ptr<QPrinter> crea_stampante(const QString& titolo, const testo& senza_stampante);
 
-// Prints report lines in a fixed-pitch font.
+// Prints report lines in a fixed-pitch font, under a header that names the program, the
+// window, the tower and its file, and the inputs the report was made with.
 void stampa_rapporto(const std::vector<testo>& righe, const carattere& font,
                      const contesto_stampa& c);
 

@@ -20,7 +20,6 @@ torri_recenti_menu::torri_recenti_menu(QPushButton* p, std::function<void()> s,
 void torri_recenti_menu::aggiorna() {
     const bool vuoto = impostazioni::torri_recenti().isEmpty();
     pulsante->setMenu(vuoto ? nullptr : menu);
-    pulsante->setToolTip(vuoto ? QString() : QStringLiteral("Scegli un file o una torre recente"));
 }
 
 void torri_recenti_menu::riempi() {

@@ -19,7 +19,9 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 
@@ -52,6 +54,39 @@ class griglia_qt : public QTableWidget {
             commitData(editor);
             closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
+    }
+
+  protected:
+    // Return ends a cell's typing and goes to the next row's cell, so that a column of
+    // values is typed as "25 Invio 7100 Invio"; without typing it only moves.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        QTableWidget::closeEditor(editor, hint);
+        if (hint == QAbstractItemDelegate::SubmitModelCache) riga_seguente();
+    }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool senza_modificatori =
+            e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+        if (state() != QAbstractItemView::EditingState && senza_modificatori) {
+            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+                riga_seguente();
+                return;
+            }
+            // Delete empties the selected cells the user may type into, each written back
+            // (and checked) as typing it empty would be.
+            if (e->key() == Qt::Key_Delete) {
+                for (QTableWidgetItem* i : selectedItems())
+                    if (i->flags() & Qt::ItemIsEditable) i->setText(QString());
+                return;
+            }
+        }
+        QTableWidget::keyPressEvent(e);
+    }
+
+  private:
+    void riga_seguente() {
+        const int riga = currentRow() + 1;
+        if (riga < rowCount() && currentColumn() >= 0) setCurrentCell(riga, currentColumn());
     }
 };
 
@@ -129,7 +164,11 @@ vista_finestra::vista_finestra(finestra_base& f, std::function<void(pulsante&)> 
         QWidget* w = nullptr;
         if (auto* p = dynamic_cast<pulsante*>(c)) {
             auto* b = new pulsante_qt(this);
-            connect(b, &QPushButton::clicked, this, [clic, p] { clic(*p); });
+            // A button with a menu (the recent towers) runs what is chosen in the menu; the
+            // click that opened it, by mouse or by keyboard, runs nothing more.
+            connect(b, &QPushButton::clicked, this, [clic, p, b] {
+                if (b->menu() == nullptr) clic(*p);
+            });
             w = b;
         } else if (dynamic_cast<etichetta*>(c)) {
             auto* l = new QLabel(this);
@@ -208,6 +247,8 @@ void vista_finestra::aggiorna_controllo(legame& l) {
         colora_testo(b, QPalette::ButtonText, c.font.tinta);
         const QString nuovo = testo_qt(p->caption);
         if (b->text() != nuovo) b->setText(nuovo);
+        const QString suggerimento = testo_qt(p->suggerimento);
+        if (b->toolTip() != suggerimento) b->setToolTip(suggerimento);
         const QString nome = QString::fromStdString(p->immagine);
         if (b->property("immagine").toString() != nome || b->icon().isNull() != nome.isEmpty()) {
             b->setProperty("immagine", nome);
@@ -270,6 +311,10 @@ QFont vista_finestra::font_adattato(const controllo& c) const {
             if (QFontInfo(adattato).pixelSize() < QFontInfo(piu_piccolo).pixelSize())
                 piu_piccolo = adattato;
         }
+        // The rows shrink with the window too: the text keeps inside its row.
+        const int alta = int(g->altezza_riga * scala().height()) - 2;
+        while (QFontMetrics(piu_piccolo).height() > alta && QFontInfo(piu_piccolo).pixelSize() > 7)
+            piu_piccolo.setPixelSize(QFontInfo(piu_piccolo).pixelSize() - 1);
         return piu_piccolo;
     }
     return f;
@@ -310,21 +355,27 @@ void vista_finestra::resizeEvent(QResizeEvent* e) {
 }
 
 void vista_finestra::disponi() {
-    for (const auto& l : legami) {
-        const QRect r = rettangolo(*l.dati, l.widget);
-        if (l.widget->geometry() != r) l.widget->setGeometry(r);
-    }
+    // Places, fonts, grid columns and rows follow the window's size.
+    const bool prima = in_aggiornamento;
+    in_aggiornamento = true;
+    for (auto& l : legami) aggiorna_controllo(l);
+    in_aggiornamento = prima;
 }
 
 void vista_finestra::aggiorna_griglia(const griglia& g, QWidget* w) {
     auto* t = static_cast<QTableWidget*>(w);
     if (t->columnCount() != g.colonne()) t->setColumnCount(g.colonne());
     if (t->rowCount() != g.righe()) t->setRowCount(g.righe());
-    for (int c = 0; c < g.colonne(); ++c)
-        if (t->columnWidth(c) != g.larghezza(c)) t->setColumnWidth(c, g.larghezza(c));
-    t->verticalHeader()->setDefaultSectionSize(std::max(1, g.altezza_riga));
+    // Columns and rows scale with the grid, so that a smaller window still shows them all.
+    const QSizeF f = scala();
+    for (int c = 0; c < g.colonne(); ++c) {
+        const int larga = std::max(1, int(g.larghezza(c) * f.width()));
+        if (t->columnWidth(c) != larga) t->setColumnWidth(c, larga);
+    }
+    const int alta = std::max(1, int(g.altezza_riga * f.height()));
+    t->verticalHeader()->setDefaultSectionSize(alta);
     for (int r = 0; r < g.righe(); ++r)
-        if (t->rowHeight(r) != g.altezza_riga) t->setRowHeight(r, std::max(1, g.altezza_riga));
+        if (t->rowHeight(r) != alta) t->setRowHeight(r, alta);
     t->setShowGrid(g.linee);
     // A grid without scroll bars is sized by the layout to its columns: a frame would take
     // room from the last one and let the view scroll sideways.
@@ -388,6 +439,15 @@ void vista_finestra::aggiorna_area(legame& l, const area_testo& a) {
         e->setPlainText(nuovo);
         e->moveCursor(QTextCursor::Start);
         e->verticalScrollBar()->setValue(0);
+        // A report that names its answer shows it: the view ends at the last line, and
+        // starts no lower than the answer's first line.
+        if (const auto riga = a.riga_risposta(); riga && *riga < righe.size()) {
+            e->moveCursor(QTextCursor::End);
+            e->ensureCursorVisible();
+            QTextCursor risposta(e->document()->findBlockByNumber(static_cast<int>(*riga)));
+            e->setTextCursor(risposta);
+            e->ensureCursorVisible();
+        }
     }
     l.mostrata = true;
     l.versione = a.versione();
@@ -448,6 +508,12 @@ void vista_finestra::showEvent(QShowEvent* e) {
             l.widget->setFocus(Qt::OtherFocusReason);
             break;
         }
+    // The window shown takes the keyboard, also where no window manager gives it.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible()) return;
+        raise();
+        activateWindow();
+    });
     // Once shown the window has its frame: place it again so that the frame fits the data.
     attese_cornice = 10;
     QTimer::singleShot(0, this, [this] {

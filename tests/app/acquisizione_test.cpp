@@ -6,8 +6,10 @@
 #include "database/torre.h"
 #include "supporto/supporto.h"
 
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace torre {
 namespace {
@@ -32,7 +34,7 @@ TEST_F(FinestraPrincipale, LayoutOn1024x768) {
     const int sinistre[] = {2, 106, 210, 314, 428, 603, 707, 811};
     const char* captions[] = {
         "&Archivio",        "&Calcola", "&Uscita",   "&Stampa",
-        "S&eleziona torre", "G&rafici", "&File rtf", "Al sito WEB autore programma"};
+        "S&eleziona torre", "G&rafici", "&File rtf", "Al sito &WEB autore programma"};
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(fila[i]->g, (geometria{sinistre[i], 614, larghezze[i], 61}));
@@ -165,6 +167,66 @@ TEST_F(FinestraPrincipale, ExitClosesTheMainWindow) {
     Form2->inizia();
     esegui_comando([] { Form2->uscita(); });
     EXPECT_EQ(servizi.finestre_chiuse, (std::vector<std::string>{"Form2"}));
+}
+
+// The letter after a single "&": the key that presses the button with Alt.
+char acceleratore(const testo& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i + 1])));
+    }
+    return 0;
+}
+
+// Every button of the main, database, results and graph windows has an accelerator of its
+// own in its window and says in one line what it does.
+TEST_F(FinestraPrincipale, EveryButtonHasItsOwnAcceleratorAndATooltip) {
+    Form2->inizia();
+    Form3->inizia();
+    for (const finestra_base* f :
+         std::initializer_list<const finestra_base*>{Form2, Form3, Form4, Form8}) {
+        std::map<char, std::string> presi;
+        for (const controllo* c : f->controlli()) {
+            const auto* b = dynamic_cast<const pulsante*>(c);
+            if (b == nullptr) continue;
+            SCOPED_TRACE(f->nome() + "." + b->nome + " \"" + b->caption + "\"");
+            const char tasto = acceleratore(b->caption);
+            EXPECT_NE(tasto, 0) << "nessun acceleratore";
+            const auto [dove, nuovo] = presi.emplace(tasto, b->nome);
+            EXPECT_TRUE(nuovo) << "lo stesso tasto di " << dove->second;
+            EXPECT_FALSE(b->suggerimento.empty());
+            EXPECT_EQ(b->suggerimento.find('\n'), testo::npos);
+        }
+    }
+    // The site pressure and the year of weather name their shortcuts.
+    EXPECT_NE(Form2->BitBtn12.suggerimento.find("Ctrl+P"), testo::npos);
+    EXPECT_NE(Form2->BitBtn13.suggerimento.find("Ctrl+Y"), testo::npos);
+    // The four small buttons stand one under the other beside the grid.
+    EXPECT_EQ(Form2->BitBtn12.g.left, Form2->BitBtn10.g.left);
+    EXPECT_GT(Form2->BitBtn13.g.top, Form2->BitBtn12.g.top);
+    EXPECT_LE(Form2->BitBtn13.g.top + Form2->BitBtn13.g.height,
+              Form2->StringGrid1.g.top + Form2->StringGrid1.g.height);
+}
+
+// A rating names the first line of its answer, under the step table.
+TEST_F(FinestraPrincipale, TheRatingNamesWhereItsAnswerStarts) {
+    copia_torre_predefinita();
+    Form2->inizia();
+    Form2->calcola();
+    const auto riga = Form2->RichEdit1.riga_risposta();
+    ASSERT_TRUE(riga.has_value());
+    const auto& righe = Form2->RichEdit1.righe();
+    ASSERT_LT(*riga, righe.size());
+    EXPECT_EQ(righe[*riga].rfind("L/G", 0), 0u) << righe[*riga];
+    bool range = false;
+    for (std::size_t i = *riga; i < righe.size(); ++i) range |= righe[i].rfind("Range", 0) == 0;
+    EXPECT_TRUE(range);
+    Form2->RichEdit1.pulisci();
+    EXPECT_FALSE(Form2->RichEdit1.riga_risposta().has_value());
 }
 
 } // namespace

@@ -117,7 +117,7 @@ TEST_F(FinestraElaborazione, Layout) {
     }
     EXPECT_EQ(Form4->BitBtn1.caption, "&ESCI");
     EXPECT_EQ(Form4->BitBtn2.caption, "&Stampa");
-    EXPECT_EQ(Form4->BitBtn3.caption, "SU FILE");
+    EXPECT_EQ(Form4->BitBtn3.caption, "SU &FILE");
     for (const pulsante* b : {&Form4->BitBtn1, &Form4->BitBtn2, &Form4->BitBtn3}) {
         EXPECT_FALSE(b->immagine.empty()) << b->nome;
         EXPECT_TRUE(b->visibile) << b->nome;

@@ -53,7 +53,7 @@ TEST_F(FinestraDatabase, LayoutAt1024x768) {
     } pulsanti[] = {
         {f.BitBtn1, {2, 614, 184, 61}, "&Uscita"},
         {f.BitBtn2, {186, 614, 256, 61}, "E&Labora e salva i dati"},
-        {f.BitBtn3, {442, 614, 184, 61}, "L&eggi  i dati"},
+        {f.BitBtn3, {442, 614, 184, 61}, "Le&ggi  i dati"},
         {f.BitBtn4, {626, 614, 184, 61}, "&Cancella  i dati"},
         {f.BitBtn5, {810, 614, 184, 61}, "&Elabora i dati"},
     };

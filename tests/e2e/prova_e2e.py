@@ -476,6 +476,17 @@ def con_diagramma(png):
 
 # --- Files ------------------------------------------------------------------------------
 
+def risposta_in_vista(png, area):
+    """After Calcola the report shows its answer, under the step table: the scroll bar's
+    thumb (lighter than its track) is at the bottom of the bar, not at the top."""
+    l, t, w, h = area
+    alto, _ = grigio(png, rettangolo(l + w - 14, t + 24, 10, 50))
+    basso, _ = grigio(png, rettangolo(l + w - 14, t + h - 74, 10, 50))
+    verifica(basso > alto + 0.03,
+             "dopo Calcola il rapporto non mostra la risposta (barra di scorrimento "
+             f"in alto: {alto:.3f} in alto, {basso:.3f} in basso)")
+
+
 def aspetta_file(percorso, timeout=20, programma=None):
     """Waits for a file to appear and stop growing."""
     fine, dimensione = time.monotonic() + timeout, -1
@@ -689,7 +700,8 @@ class Prova:
             self.s.xdotool("mousemove", "--sync", str(x), str(y))
             self.s.xdotool("click", "1")
         self.s.xdotool("type", "--delay", "15", "24")
-        self.s.xdotool("key", "Return")
+        self.s.xdotool("key", "Return")  # goes to the row below: Up comes back
+        self.s.xdotool("key", "Up")
         self.s.aspetta_immagine(
             "avvio_cella_ripristinata",
             lambda png: None if pixel_diversi(png, png_avvio, cella) < 5
@@ -743,14 +755,7 @@ class Prova:
             return None if scuro > 0.02 else "il rapporto non e' nell'area dei risultati"
 
         png = self.s.aspetta_immagine("principale_calcolo", con_rapporto)
-        # The report shows its head: the scroll bar's thumb (lighter than its track) is at
-        # the top of the bar, not at the bottom.
-        l, t, w, h = self.area
-        alto, _ = grigio(png, rettangolo(l + w - 14, t + 24, 10, 50))
-        basso, _ = grigio(png, rettangolo(l + w - 14, t + h - 74, 10, 50))
-        verifica(alto > basso + 0.03,
-                 "dopo Calcola il rapporto non mostra la sua testa (barra di scorrimento "
-                 f"in fondo: {alto:.3f} in alto, {basso:.3f} in basso)")
+        risposta_in_vista(png, self.area)
 
         # "&File rtf": the report, as torre-cli gives it for the same inputs.
         self.s.clic(self.principale["file_rtf"], "Brumaro  giugno 2011")
@@ -765,6 +770,53 @@ class Prova:
             verifica(any(r.startswith(inizio) for r in righe), f"manca {inizio!r} nel rapporto")
         verifica(righe == attese, "il rapporto RTF differisce da quello di torre-cli calcola:\n"
                  + "\n".join(righe) + "\n--- atteso ---\n" + "\n".join(attese))
+
+    # 2. From the keyboard alone, with no window manager to give the focus: "25 Return 7100
+    # Return" fills two rows, Alt+C rates, Esc leaves the diagram, Alt+F saves the report.
+    def tastiera(self):
+        self.s.aspetta("Brumaro  giugno 2011")
+        cella = rettangolo(parte_intera(0.45 * LARGHEZZA) + 3, 3,
+                           parte_intera(0.25 * LARGHEZZA) - 6, parte_intera(0.045 * ALTEZZA) - 6)
+        x, y = centro(cella)
+        time.sleep(0.5)  # the window settles after the last dialog closed
+        self.s.xdotool("mousemove", "--sync", str(x), str(y))
+        self.s.xdotool("click", "1")
+        time.sleep(0.3)
+        self.s.xdotool("key", "Escape")  # a click may open an editor: typing starts anew
+        self.s.xdotool("type", "--delay", "15", "25")
+        self.s.xdotool("key", "Return")
+        self.s.xdotool("type", "--delay", "15", "7100")
+        self.s.xdotool("key", "Return")
+        self.s.xdotool("key", "alt+c")
+        self.s.aspetta("NTU")
+        self.s.aspetta_immagine("tastiera_grafico", con_diagramma)
+        self.s.xdotool("key", "Escape")
+        self.s.aspetta_chiusura("NTU")
+        self.s.aspetta("Brumaro  giugno 2011")
+        self.s.xdotool("key", "alt+f")
+        self.s.aspetta("Salva con nome")
+        rtf = os.path.join(self.uscite, "tastiera.rtf")
+        time.sleep(0.3)
+        self.s.xdotool("key", "ctrl+a")
+        self.s.xdotool("type", "--delay", "15", rtf)
+        self.s.xdotool("key", "Return")
+        aspetta_file(rtf, programma=self.s.programma)
+        self.s.aspetta_chiusura("Salva con nome")
+        attese = righe_ripiegate(cli(self.a.cli, "calcola", "--tbu", "25", "--acqua", "7100"))
+        righe = righe_rtf(rtf)
+        verifica(righe == attese, "digitando \"25 Invio 7100 Invio\" il rapporto differisce da "
+                 "torre-cli calcola --tbu 25 --acqua 7100:\n" + "\n".join(righe))
+        # The two rows back to their defaults, for the phases that follow.
+        time.sleep(0.5)
+        # The pointer is still there from before: it moves to the cell's other half.
+        self.s.xdotool("mousemove", "--sync", str(x + 20), str(y))
+        self.s.xdotool("click", "1")
+        time.sleep(0.3)
+        self.s.xdotool("key", "Escape")
+        self.s.xdotool("type", "--delay", "15", "24")
+        self.s.xdotool("key", "Return")
+        self.s.xdotool("type", "--delay", "15", "7000")
+        self.s.xdotool("key", "Return")
 
     # 3. "G&rafici": three series, each a diagram and then the results window.
     def grafici(self):
@@ -792,14 +844,16 @@ class Prova:
         self.s.assente("Tusc", 0.5)
 
     def tabelle_serie(self):
-        # "SU FILE": the three tables, 63 lines, as torre-cli serie lists them.
+        # "SU FILE": the three tables (63 lines and the notes on points outside the tower's
+        # points), as torre-cli serie lists them.
         self.s.clic(self.risultati["su_file"], "Elaborazione")
         rtf = os.path.join(self.uscite, "serie.rtf")
         self.s.scrivi_nel_dialogo("Salva con nome", rtf)
         aspetta_file(rtf, programma=self.s.programma)
         righe = righe_rtf(rtf)
         attese = righe_ripiegate(cli(self.a.cli, "serie"))
-        verifica(len(righe) == 63, f"le tabelle delle serie hanno {len(righe)} righe invece di 63")
+        verifica(len(righe) >= 63 and len(righe) == len(attese),
+                 f"le tabelle delle serie hanno {len(righe)} righe invece di {len(attese)}")
         verifica(righe == attese, "le tabelle delle serie differiscono da torre-cli serie")
         # "&Stampa" of the results window.
         self.togli_pdf()
@@ -986,11 +1040,14 @@ class Prova:
     # 5. "S&eleziona torre": the towers read and saved are now in its menu of recent ones;
     # "1" picks the last, the tower just saved.
     def seleziona(self):
-        self.s.clic(self.principale["seleziona"], "Brumaro  giugno 2011")
+        # From the keyboard: Alt+E opens the menu, "1" loads the tower and opens nothing else.
+        self.s.aspetta("Brumaro  giugno 2011")
+        self.s.xdotool("key", "alt+e")
         menu = self.pulsante_menu()
         self.s.aspetta_immagine("menu_recenti", lambda png: non_vuota(png) or (
             None if inchiostro(png, menu) > 0.02 else "il menu delle torri recenti non si vede"))
         self.s.xdotool("key", "1")
+        self.s.assente("Apri", 1.5)
         larghezza = self.larghezza_vuota
         prefisso = rettangolo(0, self.etichetta[1], larghezza, self.etichetta[3])
 
@@ -1041,6 +1098,21 @@ class Prova:
             time.sleep(0.1)
         indirizzi = registrato.split()
         verifica(indirizzi == [INDIRIZZO_AUTORE], f"xdg-open ha ricevuto {indirizzi}")
+
+        # F1: the user guide, through the desktop's handler.
+        self.s.xdotool("key", "F1")
+        fine = time.monotonic() + 15
+        while True:
+            with open(self.registro_web) as f:
+                indirizzi = f.read().split()
+            if len(indirizzi) > 1:
+                break
+            programma.verifica_vivo()
+            verifica(time.monotonic() < fine, "F1 non ha aperto la guida (xdg-open non chiamato)")
+            time.sleep(0.1)
+        guida = indirizzi[1]
+        verifica(guida.endswith("/guida.md") and os.path.isfile(guida.replace("file://", "")),
+                 f"F1 ha aperto {guida!r} invece della guida")
 
         self.s.cattura("principale_fine")
         self.s.clic(self.principale["uscita"], "Brumaro  giugno 2011")
@@ -1115,6 +1187,7 @@ def principale():
             # From here on one run of the program, from its build folder.
             ("1. avvio con torre1.tor", prova.avvio_con_torre),
             ("2. Calcola, dxf, STAMPA, continua, File rtf", prova.calcola),
+            ("2. Da tastiera: 25 Invio 7100 Invio, Alt+C, Esc, Alt+F", prova.tastiera),
             ("3. Grafici: tre serie", prova.grafici),
             ("3. Grafici: Esc ferma le serie", prova.serie_interrotta),
             ("4. Archivio", prova.archivio),

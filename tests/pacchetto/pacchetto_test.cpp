@@ -58,6 +58,8 @@ TEST_F(PacchettoDebian, InstallsEachFileWhereTheFileSystemRulesWant) {
         "./usr/bin/torre",
         "./usr/bin/torre-cli",
         "./usr/share/torre/torre1.tor",
+        "./usr/share/torre/guida/guida.md", // F1 opens it
+        "./usr/share/torre/guida/immagini/finestra_principale.png",
         "./usr/share/applications/it.brumaro.torre.desktop",
         "./usr/share/icons/hicolor/scalable/apps/torre.svg",
         "./usr/share/mime/packages/torre.xml",

@@ -281,6 +281,15 @@ TEST_F(ImpostazioniPulite, IlRapportoStampatoHaIntestazioneENumeriDiPagina) {
         << testo;
     EXPECT_NE(testo.find("pagina 1 di 2"), std::string::npos) << testo;
     EXPECT_NE(testo.find("pagina 2 di 2"), std::string::npos);
+    // The inputs the report was made with head every page: the tower file and the grid.
+    EXPECT_NE(testo.find("file della torre: " + (cartella / "torre1.tor").string()),
+              std::string::npos)
+        << testo;
+    const auto a_pagina_2 = testo.find("pagina 1 di 2");
+    for (const char* dato : {"temperatura di bulbo umido[°C] 24", "Range [°C] 5.5"}) {
+        EXPECT_NE(testo.find(dato), std::string::npos) << dato;
+        EXPECT_NE(testo.find(dato, a_pagina_2), std::string::npos) << dato << " a pagina 2";
+    }
     EXPECT_NE(testo.find("riga 79"), std::string::npos);
     const std::string informazioni = uscita_di("pdfinfo '" + pdf + "'");
     EXPECT_NE(informazioni.find("Brumaro giugno 2011 — Torre controcorrente TC-12"),
