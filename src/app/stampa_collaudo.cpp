@@ -9,9 +9,9 @@ namespace {
 
 testo riga_punto(const char* nome, const punto_collaudo& p) {
     return testo(nome) + ": acqua " + testo_breve(p.portata_acqua) + " kg/h da " +
-           testo_breve(p.calda) + latino(" a ") + testo_breve(p.fredda) +
-           latino(" °C, bulbo umido ") + testo_breve(p.tbu) + latino(" °C, bulbo secco ") +
-           testo_breve(p.tbs) + latino(" °C, ventilatori ") + testo_breve(p.potenza) + " kW";
+           testo_breve(p.calda) + " a " + testo_breve(p.fredda) + latino(" °C, bulbo umido ") +
+           testo_breve(p.tbu) + latino(" °C, bulbo secco ") + testo_breve(p.tbs) +
+           latino(" °C, ventilatori ") + testo_breve(p.potenza) + " kW";
 }
 
 } // namespace
@@ -21,10 +21,10 @@ std::optional<std::vector<testo>> dati_stampa_collaudo() {
     if (!p || *p != disegna_collaudo || !Form6->ingressi_calcolati || !Form6->esito)
         return std::nullopt;
     const ingressi_collaudo& in = *Form6->ingressi_calcolati;
-    return std::vector<testo>{
-        riga_punto("progetto", in.progetto), riga_punto("prova", in.prova),
-        "L/G progetto " + testo_breve(in.lg_progetto) + ", m " + testo_breve(in.m) +
-            latino(", capacità ") + testo_numero(Form6->esito->capacita, 0, 1) + " %"};
+    return std::vector<testo>{riga_punto("progetto", in.progetto), riga_punto("prova", in.prova),
+                              "L/G progetto " + testo_breve(in.lg_progetto) + ", m " +
+                                  testo_breve(in.m) + latino(", capacità ") +
+                                  testo_numero(Form6->esito->capacita, 0, 1) + " %"};
 }
 
 } // namespace torre

@@ -17,8 +17,7 @@ class custode : public QObject {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Hide && o->isWidgetType() &&
-            static_cast<QWidget*>(o)->isWindow())
+        if (e->type() == QEvent::Hide && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
             riprendi_fuoco();
         return false;
     }

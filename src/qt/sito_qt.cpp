@@ -118,7 +118,7 @@ void chiedi_pressione(QWidget* sopra, servizi_qt& servizi) {
 void aggiungi_sito(servizi_qt& servizi, QWidget* principale, QWidget* database) {
     leggi_pressione(servizi);
     // The main window's button runs the dialog as Ctrl+P does.
-    Form2->BitBtn12.al_clic = [principale] { chiedi_pressione(principale); };
+    Form2->BitBtn12.al_clic = [principale, &servizi] { chiedi_pressione(principale, servizi); };
     for (QWidget* w : {principale, database}) {
         auto* p = new QShortcut(QKeySequence(QStringLiteral("Ctrl+P")), w);
         p->setObjectName(QStringLiteral("pressione_sito"));

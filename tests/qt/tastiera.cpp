@@ -101,7 +101,8 @@ TEST_F(ProgrammaQt, AButtonWithAMenuRunsOnlyWhatIsChosen) {
 
 // Every button shows its one-line description when the pointer rests on it.
 TEST_F(ProgrammaQt, ButtonsShowTheirTooltip) {
-    for (const finestra_base* f : std::initializer_list<const finestra_base*>{Form2, Form3, Form4, Form8})
+    for (const finestra_base* f :
+         std::initializer_list<const finestra_base*>{Form2, Form3, Form4, Form8})
         for (const controllo* c : f->controlli())
             if (auto* p = dynamic_cast<const pulsante*>(c)) {
                 auto* b = widget<QPushButton>(*f, *p);
