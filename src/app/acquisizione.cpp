@@ -43,6 +43,7 @@ TForm2::TForm2() : finestra_base("Form2") {
     registra(StringGrid1);
     registra(RichEdit1);
     registra(Label1);
+    registra(Label2);
     for (pulsante* b : {&BitBtn10, &BitBtn11, &BitBtn12, &BitBtn13}) registra(*b);
     BitBtn10.caption = "Curve di &domanda";
     BitBtn11.caption = "C&ollaudo";
@@ -135,6 +136,8 @@ void TForm2::inizia() {
     Label1.g = {RichEdit1.g.left, RichEdit1.g.top + RichEdit1.g.height + 5, BitBtn2.g.width,
                 BitBtn2.g.height};
     Label1.caption = "Torre selezionata:";
+    Label2.font = sans(12);
+    Label2.g = {parte_intera(0.45 * W), Label1.g.top, parte_intera(0.5 * W), Label1.g.height};
 
     // Four small buttons in the free corner right of the grid, one under the other.
     const int destra = StringGrid1.g.left + StringGrid1.g.width + 5;

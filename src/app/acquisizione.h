@@ -37,6 +37,9 @@ class TForm2 : public finestra_base {
     griglia StringGrid1{"StringGrid1"};
     area_testo RichEdit1{"RichEdit1"};
     etichetta Label1{"Label1"};
+    // Beside the tower label: the C and m a rating uses, and whether they come from a
+    // processing that was not saved to a file.
+    etichetta Label2{"Label2"};
     pulsante BitBtn2{"BitBtn2"}, BitBtn1{"BitBtn1"}, BitBtn3{"BitBtn3"}, BitBtn4{"BitBtn4"},
         BitBtn5{"BitBtn5"}, BitBtn6{"BitBtn6"}, BitBtn9{"BitBtn9"}, BitBtn7{"BitBtn7"};
     pulsante BitBtn10{"BitBtn10"}, BitBtn11{"BitBtn11"}, BitBtn12{"BitBtn12"}, BitBtn13{"BitBtn13"};

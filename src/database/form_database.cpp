@@ -229,8 +229,10 @@ void elabora_griglia() {
     // The constants label shows the fitted C and m as a saved tower file would hold them.
     const testo costanti =
         testo_costanti(testo_numero(nuova.c, 10, 4), testo_numero(nuova.m, 10, 4));
+    nuova.non_salvata = true;
     torre_corrente = nuova;
     Form3->Label3.caption = costanti;
+    mostra_costanti_in_uso();
     Form4->mostra_modale();
 }
 

@@ -67,6 +67,14 @@ testo testo_costanti(const testo& riga_c, const testo& riga_m) {
     return "costanti equazione NTU=C(L/G)^m         C=" + riga_c + " m=" + riga_m;
 }
 
+void mostra_costanti_in_uso() {
+    const dati_torre& t = torre_corrente;
+    Form2->Label2.caption =
+        t.nome.empty() ? testo()
+                       : "C = " + testo_numero(t.c, 0, 4) + "   m = " + testo_numero(t.m, 0, 4) +
+                             (t.non_salvata ? "   (elaborazione non salvata)" : "");
+}
+
 testo applica_file_torre(const file_torre& f) {
     torre_corrente.nome = f.nome;
     Form2->Label1.caption = f.nome;
@@ -81,6 +89,8 @@ testo applica_file_torre(const file_torre& f) {
             Form3->StringGrid1.cella(c, r) =
                 f.celle[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
     prendi_punti_file(f.aria);
+    torre_corrente.non_salvata = false;
+    mostra_costanti_in_uso();
     return avviso;
 }
 
@@ -115,6 +125,8 @@ void leggi_torre(const std::string& percorso) {
 void scrivi_torre(const std::string& percorso) {
     scrivi_file_sicuro(percorso, testo_file_torre(raccogli_file_torre()));
     torre_corrente.file = percorso;
+    torre_corrente.non_salvata = false;
+    mostra_costanti_in_uso();
 }
 
 } // namespace torre

@@ -36,8 +36,9 @@ struct dati_torre {
     // or the complete rows of the tower file read last (whose C and m came from them).
     punti_torre punti;
     righe_punti righe = righe_in_ordine(); // the table row each point came from
-    testo nome;       // at most 130 characters; a tower is in memory when it is not empty
-    std::string file; // the tower file it was read from or saved to last
+    testo nome;               // at most 130 characters; a tower is in memory when it is not empty
+    std::string file;         // the tower file it was read from or saved to last
+    bool non_salvata = false; // C and m come from a processing not saved to a file
     double c = 0;
     double m = 0;
     int punti_elaborati = 0;
@@ -63,6 +64,10 @@ void leggi_torre(const std::string& percorso);
 // Writes the database window's boxes and table with torre_corrente's C and m. An existing
 // file is replaced only when the new one is complete; failures are errore_file.
 void scrivi_torre(const std::string& percorso);
+
+// The main window's line of the constants in use: "C = … m = …", and "(elaborazione non
+// salvata)" after "&Elabora i dati" until the tower is saved or another is read.
+void mostra_costanti_in_uso();
 
 // The caption of the constants label for the two lines as read.
 testo testo_costanti(const testo& riga_c, const testo& riga_m);

@@ -130,6 +130,23 @@ TEST_F(FinestraDatabase, OpeningAfterStartUpShowsItEmptyAndKeepsTheTower) {
     EXPECT_EQ(torre_corrente.m, 0.6);
 }
 
+// The main window shows the C and m a rating uses: those of the file read, then those of a
+// processing, marked as not saved until the tower is saved.
+TEST_F(FinestraDatabase, MainWindowShowsTheConstantsInUseAndAnUnsavedProcessing) {
+    Form3->inizia();
+    servizi.risposte.push_back(file_torre("tre.tor", "Tre punti", "10", tre_punti));
+    ASSERT_TRUE(premi(Form3->BitBtn3));
+    EXPECT_EQ(Form2->Label2.caption, "C = 1.0000   m = 0.5000");
+    ASSERT_TRUE(premi(Form3->BitBtn5)); // "&Elabora i dati"
+    EXPECT_EQ(Form2->Label2.caption, "C = 0.5262   m = 2.4736   (elaborazione non salvata)");
+    // Saving cancelled: still not saved; saved: the mark goes.
+    ASSERT_TRUE(premi(Form3->BitBtn2));
+    EXPECT_NE(Form2->Label2.caption.find("non salvata"), std::string::npos);
+    servizi.risposte.push_back((cartella / "salvata.tor").string());
+    ASSERT_TRUE(premi(Form3->BitBtn2));
+    EXPECT_EQ(Form2->Label2.caption, "C = 0.5262   m = 2.4736");
+}
+
 TEST_F(FinestraDatabase, ReadProcessAndSaveATower) {
     Form3->inizia();
     const std::string ingresso = file_torre("tre.tor", "Tre punti", "10", tre_punti);
