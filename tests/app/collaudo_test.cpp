@@ -46,8 +46,8 @@ TEST_F(FinestraCollaudo, ReportEndsWithTheCapabilityOfThePhysics) {
     punto_collaudo prova = progetto;
     prova.fredda = 28.6;
     const double attesa = valuta_collaudo(progetto, prova, 1.3, -0.6).capacita;
-    EXPECT_EQ(righe.back(), latino("capacità torre[%] =") + testo_numero(attesa, 7, 1));
-    EXPECT_EQ(righe[righe.size() - 2], "la torre soddisfa le condizioni di progetto");
+    EXPECT_EQ(righe[righe.size() - 2], latino("capacità torre[%] =") + testo_numero(attesa, 7, 1));
+    EXPECT_EQ(righe.back(), "esito: la torre soddisfa le condizioni di progetto");
     EXPECT_TRUE(Form6->ingressi_calcolati->m_da_torre);
     // The four nodes as the hand calculation lays them out.
     const auto nodo = std::find(righe.begin(), righe.end(),
@@ -228,21 +228,28 @@ TEST_F(FinestraCollaudo, ACellWithALineBreakIsNotSaved) {
 // and meets it, whatever the last digits of the solver.
 TEST_F(FinestraCollaudo, VerdictFollowsThePrintedCapability) {
     const struct {
-        double capacita;
+        double capacita, tolleranza;
         bool soddisfa;
     } casi[] = {
-        {100.0, true},  {std::nextafter(100.0, 0.0), true},
-        {99.96, true},  // prints 100.0
-        {99.95, true},  // just above 99.95 as a double: prints 100.0
-        {99.94, false}, // prints 99.9
-        {99.9, false},  {100.04, true},
-        {0.0, false},
+        {100.0, 0, true},
+        {std::nextafter(100.0, 0.0), 0, true},
+        {99.96, 0, true},  // prints 100.0
+        {99.95, 0, true},  // just above 99.95 as a double: prints 100.0
+        {99.94, 0, false}, // prints 99.9
+        {99.9, 0, false},
+        {100.04, 0, true},
+        {0.0, 0, false},
+        // A contract tolerance lowers the bar by as much, on the printed figure too.
+        {98.0, 2, true},
+        {97.96, 2, true},
+        {97.94, 2, false},
+        {95.0, 4.9, false},
     };
     for (const auto& c : casi) {
-        EXPECT_EQ(soddisfa_progetto(c.capacita), c.soddisfa) << c.capacita;
+        EXPECT_EQ(soddisfa_progetto(c.capacita, c.tolleranza), c.soddisfa) << c.capacita;
         double stampata = 0;
         ASSERT_TRUE(valore_numerico(testo_numero(c.capacita, 0, 1), stampata));
-        EXPECT_EQ(stampata >= 100.0, c.soddisfa) << c.capacita;
+        EXPECT_EQ(stampata >= 100.0 - c.tolleranza, c.soddisfa) << c.capacita;
     }
 
     for (int r = riga_col_portata; r <= riga_col_potenza; ++r)
@@ -250,8 +257,8 @@ TEST_F(FinestraCollaudo, VerdictFollowsThePrintedCapability) {
     ASSERT_TRUE(esegui_comando([] { Form6->calcola(); }));
     const auto& righe = Form6->RichEdit1.righe();
     ASSERT_GE(righe.size(), 2u);
-    EXPECT_EQ(righe.back(), latino("capacità torre[%] =  100.0"));
-    EXPECT_EQ(righe[righe.size() - 2], "la torre soddisfa le condizioni di progetto");
+    EXPECT_EQ(righe[righe.size() - 2], latino("capacità torre[%] =  100.0"));
+    EXPECT_EQ(righe.back(), "esito: la torre soddisfa le condizioni di progetto");
 }
 
 TEST_F(FinestraCollaudo, DiagramMarksTheDesignTestAndCapabilityPoints) {

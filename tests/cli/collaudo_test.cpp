@@ -34,10 +34,12 @@ class ComandiCollaudo : public prova::comando_cli {
 TEST_F(ComandiCollaudo, KavlGivesBothSumsOfThePhysics) {
     const json d = documento({"kavl", "--fredda", "26.67", "--calda", "32.226", "--tbu", "21.11",
                               "--lg", "1.2", "--formato", "json"});
-    EXPECT_DOUBLE_EQ(d["kavl_chebyshev"].get<double>(),
-                     kavl_chebyshev(26.67, 32.226, 21.11, 1.2).kavl);
+    EXPECT_DOUBLE_EQ(
+        d["kavl_chebyshev"].get<double>(),
+        kavl_chebyshev(26.67, 32.226, 21.11, 1.2, pressione_atmosferica, psicrometria::atc).kavl);
     EXPECT_DOUBLE_EQ(d["kavl_somma"].get<double>(), kavl_somma(26.67, 32.226, 21.11, 1.2));
-    EXPECT_NEAR(d["kavl_chebyshev"].get<double>(), 1.0533, 1.0533 * 0.015);
+    // Baker & Shryock's table value for this duty, met closely on the code's psychrometrics.
+    EXPECT_NEAR(d["kavl_chebyshev"].get<double>(), 1.0533, 1.0533 * 0.002);
     ASSERT_EQ(d["nodi"].size(), 4u);
     const auto fuori =
         esegui({"kavl", "--fredda", "21", "--calda", "30", "--tbu", "21", "--lg", "1"});
@@ -58,7 +60,7 @@ TEST_F(ComandiCollaudo, SitePressureReachesEveryAcceptanceCommand) {
     const json mare = documento(con(duty, {"--formato", "json"}));
     const json sito = documento(con(duty, {"--formato", "json", "--pressione", "95.461"}));
     EXPECT_DOUBLE_EQ(sito["kavl_chebyshev"].get<double>(),
-                     kavl_chebyshev(26.67, 32.226, 21.11, 1.2, 95461).kavl);
+                     kavl_chebyshev(26.67, 32.226, 21.11, 1.2, 95461, psicrometria::atc).kavl);
     const double rapporto =
         sito["kavl_chebyshev"].get<double>() / mare["kavl_chebyshev"].get<double>();
     EXPECT_GT(rapporto, 0.91);
@@ -84,10 +86,18 @@ TEST_F(ComandiCollaudo, CollaudoReportsWhatTheWindowComputes) {
     const punto_collaudo progetto{100000, 38, 29, 24, 30, 75};
     const punto_collaudo prova{90000, 37, 28.4, 23.5, 29, 80};
     const double c = valuta_collaudo(progetto, prova, 1.3, -0.6).capacita;
-    EXPECT_EQ(e.uscita.back(), "capacità torre[%] =" + utf8(testo_numero(c, 7, 1)));
+    ASSERT_GE(e.uscita.size(), 2u);
+    EXPECT_EQ(e.uscita[e.uscita.size() - 2], "capacità torre[%] =" + utf8(testo_numero(c, 7, 1)));
+    EXPECT_EQ(e.uscita.back(), "esito: la torre non raggiunge la capacità richiesta");
     argomenti.insert(argomenti.end(), {"--formato", "json"});
     const json d = documento(argomenti);
     EXPECT_DOUBLE_EQ(d["capacita_percento"].get<double>(), c);
+    EXPECT_EQ(d["metodo"], "curva_caratteristica");
+    EXPECT_EQ(d["esito"], "non_raggiunge");
+    // A contract tolerance wide enough turns the verdict.
+    auto tollerante = argomenti;
+    tollerante.insert(tollerante.end(), {"--tolleranza", "12"});
+    EXPECT_EQ(documento(tollerante)["esito"], "soddisfa");
     // Without --m the slope is the tower's.
     auto con_torre = base;
     con_torre.insert(con_torre.end(), {"--torre", "a.tor", "--formato", "json"});
@@ -107,8 +117,8 @@ TEST_F(ComandiCollaudo, ATestEqualToTheDesignMeetsItInTextAndJson) {
     const auto e = esegui(uguale);
     ASSERT_EQ(e.stato, 0) << e.errori;
     ASSERT_GE(e.uscita.size(), 2u);
-    EXPECT_EQ(e.uscita.back(), "capacità torre[%] =  100.0");
-    EXPECT_EQ(e.uscita[e.uscita.size() - 2], "la torre soddisfa le condizioni di progetto");
+    EXPECT_EQ(e.uscita[e.uscita.size() - 2], "capacità torre[%] =  100.0");
+    EXPECT_EQ(e.uscita.back(), "esito: la torre soddisfa le condizioni di progetto");
     auto argomenti = uguale;
     argomenti.insert(argomenti.end(), {"--formato", "json"});
     EXPECT_TRUE(documento(argomenti)["soddisfa_progetto"].get<bool>());
