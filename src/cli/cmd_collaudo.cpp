@@ -98,7 +98,8 @@ documento_json punto_json(const punto_collaudo& p) {
             {"fredda_C", p.fredda},
             {"tbu_C", p.tbu},
             {"tbs_C", p.tbs},
-            {"potenza_kW", p.potenza}};
+            {"potenza_kW", p.potenza},
+            {"pressione_kPa", p.pressione / 1000.0}};
 }
 
 documento_json aria_json(const aria_ventilatori& a) {

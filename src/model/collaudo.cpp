@@ -5,6 +5,7 @@
 #include "model/limiti.h"
 #include "model/pressione.h"
 #include "numeric/errori.h"
+#include "numeric/radice.h"
 #include "numeric/testo.h"
 
 #include <algorithm>
@@ -48,18 +49,57 @@ double fattore_lg(const punto_collaudo& progetto, const punto_collaudo& prova, d
 // The cold water that meets the demand `kavl` at the design range, wet bulb and L/G.
 std::optional<double> fredda_per_kavl(const punto_collaudo& d, double lg, double kavl) {
     const double range = d.calda - d.fredda;
-    const auto domanda = [&](double fredda) {
+    // Demand over the target in logarithms; a duty out of reach demands more than any.
+    const auto scarto = [&](double fredda) {
         const esito_kavl e = kavl_chebyshev(fredda, fredda + range, d.tbu, lg, d.pressione, atc);
-        return e.raggiungibile ? e.kavl : HUGE_VAL;
+        return e.raggiungibile ? std::log(e.kavl / kavl) : 1.0;
     };
-    double basso = d.tbu + 1e-3, alto = std::min(d.tbu + 40.0, temperatura_massima - range);
-    // The demand falls as the approach grows: the cold water lies where it equals kavl.
-    if (!(alto > basso) || domanda(alto) > kavl || domanda(basso) < kavl) return std::nullopt;
-    for (int i = 0; i < 80 && alto - basso > 1e-10; ++i) {
-        const double t = (basso + alto) / 2.0;
-        (domanda(t) > kavl ? basso : alto) = t;
+    double basso = d.fredda, alto = d.fredda;
+    double fb = scarto(basso), fa = fb;
+    // The demand falls as the approach grows: step away from the design's cold water until
+    // the sign changes, within the wet bulb and the top of the psychrometrics.
+    const double minimo = d.tbu + 1e-3, massimo = temperatura_massima - range;
+    for (double passo = 0.25; fb > 0 || fa < 0; passo *= 2) {
+        if (fb > 0) {
+            if (alto >= massimo) return std::nullopt;
+            basso = alto;
+            fa = fb;
+            alto = std::min(alto + passo, massimo);
+            fb = scarto(alto);
+        } else {
+            if (basso <= minimo) return std::nullopt;
+            alto = basso;
+            fb = fa;
+            basso = std::max(basso - passo, minimo);
+            fa = scarto(basso);
+        }
     }
-    return (basso + alto) / 2.0;
+    return radice_illinois(scarto, basso, alto, fa, fb, 1e-10);
+}
+
+// Where the test line K = a (L/G)^m meets the design demand: bracketed from the test L/G
+// outwards and solved in ln L/G; the diagram's scan (model/domanda.h) where that fails.
+std::optional<double> incrocio_progetto(const punto_collaudo& d, double a, double m,
+                                        double lg_inizio) {
+    const auto scarto = [&](double x) {
+        const esito_kavl e =
+            kavl_chebyshev(d.fredda, d.calda, d.tbu, std::exp(x), d.pressione, atc);
+        return e.raggiungibile ? std::log(e.kavl / a) - m * x : 1.0;
+    };
+    const double x_min = std::log(lg_diagramma_minimo), x_max = std::log(lg_diagramma_massimo);
+    const double x = std::clamp(std::log(lg_inizio), x_min, x_max);
+    // Widen around the start until the demand is below the line on the left and above it on
+    // the right: a crossing from below, as the diagram's scan takes it.
+    double x0 = x, x1 = x, f0 = 0, f1 = 0;
+    for (double passo = 0.05; f0 >= 0 || f1 <= 0; passo *= 2) {
+        if ((f0 >= 0 && x0 <= x_min) || (f1 <= 0 && x1 >= x_max)) return std::nullopt;
+        if (f0 >= 0) f0 = scarto(x0 = std::max(x - passo, x_min));
+        if (f1 <= 0) f1 = scarto(x1 = std::min(x + passo, x_max));
+    }
+    // Where the upper end is out of reach the curve may have ended before the line: the
+    // diagram's scan decides.
+    if (f1 == 1.0) return std::nullopt;
+    return std::exp(radice_illinois(scarto, x0, x1, f0, f1, 1e-13));
 }
 
 } // namespace
@@ -131,8 +171,10 @@ esito_collaudo valuta_collaudo(const punto_collaudo& progetto, const punto_colla
         kavl_somma(prova.fredda, prova.calda, prova.tbu, e.lg_prova, prova.pressione);
     e.a_prova = e.kavl_prova.kavl / std::pow(e.lg_prova, m);
     e.a_progetto = e.kavl_progetto / std::pow(lg_progetto, m);
-    const auto lg = incrocio_domanda(progetto.fredda, progetto.calda, progetto.tbu, e.a_prova, m,
-                                     progetto.pressione, integrale::chebyshev_atc);
+    auto lg = incrocio_progetto(progetto, e.a_prova, m, e.lg_prova);
+    if (!lg)
+        lg = incrocio_domanda(progetto.fredda, progetto.calda, progetto.tbu, e.a_prova, m,
+                              progetto.pressione, integrale::chebyshev_atc);
     if (!lg)
         throw errore_dati("la caratteristica di prova non incontra la curva di domanda di "
                           "progetto per L/G tra 0.1 e 10: controllare la pendenza m e i dati "

@@ -39,8 +39,7 @@ curve_ordinate ordina(const std::vector<punto_prestazione>& curve) {
         for (const auto& [r, punti] : ranges)
             if (punti.size() < punti_minimi)
                 throw errore_dati("curve di prestazione: alla portata " + testo_breve(q) +
-                                  " e range " + testo_breve(r) +
-                                  " servono almeno tre bulbi umidi");
+                                  " e range " + testo_breve(r) + " servono almeno tre bulbi umidi");
     }
     return c;
 }
@@ -102,7 +101,7 @@ esito_prestazione valuta_prestazione(const std::vector<punto_prestazione>& curve
     e.aria_progetto = l.progetto;
     e.aria_prova = l.prova;
     e.portata_corretta = prova.portata_acqua * std::cbrt(progetto.potenza / prova.potenza *
-                                                          l.prova.densita / l.progetto.densita);
+                                                         l.prova.densita / l.progetto.densita);
     e.capacita = e.portata_corretta / e.portata_prevista * 100.0;
     avvisa(e, fredda_da_portata, e.portata_corretta, "portata corretta");
     e.fredda_prevista = fredda_da_portata(e.portata_corretta);

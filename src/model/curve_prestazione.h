@@ -19,16 +19,16 @@ struct punto_prestazione {
 };
 
 struct esito_prestazione {
-    std::vector<double> portate;       // the curves' flows, increasing
-    std::vector<double> fredde;        // cold water at the test wet bulb and range, per flow
-    double lg_prova;                   // test L/G at design power and density (leaving air)
+    std::vector<double> portate; // the curves' flows, increasing
+    std::vector<double> fredde;  // cold water at the test wet bulb and range, per flow
+    double lg_prova;             // test L/G at design power and density (leaving air)
     aria_ventilatori aria_progetto, aria_prova;
-    double portata_prevista;           // flow the curves give at the test cold water
-    double portata_corretta;           // Lt × ((Wd/Wt)(ρt/ρd))^(1/3)
-    double fredda_prevista;            // cold water the curves give at portata_corretta
-    double deviazione_fredda;          // test cold water - fredda_prevista, K
-    double capacita;                   // portata_corretta / portata_prevista × 100, %
-    std::vector<testo> avvisi;         // where a curve was read beyond its points
+    double portata_prevista;   // flow the curves give at the test cold water
+    double portata_corretta;   // Lt × ((Wd/Wt)(ρt/ρd))^(1/3)
+    double fredda_prevista;    // cold water the curves give at portata_corretta
+    double deviazione_fredda;  // test cold water - fredda_prevista, K
+    double capacita;           // portata_corretta / portata_prevista × 100, %
+    std::vector<testo> avvisi; // where a curve was read beyond its points
 };
 
 // Curves not making at least three flows, each with at least three ranges, each with at

@@ -14,9 +14,8 @@ double percento(double prova, double progetto) {
 
 } // namespace
 
-std::array<scostamento, scostamenti_collaudo> scostamenti(const punto_collaudo& d,
-                                                          const punto_collaudo& t,
-                                                          const limiti_collaudo& limiti) {
+std::array<scostamento, scostamenti_collaudo>
+scostamenti(const punto_collaudo& d, const punto_collaudo& t, const limiti_collaudo& limiti) {
     const double rd = d.calda - d.fredda, rt = t.calda - t.fredda;
     std::array<scostamento, scostamenti_collaudo> s = {{
         {"bulbo umido", "K", t.tbu - d.tbu, {}, false},
@@ -35,8 +34,8 @@ std::array<scostamento, scostamenti_collaudo> scostamenti(const punto_collaudo& 
 
 testo avviso_scostamento(const scostamento& s) {
     return testo("avviso: scostamento di ") + s.nome + " dal progetto " +
-           testo_numero(s.valore, 0, 2) + " " + s.unita + " oltre il limite di " +
-           latino("±") + testo_numero(s.limite.value_or(0), 0, 2) + " " + s.unita;
+           testo_numero(s.valore, 0, 2) + " " + s.unita + " oltre il limite di " + latino("±") +
+           testo_numero(s.limite.value_or(0), 0, 2) + " " + s.unita;
 }
 
 bool soddisfa_progetto(double capacita, double tolleranza) {
@@ -52,10 +51,10 @@ testo riga_esito(bool soddisfa) {
 
 void controlla_tolleranza(double tolleranza) {
     if (!(tolleranza >= 0.0 && tolleranza < 100.0))
-        throw errore_dati("tolleranza contrattuale: " +
-                          (std::isfinite(tolleranza) ? testo_breve(tolleranza) + " %"
-                                                     : testo("non un numero")) +
-                          " fuori campo, deve essere tra 0 e 100 %");
+        throw errore_dati(
+            "tolleranza contrattuale: " +
+            (std::isfinite(tolleranza) ? testo_breve(tolleranza) + " %" : testo("non un numero")) +
+            " fuori campo, deve essere tra 0 e 100 %");
 }
 
 } // namespace torre

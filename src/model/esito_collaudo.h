@@ -19,9 +19,9 @@ inline constexpr std::size_t scostamenti_collaudo =
 using limiti_collaudo = std::array<std::optional<double>, scostamenti_collaudo>;
 
 struct scostamento {
-    const char* nome;   // "bulbo umido", …
-    const char* unita;  // "K" or "%"
-    double valore;      // test minus design (K), or (test / design - 1) × 100 (%)
+    const char* nome;  // "bulbo umido", …
+    const char* unita; // "K" or "%"
+    double valore;     // test minus design (K), or (test / design - 1) × 100 (%)
     std::optional<double> limite;
     bool superato;
 };

@@ -18,6 +18,12 @@ double forza_minima(double fredda, double calda, double tbu, double lg, double p
     const auto forza = [&](double t) {
         return entalpia_satura_di(s, t, pressione) - (h_in + cp * lg * (t - fredda));
     };
+    // A convex gap rising from the cold end, or still falling at the hot end, has its
+    // minimum there: no search. The slopes are central differences, with a margin well above
+    // their error.
+    const auto pendenza = [&](double t) { return (forza(t + 1e-4) - forza(t - 1e-4)) / 2e-4; };
+    if (pendenza(fredda) > 1e-3) return forza(fredda);
+    if (pendenza(calda) < -1e-3) return forza(calda);
     // Golden section on the convex gap; the ends count too, where the minimum often lies.
     const double phi = (std::sqrt(5.0) - 1.0) / 2.0;
     double a = fredda, b = calda;

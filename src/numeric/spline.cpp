@@ -37,9 +37,9 @@ double spline_naturale::operator()(double x) const {
         const bool sinistra = x <= xs.front();
         const std::size_t i = sinistra ? 0 : n - 2;
         const double h = xs[i + 1] - xs[i];
-        const double pendenza = (ys[i + 1] - ys[i]) / h +
-                                (sinistra ? -h * (2 * m[i] + m[i + 1]) : h * (m[i] + 2 * m[i + 1])) /
-                                    6.0;
+        const double pendenza =
+            (ys[i + 1] - ys[i]) / h +
+            (sinistra ? -h * (2 * m[i] + m[i + 1]) : h * (m[i] + 2 * m[i + 1])) / 6.0;
         const std::size_t e = sinistra ? 0 : n - 1;
         return ys[e] + pendenza * (x - xs[e]);
     }

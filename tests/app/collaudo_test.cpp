@@ -3,6 +3,7 @@
 #include "app/curve_domanda.h"
 #include "app/finestra_grafico.h"
 #include "app/ingressi.h"
+#include "app/stato.h"
 #include "database/torre.h"
 #include "model/collaudo.h"
 #include "model/costanti.h"
@@ -302,6 +303,51 @@ TEST_F(FinestraCollaudo, DemandDiagramCrossingsLieOnTheTowerLine) {
     const auto t = testi_schermo();
     EXPECT_NE(std::find(t.begin(), t.end(), latino(" 2°C")), t.end());
     EXPECT_NE(std::find(t.begin(), t.end(), latino(" 12°C")), t.end());
+}
+
+} // namespace
+} // namespace torre
+
+namespace torre {
+namespace {
+
+// The test column has no L/G or slope of its own: typing there is refused with a message
+// and the cell keeps what it held; other cells take what is typed.
+TEST_F(FinestraCollaudo, TestColumnLgAndSlopeCellsRefuseTyping) {
+    auto& g = Form6->StringGrid1;
+    for (int r : {riga_col_lg, riga_col_m}) {
+        const testo prima = g.cella(2, r);
+        EXPECT_FALSE(esegui_comando([&] { g.alla_modifica(2, r, "1.7"); }));
+        EXPECT_EQ(g.cella(2, r), prima);
+        ASSERT_FALSE(servizi.errori.empty());
+        EXPECT_NE(servizi.errori.back().find("solo nella colonna progetto"), std::string::npos);
+    }
+    EXPECT_TRUE(esegui_comando([&] { g.alla_modifica(2, riga_col_tbs, "31"); }));
+    EXPECT_EQ(g.cella(2, riga_col_tbs), "31");
+    EXPECT_TRUE(esegui_comando([&] { g.alla_modifica(1, riga_col_m, "-0.6"); }));
+    EXPECT_EQ(g.cella(1, riga_col_m), "-0.6");
+}
+
+// A decimal comma gets the main grid's hint, naming the row and the column.
+TEST_F(FinestraCollaudo, DecimalCommaGetsTheHintOfTheMainGrid) {
+    Form6->StringGrid1.cella(2, riga_col_fredda) = "28,6";
+    EXPECT_FALSE(esegui_comando([] { Form6->calcola(); }));
+    ASSERT_FALSE(servizi.errori.empty());
+    const std::string& m = servizi.errori.back();
+    EXPECT_NE(m.find("usare il punto come separatore decimale"), std::string::npos) << m;
+    EXPECT_NE(m.find("acqua fredda"), std::string::npos) << m;
+    EXPECT_NE(m.find("(prova)"), std::string::npos) << m;
+}
+
+// A pressure typed for the test point reaches the physics; blank is the site's.
+TEST_F(FinestraCollaudo, PressureRowSetsEachPointsPressure) {
+    Form6->StringGrid1.cella(2, riga_col_pressione) = "97.5";
+    ASSERT_TRUE(esegui_comando([] { Form6->calcola(); }));
+    EXPECT_EQ(Form6->ingressi_calcolati->prova.pressione, 97500);
+    EXPECT_EQ(Form6->ingressi_calcolati->progetto.pressione, dati_calcolo.pressione);
+    Form6->StringGrid1.cella(2, riga_col_pressione) = "30";
+    EXPECT_FALSE(esegui_comando([] { Form6->calcola(); }));
+    EXPECT_NE(servizi.errori.back().find("pressione barometrica (prova)"), std::string::npos);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/collaudo.h"
+#include "model/curve_prestazione.h"
 #include "model/domanda.h"
 #include "model/kavl.h"
 #include "numeric/testi_numerici.h"
@@ -122,6 +123,104 @@ TEST_F(ComandiCollaudo, ATestEqualToTheDesignMeetsItInTextAndJson) {
     auto argomenti = uguale;
     argomenti.insert(argomenti.end(), {"--formato", "json"});
     EXPECT_TRUE(documento(argomenti)["soddisfa_progetto"].get<bool>());
+}
+
+// A manufacturer's table: cold water rising with flow, range and wet bulb, smoothly.
+std::vector<punto_prestazione> curve_esempio() {
+    std::vector<punto_prestazione> c;
+    for (double q : {90000.0, 100000.0, 110000.0})
+        for (double r : {7.2, 9.0, 10.8})
+            for (double b : {18.0, 21.0, 24.0, 27.0})
+                c.push_back({q, r, b,
+                             b + 5 + 0.45 * (r - 9) + 0.00004 * (q - 100000) - 0.08 * (b - 24) +
+                                 0.004 * (b - 24) * (b - 24)});
+    return c;
+}
+
+std::string csv_di(const std::vector<punto_prestazione>& c) {
+    std::string t = "tbu;fredda;portata;range\n"; // any order, either separator
+    for (const auto& p : c)
+        t += testo_breve(p.tbu) + ";" + testo_breve(p.fredda) + ";" + testo_breve(p.portata) + ";" +
+             testo_breve(p.range) + "\n";
+    return t;
+}
+
+TEST_F(ComandiCollaudo, PerformanceCurvesGiveThePhysicsCapabilityFlowsAndVerdict) {
+    const auto curve = curve_esempio();
+    scrivi_file("curve.csv", csv_di(curve));
+    const std::vector<std::string> argomenti = {"collaudo",
+                                                "--curve",
+                                                "curve.csv",
+                                                "--progetto",
+                                                "100000,38,29,24,30,75,100",
+                                                "--prova",
+                                                "96000,36.5,28.1,22.6,27,78,98.5",
+                                                "--lg-progetto",
+                                                "1.3"};
+    const auto e = esegui(argomenti);
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(e.uscita.front(), "COLLAUDO TERMICO (metodo delle curve di prestazione)");
+    const punto_collaudo progetto{100000, 38, 29, 24, 30, 75, 100000};
+    const punto_collaudo prova{96000, 36.5, 28.1, 22.6, 27, 78, 98500};
+    const esito_prestazione r = valuta_prestazione(curve, progetto, prova, 1.3);
+    EXPECT_EQ(e.uscita[e.uscita.size() - 2],
+              "capacità torre[%] =" + utf8(testo_numero(r.capacita, 7, 1)));
+    auto j = argomenti;
+    j.insert(j.end(), {"--formato", "json"});
+    const json d = documento(j);
+    EXPECT_EQ(d["metodo"], "curve_prestazione");
+    EXPECT_DOUBLE_EQ(d["capacita_percento"].get<double>(), r.capacita);
+    EXPECT_DOUBLE_EQ(d["portata_prevista"].get<double>(), r.portata_prevista);
+    EXPECT_DOUBLE_EQ(d["portata_corretta"].get<double>(), r.portata_corretta);
+    EXPECT_DOUBLE_EQ(d["deviazione_acqua_fredda_C"].get<double>(), r.deviazione_fredda);
+    EXPECT_EQ(d["esito"], r.capacita >= 99.95 ? "soddisfa" : "non_raggiunge");
+    EXPECT_DOUBLE_EQ(d["prova"]["pressione_kPa"].get<double>(), 98.5);
+    // Forced draft takes the entering air: another density, another adjusted flow.
+    j.insert(j.end(), {"--tiraggio", "forzato"});
+    EXPECT_NE(documento(j)["portata_corretta"].get<double>(), r.portata_corretta);
+}
+
+TEST_F(ComandiCollaudo, LimitsExceededAreWarnedByName) {
+    auto argomenti = base;
+    argomenti.insert(argomenti.end(), {"--m", "-0.6", "--limiti", "0.4,,,,5,"});
+    const auto e = esegui(argomenti);
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    int avvisi = 0;
+    for (const auto& r : e.uscita) avvisi += r.rfind("avviso: scostamento di ", 0) == 0;
+    EXPECT_EQ(avvisi, 2); // wet bulb 0.5 K, fan power 6.7 %
+    auto j = argomenti;
+    j.insert(j.end(), {"--formato", "json"});
+    const json d = documento(j);
+    EXPECT_TRUE(d["scostamenti"][0]["superato"].get<bool>());
+    EXPECT_TRUE(d["scostamenti"][1]["limite"].is_null());
+}
+
+TEST_F(ComandiCollaudo, BadCurvesFilesAndChoicesAreRefusedByName) {
+    scrivi_file("virgola.csv", "portata;range;tbu;fredda\n90000;9;24;29,5\n");
+    scrivi_file("corto.csv", "portata,range,fredda\n90000,9,29\n");
+    const struct {
+        std::vector<std::string> piu;
+        int stato;
+        const char* messaggio;
+    } casi[] = {
+        {{"--curve", "virgola.csv"},
+         1,
+         "alla riga 2: fredda: il valore \"29,5\" non è un numero "
+         "(usare il punto come separatore decimale)"},
+        {{"--curve", "corto.csv"}, 1, "non ha la colonna tbu"},
+        {{"--curve", "manca.csv"}, 1, "manca.csv"},
+        {{"--tiraggio", "laterale"}, 2, "--tiraggio"},
+        {{"--tolleranza", "120", "--m", "-0.6"}, 1, "tolleranza"},
+        {{"--limiti", "1,2"}, 2, "--limiti"},
+        {{"--curve", "corto.csv", "--m", "-0.6"}, 2, "--curve"},
+    };
+    for (const auto& c : casi) {
+        auto argomenti = base;
+        argomenti.insert(argomenti.end(), c.piu.begin(), c.piu.end());
+        const auto e = esegui(argomenti);
+        EXPECT_EQ(e.stato, c.stato) << c.piu[0] << e.errori;
+        EXPECT_NE(e.errori.find(c.messaggio), std::string::npos) << c.piu[0] << e.errori;
+    }
 }
 
 TEST_F(ComandiCollaudo, CollaudoRefusesInputsOutOfReachAndWrongUsage) {
