@@ -10,6 +10,7 @@
 #include "model/costanti.h"
 #include "model/domanda.h"
 #include "numeric/errori.h"
+#include "numeric/spline.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/errori_file.h"
 #include "piattaforma/estensione.h"
@@ -17,6 +18,7 @@
 #include "piattaforma/servizi.h"
 #include "plot/assi.h"
 #include "plot/assi_log.h"
+#include "plot/curva.h"
 #include "plot/dispositivo.h"
 #include "plot/stato_grafico.h"
 
@@ -392,7 +394,51 @@ void punto_segnato(const char* nome, double lg, double k) {
 
 } // namespace
 
+// The performance-curve method's last cross-plot: cold water at the test wet bulb and range
+// against flow, the test point T at the test flow and the predicted flow F at the test cold
+// water.
+void disegna_prestazione(const ingressi_collaudo& in, const esito_prestazione& e) {
+    inizia_diagramma("Collaudo", 1);
+    vettore_curva x, y;
+    int n = 0;
+    const double q0 = e.portate.front(), q1 = e.portate.back();
+    const spline_naturale s(e.portate, e.fredde);
+    double y_min = in.prova.fredda, y_max = in.prova.fredda;
+    for (int i = 0; i <= 40; ++i) {
+        ++n;
+        x[n] = q0 + (q1 - q0) * i / 40.0;
+        y[n] = s(x[n]);
+        y_min = std::min(y_min, y[n]);
+        y_max = std::max(y_max, y[n]);
+    }
+    const double margine = std::max(0.1, 0.1 * (y_max - y_min));
+    const double x_min = std::min({q0, e.portata_prevista, in.prova.portata_acqua}) * 0.98;
+    const double x_max = std::max({q1, e.portata_prevista, in.prova.portata_acqua}) * 1.02;
+    assi("portata", latino("acqua fredda [°C]"), 0, x_min, y_min - margine, x_max, y_max + margine);
+    curva(n, x, y, true, false, 0, 1);
+    vettore_curva px, py;
+    for (std::size_t i = 0; i < e.portate.size() && i < 900; ++i) {
+        px[static_cast<int>(i) + 1] = e.portate[i];
+        py[static_cast<int>(i) + 1] = e.fredde[i];
+    }
+    curva(static_cast<int>(std::min<std::size_t>(e.portate.size(), 900)), px, py, false, true, 1,
+          1);
+    imposta_colore(0);
+    stato_grafico.modo_mondo = true;
+    simbolo(1, in.prova.portata_acqua, in.prova.fredda);
+    scrivi_testo("T", in.prova.portata_acqua, in.prova.fredda);
+    simbolo(1, e.portata_prevista, in.prova.fredda);
+    scrivi_testo("F", e.portata_prevista, in.prova.fredda);
+    stato_grafico.modo_mondo = false;
+    scrivi_titolo(latino("collaudo (curve di prestazione): capacità ") +
+                  testo_numero(e.capacita, 0, 1) + " %  (T prova, F portata prevista)");
+}
+
 void disegna_collaudo() {
+    if (Form6->risultato && Form6->risultato->prestazione) {
+        disegna_prestazione(*Form6->ingressi_calcolati, *Form6->risultato->prestazione);
+        return;
+    }
     if (!Form6->esito) return;
     const ingressi_collaudo& in = *Form6->ingressi_calcolati;
     const esito_collaudo& e = *Form6->esito;

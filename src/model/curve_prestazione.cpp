@@ -53,11 +53,16 @@ template <class M> spline_naturale spline_di(const M& punti) {
     return spline_naturale(std::move(x), std::move(y));
 }
 
+// A value of a warning, to three decimals at most.
+testo breve(double x) {
+    return testo_breve(std::round(x * 1000) / 1000);
+}
+
 void avvisa(esito_prestazione& e, const spline_naturale& s, double x, const testo& cosa) {
     if (s.fuori_campo(x))
-        e.avvisi.push_back("avviso: " + cosa + " " + testo_breve(x) +
-                           " fuori dai punti delle curve (" + testo_breve(s.minimo()) + " - " +
-                           testo_breve(s.massimo()) + "): valore estrapolato");
+        e.avvisi.push_back("avviso: " + cosa + " " + breve(x) + " fuori dai punti delle curve (" +
+                           breve(s.minimo()) + " - " + breve(s.massimo()) +
+                           "): valore estrapolato");
 }
 
 } // namespace

@@ -222,9 +222,8 @@ TEST(CollaudoAtc, ColdWaterDeviationIsTheDesignDutyOfTheTestedTower) {
     const esito_collaudo c = valuta_collaudo(t.progetto, p, t.lg, t.m);
     ASSERT_TRUE(c.fredda_prevista);
     const punto_collaudo& d = t.progetto;
-    const esito_kavl k = kavl_chebyshev(*c.fredda_prevista,
-                                        *c.fredda_prevista + d.calda - d.fredda, d.tbu, t.lg,
-                                        d.pressione, psicrometria::atc);
+    const esito_kavl k = kavl_chebyshev(*c.fredda_prevista, *c.fredda_prevista + d.calda - d.fredda,
+                                        d.tbu, t.lg, d.pressione, psicrometria::atc);
     EXPECT_NEAR(k.kavl, c.a_prova * std::pow(t.lg, t.m), 1e-7);
     EXPECT_LT(*c.deviazione_fredda, 0.0);
     EXPECT_GT(c.capacita, 100.0);
