@@ -49,10 +49,12 @@ constexpr riga_griglia righe[] = {
 };
 
 // The cell (column, row) of the file's value i, in the order of chiavi_collaudo: six rows
-// of the design column, six of the test column, then the design L/G and m.
+// of the design column, six of the test column, the design L/G and m, then the pressure of
+// each column.
 std::pair<int, int> cella_voce(std::size_t i) {
     const int n = static_cast<int>(i);
     if (n < 12) return {1 + n / 6, riga_col_portata + n % 6};
+    if (n >= 14) return {n - 13, riga_col_pressione};
     return {1, n == 12 ? riga_col_lg : riga_col_m};
 }
 

@@ -165,7 +165,10 @@ TEST_F(FinestraCollaudo, FileReadsWithLfOrCrLfEndsAndAByteOrderMark) {
         EXPECT_EQ(g.cella(1, riga_col_lg), "1.25") << c.nome;
         EXPECT_EQ(g.cella(1, riga_col_m), "-0.55") << c.nome;
         EXPECT_FALSE(Form6->esito) << c.nome << ": the result of other inputs is dropped";
-        EXPECT_EQ(Form6->testo_file(), file_predefinito) << c.nome;
+        // An older file comes back with its pressures, blank.
+        EXPECT_EQ(Form6->testo_file(),
+                  file_predefinito + "progetto.pressione=\r\nprova.pressione=\r\n")
+            << c.nome;
     }
 }
 
@@ -348,6 +351,32 @@ TEST_F(FinestraCollaudo, PressureRowSetsEachPointsPressure) {
     Form6->StringGrid1.cella(2, riga_col_pressione) = "30";
     EXPECT_FALSE(esegui_comando([] { Form6->calcola(); }));
     EXPECT_NE(servizi.errori.back().find("pressione barometrica (prova)"), std::string::npos);
+}
+
+} // namespace
+} // namespace torre
+
+namespace torre {
+namespace {
+
+// The pressures travel with the file; an older file without them opens with them blank.
+TEST_F(FinestraCollaudo, FileKeepsThePressuresAndOlderFilesOpenWithTheSitePressure) {
+    auto& g = Form6->StringGrid1;
+    g.cella(1, riga_col_pressione) = "100.2";
+    g.cella(2, riga_col_pressione) = "98.7";
+    const std::string salvato = Form6->testo_file();
+    EXPECT_NE(salvato.find("progetto.pressione=100.2\r\nprova.pressione=98.7\r\n"),
+              std::string::npos);
+    g.cella(1, riga_col_pressione) = "";
+    g.cella(2, riga_col_pressione) = "";
+    ASSERT_TRUE(esegui_comando([&] { Form6->da_file(scrivi_file("nuovo.col", salvato)); }));
+    EXPECT_EQ(g.cella(1, riga_col_pressione), "100.2");
+    EXPECT_EQ(g.cella(2, riga_col_pressione), "98.7");
+    ASSERT_TRUE(
+        esegui_comando([&] { Form6->da_file(scrivi_file("vecchio.col", file_predefinito)); }));
+    EXPECT_EQ(g.cella(1, riga_col_pressione), "");
+    EXPECT_EQ(g.cella(2, riga_col_pressione), "");
+    EXPECT_EQ(g.cella(1, riga_col_lg), "1.25");
 }
 
 } // namespace
