@@ -45,9 +45,9 @@ const char* parte_elabora = R"(
 const char* parte_kavl = R"(
   kavl --fredda TC --calda TH --tbu TW --lg X [--formato testo|json]
       KaV/L del servizio (acqua da TH a TC, bulbo umido TW, rapporto L/G = X) con la
-      regola dei collaudi (Chebyshev, quattro punti: i nodi T, hw, ha, 1/(hw-ha)) e la
-      somma di Merkel a dieci passi del programma moltiplicata per 4.186 (campi JSON
-      kavl_chebyshev e kavl_somma).
+      regola dei collaudi (Chebyshev, quattro punti: i nodi T, hw, ha, 1/(hw-ha)) sulla
+      psicrometria del codice di collaudo, e la somma di Merkel a dieci passi del
+      programma moltiplicata per 4.186 (campi JSON kavl_chebyshev e kavl_somma).
 )";
 
 const char* parte_domanda = R"(
