@@ -6,9 +6,11 @@
 #include "app/sito.h"
 #include "app/stato.h"
 #include "database/torre.h"
+#include "model/ammissibili.h"
 #include "model/costanti.h"
 #include "model/domanda.h"
 #include "numeric/errori.h"
+#include "numeric/spline.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/errori_file.h"
 #include "piattaforma/estensione.h"
@@ -16,6 +18,7 @@
 #include "piattaforma/servizi.h"
 #include "plot/assi.h"
 #include "plot/assi_log.h"
+#include "plot/curva.h"
 #include "plot/dispositivo.h"
 #include "plot/stato_grafico.h"
 
@@ -40,30 +43,45 @@ constexpr riga_griglia righe[] = {
     {"temperatura bulbo umido [°C]", "24", "24"},
     {"temperatura bulbo secco [°C]", "30", "30"},
     {"potenza ventilatori [kW]", "75", "75"},
+    {"pressione barometrica [kPa] (vuota: sito)", "", ""},
     {"L/G di progetto", "1.3", ""},
     {"pendenza m (vuota: torre)", "", ""},
 };
 
 // The cell (column, row) of the file's value i, in the order of chiavi_collaudo: six rows
-// of the design column, six of the test column, then the design L/G and m.
+// of the design column, six of the test column, the design L/G and m, then the pressure of
+// each column.
 std::pair<int, int> cella_voce(std::size_t i) {
     const int n = static_cast<int>(i);
     if (n < 12) return {1 + n / 6, riga_col_portata + n % 6};
+    if (n >= 14) return {n - 13, riga_col_pressione};
     return {1, n == 12 ? riga_col_lg : riga_col_m};
+}
+
+bool vuota(const testo& t) {
+    return t.find_first_not_of(' ') == testo::npos;
 }
 
 double numero(const griglia& g, int colonna, int riga) {
     double v = 0;
-    if (!valore_o_zero(g.cella(colonna, riga), v))
-        throw errore_dati("valore non numerico in \"" + g.cella(0, riga) + "\" (" +
-                          g.cella(colonna, 0) + "): " + g.cella(colonna, riga));
+    const testo& t = g.cella(colonna, riga);
+    if (vuota(t)) return 0.0;
+    if (const testo p = problema_lettura(leggi_numero(t, v), t); !p.empty())
+        throw errore_dati("\"" + g.cella(0, riga) + "\" (" + g.cella(colonna, 0) + "): " + p);
     return v;
 }
 
 punto_collaudo punto(const griglia& g, int colonna) {
-    return {numero(g, colonna, riga_col_portata), numero(g, colonna, riga_col_calda),
-            numero(g, colonna, riga_col_fredda),  numero(g, colonna, riga_col_tbu),
-            numero(g, colonna, riga_col_tbs),     numero(g, colonna, riga_col_potenza)};
+    punto_collaudo p{numero(g, colonna, riga_col_portata),
+                     numero(g, colonna, riga_col_calda),
+                     numero(g, colonna, riga_col_fredda),
+                     numero(g, colonna, riga_col_tbu),
+                     numero(g, colonna, riga_col_tbs),
+                     numero(g, colonna, riga_col_potenza),
+                     dati_calcolo.pressione};
+    if (!vuota(g.cella(colonna, riga_col_pressione)))
+        p.pressione = numero(g, colonna, riga_col_pressione) * 1000.0;
+    return p;
 }
 
 void riga(const testo& t) {
@@ -77,19 +95,40 @@ void valore(const testo& etichetta, int w, int d, double x) {
 void riga_punto(const char* nome, const punto_collaudo& p) {
     riga(testo(nome) + testo_numero(p.portata_acqua, 10, 0) + testo_numero(p.calda, 8, 2) +
          testo_numero(p.fredda, 8, 2) + testo_numero(p.tbu, 8, 2) + testo_numero(p.tbs, 8, 2) +
-         testo_numero(p.potenza, 8, 1));
+         testo_numero(p.potenza, 8, 1) + testo_numero(p.pressione / 1000.0, 9, 3));
 }
 
-void rapporto(const ingressi_collaudo& in, const esito_collaudo& e) {
-    riga("COLLAUDO TERMICO (metodo della curva caratteristica)");
-    if (auto r = riga_pressione()) riga(*r);
-    riga(testo("            L[kg/h]      TH      TC     TBU     TBS    P[kW]"));
+void testa(const ingressi_collaudo& in, const risultato_collaudo& r) {
+    riga(in.metodo == metodo_collaudo::curva_caratteristica
+             ? "COLLAUDO TERMICO (metodo della curva caratteristica)"
+             : "COLLAUDO TERMICO (metodo delle curve di prestazione)");
+    if (auto p = riga_pressione()) riga(*p);
+    riga(testo("            L[kg/h]      TH      TC     TBU     TBS    P[kW]  pb[kPa]"));
     riga_punto("progetto ", in.progetto);
     riga_punto("prova    ", in.prova);
+    riga(in.tipo_tiraggio == tiraggio::indotto
+             ? "tiraggio indotto: i ventilatori muovono l'aria uscente (satura)"
+             : "tiraggio forzato: i ventilatori muovono l'aria entrante");
+    riga("scostamenti della prova dal progetto      valore      limite");
+    for (const scostamento& c : r.scostamenti)
+        riga(tronca_testo("  " + testo(c.nome) + " [" + c.unita + "]" + testo(40, ' '), 38) +
+             testo_numero(c.valore, 10, 2) +
+             (c.limite ? testo(latino("   ±")) + testo_numero(*c.limite, 0, 2) : testo("      -")));
+}
+
+void righe_aria(const aria_ventilatori& d, const aria_ventilatori& t) {
+    valore(latino("densità aria progetto[kg/m3]"), 10, 4, d.densita);
+    valore(latino("densità aria prova[kg/m3]"), 10, 4, t.densita);
+    valore("volume spec. progetto[m3/kg]", 10, 4, d.volume);
+    valore("volume spec. prova[m3/kg]", 10, 4, t.volume);
+}
+
+void rapporto_caratteristica(const ingressi_collaudo& in, const esito_collaudo& e) {
     valore("L/G di progetto", 10, 4, in.lg_progetto);
     valore(in.m_da_torre ? "pendenza m (torre in memoria)" : "pendenza m", 10, 4, in.m);
+    righe_aria(e.aria_progetto, e.aria_prova);
     valore("L/G prova a potenza progetto", 10, 4, e.lg_prova);
-    riga("KaV/L di prova (Chebyshev, 4 punti):");
+    riga("KaV/L di prova (Chebyshev, 4 punti, psicrometria ATC-105):");
     riga(latino("    T[°C]   hw[kJ/kg]   ha[kJ/kg]   1/(hw-ha)"));
     for (const nodo_chebyshev& n : e.kavl_prova.nodi)
         riga(testo_numero(n.t, 9, 3) + testo_numero(n.hw, 12, 3) + testo_numero(n.ha, 12, 3) +
@@ -100,17 +139,61 @@ void rapporto(const ingressi_collaudo& in, const esito_collaudo& e) {
     valore("KaV/L progetto a L/G progetto", 10, 4, e.kavl_progetto);
     valore(latino("L/G alla capacità"), 10, 4, e.lg_capacita);
     valore(latino("KaV/L alla capacità"), 10, 4, e.kavl_capacita);
-    riga(soddisfa_progetto(e.capacita) ? "la torre soddisfa le condizioni di progetto"
-                                       : "la torre NON soddisfa le condizioni di progetto");
-    riga(latino("capacità torre[%] =") + testo_numero(e.capacita, 7, 1));
+    if (e.fredda_prevista) {
+        valore(latino("acqua fredda a progetto[°C]"), 10, 2, *e.fredda_prevista);
+        valore("deviazione acqua fredda[K]", 10, 2, *e.deviazione_fredda);
+    } else {
+        riga("acqua fredda a progetto: la caratteristica di prova non la raggiunge");
+    }
+}
+
+void rapporto_prestazione(const ingressi_collaudo& in, const esito_prestazione& e) {
+    valore("L/G di progetto", 10, 4, in.lg_progetto);
+    righe_aria(e.aria_progetto, e.aria_prova);
+    riga("curve lette al bulbo umido e al range di prova:");
+    riga(latino("    portata   fredda[°C]"));
+    for (std::size_t i = 0; i < e.portate.size(); ++i)
+        riga(testo_numero(e.portate[i], 11, 0) + testo_numero(e.fredde[i], 13, 3));
+    valore("portata prevista", 10, 0, e.portata_prevista);
+    valore("portata corretta", 10, 0, e.portata_corretta);
+    valore(latino("acqua fredda prevista[°C]"), 10, 2, e.fredda_prevista);
+    valore("deviazione acqua fredda[K]", 10, 2, e.deviazione_fredda);
+    for (const testo& a : e.avvisi) riga(a);
+}
+
+void rapporto(const ingressi_collaudo& in, const risultato_collaudo& r) {
+    testa(in, r);
+    if (r.caratteristica) rapporto_caratteristica(in, *r.caratteristica);
+    if (r.prestazione) rapporto_prestazione(in, *r.prestazione);
+    for (const scostamento& c : r.scostamenti)
+        if (c.superato) riga(avviso_scostamento(c));
+    if (in.tolleranza > 0) valore("tolleranza contrattuale[%]", 10, 1, in.tolleranza);
+    riga(latino("capacità torre[%] =") + testo_numero(r.capacita, 7, 1));
+    riga(riga_esito(r.soddisfa));
+}
+
+risultato_collaudo valuta(const ingressi_collaudo& in) {
+    controlla_tolleranza(in.tolleranza);
+    risultato_collaudo r{};
+    r.deviazione_fredda = std::nan("");
+    if (in.metodo == metodo_collaudo::curva_caratteristica) {
+        r.caratteristica =
+            valuta_collaudo(in.progetto, in.prova, in.lg_progetto, in.m, in.tipo_tiraggio);
+        r.capacita = r.caratteristica->capacita;
+        if (r.caratteristica->deviazione_fredda)
+            r.deviazione_fredda = *r.caratteristica->deviazione_fredda;
+    } else {
+        r.prestazione =
+            valuta_prestazione(in.curve, in.progetto, in.prova, in.lg_progetto, in.tipo_tiraggio);
+        r.capacita = r.prestazione->capacita;
+        r.deviazione_fredda = r.prestazione->deviazione_fredda;
+    }
+    r.soddisfa = soddisfa_progetto(r.capacita, in.tolleranza);
+    r.scostamenti = scostamenti(in.progetto, in.prova, in.limiti);
+    return r;
 }
 
 } // namespace
-
-bool soddisfa_progetto(double capacita) {
-    double stampata = 0;
-    return valore_numerico(testo_numero(capacita, 0, 1), stampata) && stampata >= 100.0;
-}
 
 TForm6::TForm6() : finestra_base("Form6") {
     caption = "Collaudo";
@@ -138,6 +221,14 @@ TForm6::TForm6() : finestra_base("Form6") {
     StringGrid1.colonne_fisse = 1;
     StringGrid1.righe_fisse = 1;
     StringGrid1.modificabile = true;
+    // The test column has no L/G or m of its own: those cells refuse typing rather than
+    // look editable and be ignored.
+    StringGrid1.alla_modifica = [this](int c, int r, const testo& digitato) {
+        if (c == 2 && (r == riga_col_lg || r == riga_col_m))
+            throw errore_dati("\"" + StringGrid1.cella(0, r) +
+                              "\" si inserisce solo nella colonna progetto");
+        StringGrid1.cella(c, r) = digitato;
+    };
     StringGrid1.barre_scorrimento = false;
     StringGrid1.dimensiona(3, righe_collaudo);
     StringGrid1.cella(1, 0) = "progetto";
@@ -181,8 +272,15 @@ ingressi_collaudo TForm6::leggi() const {
     in.progetto = punto(StringGrid1, 1);
     in.prova = punto(StringGrid1, 2);
     in.lg_progetto = numero(StringGrid1, 1, riga_col_lg);
-    in.m_da_torre = StringGrid1.cella(1, riga_col_m).find_first_not_of(' ') == testo::npos;
-    if (!in.m_da_torre) {
+    in.metodo = metodo;
+    in.tipo_tiraggio = tipo_tiraggio;
+    in.tolleranza = tolleranza;
+    in.limiti = limiti;
+    in.curve = curve;
+    in.m_da_torre = vuota(StringGrid1.cella(1, riga_col_m));
+    if (metodo == metodo_collaudo::curve_prestazione) {
+        in.m_da_torre = false; // the curves stand for the characteristic
+    } else if (!in.m_da_torre) {
         in.m = numero(StringGrid1, 1, riga_col_m);
     } else if (torre_corrente.nome.empty()) {
         throw errore_dati("pendenza m: vuota e nessuna torre in memoria");
@@ -196,16 +294,17 @@ void TForm6::calcola() {
     const ingressi_collaudo in = leggi(); // before anything is cleared
     ingressi_calcolati.reset();
     esito.reset();
+    risultato.reset();
     RichEdit1.pulisci();
-    const esito_collaudo e =
-        valuta_collaudo(in.progetto, in.prova, in.lg_progetto, in.m, dati_calcolo.pressione);
+    const risultato_collaudo r = valuta(in);
     ingressi_calcolati = in;
-    esito = e;
-    rapporto(in, e);
+    esito = r.caratteristica;
+    risultato = r;
+    rapporto(in, r);
 }
 
 void TForm6::grafico() {
-    if (!esito) calcola();
+    if (!risultato) calcola();
     procedura_disegno = disegna_collaudo;
     Form8->visualizza();
 }
@@ -239,6 +338,7 @@ void TForm6::da_file(const std::string& percorso) {
     }
     ingressi_calcolati.reset();
     esito.reset();
+    risultato.reset();
 }
 
 void TForm6::apri() {
@@ -259,7 +359,8 @@ void curva_duty(const punto_collaudo& p, int colore, double& k_min, double& k_ma
     for (int i = 0; i < 60; ++i) {
         const double lg =
             lg_diagramma_minimo * std::pow(lg_diagramma_massimo / lg_diagramma_minimo, i / 59.0);
-        const esito_kavl e = kavl_chebyshev(p.fredda, p.calda, p.tbu, lg, dati_calcolo.pressione);
+        const esito_kavl e =
+            kavl_chebyshev(p.fredda, p.calda, p.tbu, lg, p.pressione, psicrometria::atc);
         // The curve stops at saturation, or where it leaves the window going up.
         if (!e.raggiungibile || (disegna && std::log10(e.kavl) > stato_grafico.y_max)) break;
         ++n;
@@ -295,7 +396,51 @@ void punto_segnato(const char* nome, double lg, double k) {
 
 } // namespace
 
+// The performance-curve method's last cross-plot: cold water at the test wet bulb and range
+// against flow, the test point T at the test flow and the predicted flow F at the test cold
+// water.
+void disegna_prestazione(const ingressi_collaudo& in, const esito_prestazione& e) {
+    inizia_diagramma("Collaudo", 1);
+    vettore_curva x, y;
+    int n = 0;
+    const double q0 = e.portate.front(), q1 = e.portate.back();
+    const spline_naturale s(e.portate, e.fredde);
+    double y_min = in.prova.fredda, y_max = in.prova.fredda;
+    for (int i = 0; i <= 40; ++i) {
+        ++n;
+        x[n] = q0 + (q1 - q0) * i / 40.0;
+        y[n] = s(x[n]);
+        y_min = std::min(y_min, y[n]);
+        y_max = std::max(y_max, y[n]);
+    }
+    const double margine = std::max(0.1, 0.1 * (y_max - y_min));
+    const double x_min = std::min({q0, e.portata_prevista, in.prova.portata_acqua}) * 0.98;
+    const double x_max = std::max({q1, e.portata_prevista, in.prova.portata_acqua}) * 1.02;
+    assi("portata", latino("acqua fredda [°C]"), 0, x_min, y_min - margine, x_max, y_max + margine);
+    curva(n, x, y, true, false, 0, 1);
+    vettore_curva px, py;
+    for (std::size_t i = 0; i < e.portate.size() && i < 900; ++i) {
+        px[static_cast<int>(i) + 1] = e.portate[i];
+        py[static_cast<int>(i) + 1] = e.fredde[i];
+    }
+    curva(static_cast<int>(std::min<std::size_t>(e.portate.size(), 900)), px, py, false, true, 1,
+          1);
+    imposta_colore(0);
+    stato_grafico.modo_mondo = true;
+    simbolo(1, in.prova.portata_acqua, in.prova.fredda);
+    scrivi_testo("T", in.prova.portata_acqua, in.prova.fredda);
+    simbolo(1, e.portata_prevista, in.prova.fredda);
+    scrivi_testo("F", e.portata_prevista, in.prova.fredda);
+    stato_grafico.modo_mondo = false;
+    scrivi_titolo(latino("collaudo (curve di prestazione): capacità ") +
+                  testo_numero(e.capacita, 0, 1) + " %  (T prova, F portata prevista)");
+}
+
 void disegna_collaudo() {
+    if (Form6->risultato && Form6->risultato->prestazione) {
+        disegna_prestazione(*Form6->ingressi_calcolati, *Form6->risultato->prestazione);
+        return;
+    }
     if (!Form6->esito) return;
     const ingressi_collaudo& in = *Form6->ingressi_calcolati;
     const esito_collaudo& e = *Form6->esito;

@@ -101,7 +101,7 @@ valori_collaudo leggi_testo_collaudo(std::string_view contenuto) {
 
     testo mancanti;
     int quante = 0;
-    for (std::size_t i = 0; i < voci_collaudo; ++i)
+    for (std::size_t i = 0; i < voci_obbligatorie_collaudo; ++i)
         if (riga_di[i] == 0) mancanti += testo(quante++ ? ", " : "") + chiavi_collaudo[i];
     if (quante > 0)
         throw errore_dati(latino("è incompleto: ") +

@@ -3,31 +3,93 @@
 // values as JSON), --dxf exports the diagram of "&Grafico" as the "dxf" button does.
 #include "app/acquisizione.h"
 #include "app/collaudo.h"
+#include "app/file_curve.h"
 #include "app/finestra_grafico.h"
 #include "cli/comandi.h"
 #include "cli/comune.h"
 #include "cli/documenti.h"
 #include "cli/formato.h"
 #include "cli/griglia.h"
+#include "numeric/errori.h"
+#include "numeric/testi_numerici.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/servizi.h"
 #include "plot/grafgen.h"
 
+#include <cmath>
 #include <sstream>
 #include <string>
 
 namespace torre::cli {
 namespace {
 
-// "L,TH,TC,TBU,TBS,P" into a column of the grid, as typed texts.
-void scrivi_punto(const std::string& opzione, const std::string& valori, int colonna) {
+std::vector<std::string> separa(const std::string& valori) {
     std::vector<std::string> parti;
     std::stringstream ss(valori);
     for (std::string p; std::getline(ss, p, ',');) parti.push_back(p);
-    if (parti.size() != 6)
-        throw errore_uso{opzione + ": servono sei valori L,TH,TC,TBU,TBS,P separati da virgole"};
-    for (int r = riga_col_portata; r <= riga_col_potenza; ++r)
-        Form6->StringGrid1.cella(colonna, r) = latino(parti[r - riga_col_portata]);
+    if (!valori.empty() && valori.back() == ',') parti.emplace_back();
+    return parti;
+}
+
+// "L,TH,TC,TBU,TBS,P[,PB]" into a column of the grid, as typed texts.
+void scrivi_punto(const std::string& opzione, const std::string& valori, int colonna) {
+    const std::vector<std::string> parti = separa(valori);
+    if (parti.size() != 6 && parti.size() != 7)
+        throw errore_uso{opzione + ": servono sei valori L,TH,TC,TBU,TBS,P separati da virgole, "
+                                   "e un settimo facoltativo, la pressione barometrica [kPa]"};
+    for (int r = riga_col_portata; r <= riga_col_pressione; ++r) {
+        const std::size_t i = static_cast<std::size_t>(r - riga_col_portata);
+        Form6->StringGrid1.cella(colonna, r) = i < parti.size() ? latino(parti[i]) : testo();
+    }
+}
+
+double numero_opzione(const std::string& nome, const std::string& v) {
+    double x = 0;
+    if (!valore_numerico(latino(v), x)) throw errore_uso{nome + " vuole un numero: " + v};
+    return x;
+}
+
+// --limiti tbu,range,portata,carico,potenza,pressione: an empty field leaves that limit out.
+limiti_collaudo leggi_limiti(const std::string& v) {
+    const std::vector<std::string> parti = separa(v);
+    if (parti.size() != scostamenti_collaudo)
+        throw errore_uso{"--limiti: servono sei valori tbu,range,portata,carico,potenza,"
+                         "pressione (vuoti dove non si controlla)"};
+    limiti_collaudo l;
+    for (std::size_t i = 0; i < parti.size(); ++i)
+        if (!parti[i].empty()) {
+            l[i] = numero_opzione("--limiti", parti[i]);
+            if (!(*l[i] >= 0)) throw errore_uso{"--limiti: un limite non può essere negativo"};
+        }
+    return l;
+}
+
+// The window's choices from the options; a wrong one is an errore_uso naming it.
+void imposta_scelte(const opzioni& o, servizi_headless& s) {
+    Form6->tipo_tiraggio = tiraggio::indotto;
+    if (auto t = o.valore("--tiraggio")) {
+        if (*t == "forzato")
+            Form6->tipo_tiraggio = tiraggio::forzato;
+        else if (*t != "indotto")
+            throw errore_uso{"--tiraggio: indotto o forzato, non " + *t};
+    }
+    Form6->tolleranza = 0;
+    if (auto t = o.valore("--tolleranza")) Form6->tolleranza = numero_opzione("--tolleranza", *t);
+    Form6->limiti = {};
+    if (auto l = o.valore("--limiti")) Form6->limiti = leggi_limiti(*l);
+    Form6->curve.clear();
+    Form6->metodo = metodo_collaudo::curva_caratteristica;
+    if (auto f = o.valore("--curve")) {
+        Form6->metodo = metodo_collaudo::curve_prestazione;
+        esegui_comando([&] {
+            try {
+                Form6->curve = leggi_curve_csv(leggi_contenuto(*f, 1 << 20));
+            } catch (const errore_dati& e) {
+                throw errore_dati("il file " + latino(*f) + " " + e.what());
+            }
+        });
+    }
+    (void)s;
 }
 
 documento_json punto_json(const punto_collaudo& p) {
@@ -36,42 +98,90 @@ documento_json punto_json(const punto_collaudo& p) {
             {"fredda_C", p.fredda},
             {"tbu_C", p.tbu},
             {"tbs_C", p.tbs},
-            {"potenza_kW", p.potenza}};
+            {"potenza_kW", p.potenza},
+            {"pressione_kPa", p.pressione / 1000.0}};
 }
 
+documento_json aria_json(const aria_ventilatori& a) {
+    return {{"t_C", a.t},
+            {"titolo_g_kg", a.x},
+            {"densita_kg_m3", a.densita},
+            {"volume_m3_kg", a.volume}};
+}
+
+void caratteristica_json(documento_json& d, const ingressi_collaudo& in, const esito_collaudo& e) {
+    d["m"] = in.m;
+    d["m_da_torre"] = in.m_da_torre;
+    d["lg_prova"] = e.lg_prova;
+    d["nodi_prova"] = documento_json::array();
+    for (const nodo_chebyshev& n : e.kavl_prova.nodi)
+        d["nodi_prova"].push_back(
+            {{"t_C", n.t}, {"hw_kJ_kg", n.hw}, {"ha_kJ_kg", n.ha}, {"inverso", n.inverso}});
+    d["kavl_prova"] = e.kavl_prova.kavl;
+    d["kavl_somma_prova"] = e.kavl_somma_prova;
+    d["kavl_progetto"] = e.kavl_progetto;
+    d["lg_capacita"] = e.lg_capacita;
+    d["kavl_capacita"] = e.kavl_capacita;
+    d["aria_progetto"] = aria_json(e.aria_progetto);
+    d["aria_prova"] = aria_json(e.aria_prova);
+}
+
+void prestazione_json(documento_json& d, const esito_prestazione& e) {
+    d["lg_prova"] = e.lg_prova;
+    d["portate"] = e.portate;
+    d["fredde_C"] = e.fredde;
+    d["portata_prevista"] = e.portata_prevista;
+    d["portata_corretta"] = e.portata_corretta;
+    d["fredda_prevista_C"] = e.fredda_prevista;
+    d["aria_progetto"] = aria_json(e.aria_progetto);
+    d["aria_prova"] = aria_json(e.aria_prova);
+    d["avvisi"] = documento_json::array();
+    for (const testo& a : e.avvisi) d["avvisi"].push_back(utf8(a));
+}
+
+// "esito" carries the verdict of an evaluation done ("soddisfa" or "non_raggiunge"), or
+// "errore" as for every command.
 void stampa_json_collaudo(servizi_headless& s, bool ok) {
     documento_json d;
     d["comando"] = "collaudo";
-    d["esito"] = ok ? "ok" : "errore";
+    d["esito"] = "errore";
     if (ok) {
         const ingressi_collaudo& in = *Form6->ingressi_calcolati;
-        const esito_collaudo& e = *Form6->esito;
+        const risultato_collaudo& r = *Form6->risultato;
+        const bool caratteristica = in.metodo == metodo_collaudo::curva_caratteristica;
+        d["metodo"] = caratteristica ? "curva_caratteristica" : "curve_prestazione";
+        d["tiraggio"] = in.tipo_tiraggio == tiraggio::indotto ? "indotto" : "forzato";
         d["progetto"] = punto_json(in.progetto);
         d["prova"] = punto_json(in.prova);
         d["lg_progetto"] = in.lg_progetto;
-        d["m"] = in.m;
-        d["m_da_torre"] = in.m_da_torre;
-        d["lg_prova"] = e.lg_prova;
-        d["nodi_prova"] = documento_json::array();
-        for (const nodo_chebyshev& n : e.kavl_prova.nodi)
-            d["nodi_prova"].push_back(
-                {{"t_C", n.t}, {"hw_kJ_kg", n.hw}, {"ha_kJ_kg", n.ha}, {"inverso", n.inverso}});
-        d["kavl_prova"] = e.kavl_prova.kavl;
-        d["kavl_somma_prova"] = e.kavl_somma_prova;
-        d["kavl_progetto"] = e.kavl_progetto;
-        d["lg_capacita"] = e.lg_capacita;
-        d["kavl_capacita"] = e.kavl_capacita;
-        d["capacita_percento"] = e.capacita;
-        d["soddisfa_progetto"] = soddisfa_progetto(e.capacita);
+        if (r.caratteristica) caratteristica_json(d, in, *r.caratteristica);
+        if (r.prestazione) prestazione_json(d, *r.prestazione);
+        d["scostamenti"] = documento_json::array();
+        for (const scostamento& c : r.scostamenti)
+            d["scostamenti"].push_back(
+                {{"nome", utf8(c.nome)},
+                 {"unita", c.unita},
+                 {"valore", c.valore},
+                 {"limite", c.limite ? documento_json(*c.limite) : documento_json(nullptr)},
+                 {"superato", c.superato}});
+        d["capacita_percento"] = r.capacita;
+        d["deviazione_acqua_fredda_C"] = std::isfinite(r.deviazione_fredda)
+                                             ? documento_json(r.deviazione_fredda)
+                                             : documento_json(nullptr);
+        d["tolleranza_percento"] = in.tolleranza;
+        d["soddisfa_progetto"] = r.soddisfa;
+        d["esito"] = r.soddisfa ? "soddisfa" : "non_raggiunge";
     }
     aggiungi_messaggi(d, s);
     stampa_json(d);
 }
 
 int collaudo(const std::vector<std::string>& argomenti) {
-    const opzioni o = leggi_opzioni(
-        argomenti,
-        {"--progetto", "--prova", "--lg-progetto", "--m", "--torre", "--dxf", "--formato"}, {});
+    const opzioni o =
+        leggi_opzioni(argomenti,
+                      {"--progetto", "--prova", "--lg-progetto", "--m", "--torre", "--dxf",
+                       "--formato", "--tiraggio", "--tolleranza", "--curve", "--limiti"},
+                      {});
     if (!o.posizionali.empty()) throw errore_uso{"argomento inatteso: " + o.posizionali[0]};
     const formato f = leggi_formato(o);
     if (f == formato::csv || f == formato::csv_it)
@@ -79,13 +189,17 @@ int collaudo(const std::vector<std::string>& argomenti) {
     for (const char* n : {"--progetto", "--prova", "--lg-progetto"})
         if (!o.ha(n)) throw errore_uso{std::string("manca ") + n};
     if (o.ha("--m") && o.ha("--torre")) throw errore_uso{"--m e --torre si escludono"};
+    if (o.ha("--curve") && (o.ha("--m") || o.ha("--torre")))
+        throw errore_uso{"--curve (metodo delle curve di prestazione) non usa --m né --torre"};
     servizi_headless& s = avvia_headless();
     imposta_pressione(o);
     std::string file;
     // Without --m the slope is the tower's: the default one or the one named.
-    bool ok = prepara(s, o, file) || o.ha("--m");
+    bool ok = prepara(s, o, file) || o.ha("--m") || o.ha("--curve");
     const auto messaggi = s.messaggi.size();
     esegui_comando([] { Form6->inizia(); });
+    imposta_scelte(o, s);
+    if (o.ha("--curve") && Form6->curve.empty()) ok = false;
     scrivi_punto("--progetto", *o.valore("--progetto"), 1);
     scrivi_punto("--prova", *o.valore("--prova"), 2);
     Form6->StringGrid1.cella(1, riga_col_lg) = latino(*o.valore("--lg-progetto"));
@@ -100,7 +214,7 @@ int collaudo(const std::vector<std::string>& argomenti) {
         }
     }
     if (f == formato::json)
-        stampa_json_collaudo(s, ok && Form6->esito.has_value());
+        stampa_json_collaudo(s, ok && Form6->risultato.has_value());
     else
         stampa_area(Form6->RichEdit1);
     return ok ? esito_ok : esito_errore;

@@ -45,7 +45,8 @@ int kavl(const std::vector<std::string>& argomenti) {
     const double tw = numero_opzione(o, "--tbu"), lg = numero_opzione(o, "--lg");
     try {
         controlla_duty(tc, th, tw, lg);
-        const esito_kavl e = kavl_chebyshev(tc, th, tw, lg, dati_calcolo.pressione);
+        const esito_kavl e =
+            kavl_chebyshev(tc, th, tw, lg, dati_calcolo.pressione, psicrometria::atc);
         if (!e.raggiungibile)
             throw errore_dati("duty fuori portata: l'aria raggiunge la saturazione (hw - ha <= 0)");
         const double somma = kavl_somma(tc, th, tw, lg, dati_calcolo.pressione);

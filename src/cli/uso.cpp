@@ -45,9 +45,9 @@ const char* parte_elabora = R"(
 const char* parte_kavl = R"(
   kavl --fredda TC --calda TH --tbu TW --lg X [--formato testo|json]
       KaV/L del servizio (acqua da TH a TC, bulbo umido TW, rapporto L/G = X) con la
-      regola dei collaudi (Chebyshev, quattro punti: i nodi T, hw, ha, 1/(hw-ha)) e la
-      somma di Merkel a dieci passi del programma moltiplicata per 4.186 (campi JSON
-      kavl_chebyshev e kavl_somma).
+      regola dei collaudi (Chebyshev, quattro punti: i nodi T, hw, ha, 1/(hw-ha)) sulla
+      psicrometria del codice di collaudo, e la somma di Merkel a dieci passi del
+      programma moltiplicata per 4.186 (campi JSON kavl_chebyshev e kavl_somma).
 )";
 
 const char* parte_domanda = R"(
@@ -60,13 +60,28 @@ const char* parte_domanda = R"(
 )";
 
 const char* parte_collaudo = R"(
-  collaudo --progetto L,TH,TC,TBU,TBS,P --prova L,TH,TC,TBU,TBS,P --lg-progetto X
-           [--m M | --torre FILE] [--dxf FILE] [--formato testo|json]
-      La finestra "Collaudo" (metodo della curva caratteristica): portata acqua [kg/h],
-      acqua calda e fredda, bulbo umido e secco [°C], potenza ventilatori [kW] del punto
-      di progetto e del punto di prova; la pendenza m data o quella della torre
-      (predefinita o --torre). Stampa il rapporto, che termina con "capacità torre[%] ="
-      (campo JSON capacita_percento); --dxf FILE esporta il diagramma.
+  collaudo --progetto L,TH,TC,TBU,TBS,P[,PB] --prova L,TH,TC,TBU,TBS,P[,PB] --lg-progetto X
+           [--m M | --torre FILE | --curve FILE.csv] [--tiraggio indotto|forzato]
+           [--tolleranza P] [--limiti TBU,RANGE,PORTATA,CARICO,POTENZA,PRESSIONE]
+           [--dxf FILE] [--formato testo|json]
+      La finestra "Collaudo": portata acqua [kg/h], acqua calda e fredda, bulbo umido e
+      secco [°C], potenza ventilatori [kW] e, facoltativa, pressione barometrica [kPa]
+      (predefinita quella del sito) del punto di progetto e del punto di prova.
+      Psicrometria del codice di collaudo (Hyland-Wexler con fattore di aumento); L/G di
+      prova con i fattori di densità e volume dell'aria mossa dai ventilatori: uscente
+      per tiraggio indotto (predefinito), entrante per tiraggio forzato.
+      Metodo della curva caratteristica: la pendenza m data o quella della torre
+      (predefinita o --torre). Metodo delle curve di prestazione: --curve FILE.csv con
+      intestazione portata,range,tbu,fredda (un punto per riga, portate nell'unità di
+      quelle di progetto e prova; almeno tre portate, tre range per portata, tre bulbi
+      umidi per range), lette con spline cubiche naturali.
+      Gli scostamenti della prova dal progetto sono confrontati con --limiti (bulbo
+      umido in K, gli altri in %; vuoto: non controllato): ogni limite superato dà
+      una riga "avviso:". Il rapporto termina con "capacità torre[%] =" e la riga
+      "esito:", che confronta la capacità stampata con 100 - tolleranza (--tolleranza,
+      predefinita 0). JSON: metodo, capacita_percento, portata_corretta e
+      portata_prevista (curve), deviazione_acqua_fredda_C, esito (soddisfa,
+      non_raggiunge o errore). --dxf FILE esporta il diagramma.
 
 )";
 

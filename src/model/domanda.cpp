@@ -13,7 +13,9 @@ constexpr int passi_ricerca = 200; // log-spaced samples that bracket a crossing
 double kavl_integrale(double fredda, double calda, double tbu, double lg, double pressione,
                       integrale i) {
     if (i == integrale::somma_dieci_passi) return kavl_somma(fredda, calda, tbu, lg, pressione);
-    return kavl_chebyshev(fredda, calda, tbu, lg, pressione).kavl;
+    const psicrometria s =
+        i == integrale::chebyshev_atc ? psicrometria::atc : psicrometria::programma;
+    return kavl_chebyshev(fredda, calda, tbu, lg, pressione, s).kavl;
 }
 
 // Demand minus characteristic, in logarithms; a duty out of reach demands more than any.
@@ -32,7 +34,15 @@ double lg_logaritmico(int i, int n) {
 } // namespace
 
 const char* nome_integrale(integrale i) {
-    return i == integrale::chebyshev ? "Chebyshev 4 punti" : "somma di Merkel 10 passi x 4.186";
+    switch (i) {
+    case integrale::chebyshev:
+        return "Chebyshev 4 punti";
+    case integrale::chebyshev_atc:
+        return "Chebyshev 4 punti, psicrometria ATC-105";
+    case integrale::somma_dieci_passi:
+        break;
+    }
+    return "somma di Merkel 10 passi x 4.186";
 }
 
 double kavl_domanda(double tbu, double range, double approccio, double lg, double pressione,

@@ -19,7 +19,9 @@ struct punto_domanda {
 // four points, model/kavl.h) or the program's own ten-step sum times 4.186, the one the
 // rating and the fitted characteristic are made of, so that a crossing with the tower's
 // line falls where the rating puts the duty.
-enum class integrale { chebyshev, somma_dieci_passi };
+// chebyshev_atc is Chebyshev's rule on the acceptance code's psychrometrics
+// (model/psicro_atc.h), the curves of the acceptance test.
+enum class integrale { chebyshev, somma_dieci_passi, chebyshev_atc };
 
 // The name a report or a diagram gives the integral it shows.
 const char* nome_integrale(integrale i);

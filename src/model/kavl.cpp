@@ -22,17 +22,19 @@ std::string di(const char* cosa) {
 
 } // namespace
 
-esito_kavl kavl_chebyshev(double fredda, double calda, double tbu, double lg, double pressione) {
+esito_kavl kavl_chebyshev(double fredda, double calda, double tbu, double lg, double pressione,
+                          psicrometria s) {
     esito_kavl e{};
     e.raggiungibile = true;
     const double range = calda - fredda;
-    const double h_in = entalpia_satura(tbu, pressione); // air enters saturated at the wet bulb
+    const double cp = calore_specifico_di(s);
+    const double h_in = entalpia_satura_di(s, tbu, pressione); // enters saturated at the wet bulb
     double somma = 0.0;
     for (std::size_t i = 0; i < frazioni.size(); ++i) {
         nodo_chebyshev& n = e.nodi[i];
         n.t = fredda + frazioni[i] * range;
-        n.hw = entalpia_satura(n.t, pressione);
-        n.ha = h_in + calore_specifico_acqua * lg * (n.t - fredda);
+        n.hw = entalpia_satura_di(s, n.t, pressione);
+        n.ha = h_in + cp * lg * (n.t - fredda);
         const double forza = n.hw - n.ha; // enthalpy driving force
         if (forza <= 0.0) {
             e.raggiungibile = false;
@@ -42,8 +44,8 @@ esito_kavl kavl_chebyshev(double fredda, double calda, double tbu, double lg, do
         somma += n.inverso;
     }
     // The nodes may miss where the air line touches saturation between them.
-    e.raggiungibile = e.raggiungibile && aria_insatura(fredda, calda, tbu, lg, pressione);
-    e.kavl = e.raggiungibile ? calore_specifico_acqua * range / 4.0 * somma : 0.0;
+    e.raggiungibile = e.raggiungibile && aria_insatura(fredda, calda, tbu, lg, pressione, s);
+    e.kavl = e.raggiungibile ? cp * range / 4.0 * somma : 0.0;
     return e;
 }
 

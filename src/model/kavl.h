@@ -3,7 +3,7 @@
 // Chebyshev's four points, with the specific heat of water in it. The program's own NTU (the
 // ten-step sum and the fitted characteristic) leaves the specific heat out, so on this scale
 // it is 4.186 times larger. Plain functions over plain values, safe from several threads.
-#include "model/psicro.h"
+#include "model/psicro_atc.h"
 
 #include <array>
 
@@ -17,13 +17,15 @@ struct nodo_chebyshev {
 
 struct esito_kavl {
     std::array<nodo_chebyshev, 4> nodi;
-    double kavl;        // 4.186 × range / 4 × sum of the terms; 0 when out of reach
+    double kavl;        // cp × range / 4 × sum of the terms; 0 when out of reach
     bool raggiungibile; // hw - ha positive on the whole way (model/saturazione.h)
 };
 
-// Water cooled from calda to fredda with L/G = lg against air entering saturated at tbu.
+// Water cooled from calda to fredda with L/G = lg against air entering saturated at tbu, on
+// the psychrometrics chosen (the acceptance code's with its specific heat of water, 4.1868).
 esito_kavl kavl_chebyshev(double fredda, double calda, double tbu, double lg,
-                          double pressione = pressione_atmosferica);
+                          double pressione = pressione_atmosferica,
+                          psicrometria s = psicrometria::programma);
 
 // The program's ten-step Merkel sum of the same duty times 4.186; 0 when out of reach
 // anywhere on the way.

@@ -7,11 +7,23 @@
 
 namespace torre {
 
-double forza_minima(double fredda, double calda, double tbu, double lg, double pressione) {
-    const double h_in = entalpia_satura(tbu, pressione);
+double calore_specifico_di(psicrometria s) {
+    return s == psicrometria::atc ? calore_specifico_atc : calore_specifico_acqua;
+}
+
+double forza_minima(double fredda, double calda, double tbu, double lg, double pressione,
+                    psicrometria s) {
+    const double h_in = entalpia_satura_di(s, tbu, pressione);
+    const double cp = calore_specifico_di(s);
     const auto forza = [&](double t) {
-        return entalpia_satura(t, pressione) - (h_in + calore_specifico_acqua * lg * (t - fredda));
+        return entalpia_satura_di(s, t, pressione) - (h_in + cp * lg * (t - fredda));
     };
+    // A convex gap rising from the cold end, or still falling at the hot end, has its
+    // minimum there: no search. The slopes are central differences, with a margin well above
+    // their error.
+    const auto pendenza = [&](double t) { return (forza(t + 1e-4) - forza(t - 1e-4)) / 2e-4; };
+    if (pendenza(fredda) > 1e-3) return forza(fredda);
+    if (pendenza(calda) < -1e-3) return forza(calda);
     // Golden section on the convex gap; the ends count too, where the minimum often lies.
     const double phi = (std::sqrt(5.0) - 1.0) / 2.0;
     double a = fredda, b = calda;
@@ -35,8 +47,9 @@ double forza_minima(double fredda, double calda, double tbu, double lg, double p
     return std::min({f1, f2, forza(fredda), forza(calda)});
 }
 
-bool aria_insatura(double fredda, double calda, double tbu, double lg, double pressione) {
-    return forza_minima(fredda, calda, tbu, lg, pressione) > 0.0;
+bool aria_insatura(double fredda, double calda, double tbu, double lg, double pressione,
+                   psicrometria s) {
+    return forza_minima(fredda, calda, tbu, lg, pressione, s) > 0.0;
 }
 
 } // namespace torre

@@ -3,6 +3,7 @@
 #include "app/curve_domanda.h"
 #include "app/finestra_grafico.h"
 #include "app/ingressi.h"
+#include "app/stato.h"
 #include "database/torre.h"
 #include "model/collaudo.h"
 #include "model/costanti.h"
@@ -46,8 +47,8 @@ TEST_F(FinestraCollaudo, ReportEndsWithTheCapabilityOfThePhysics) {
     punto_collaudo prova = progetto;
     prova.fredda = 28.6;
     const double attesa = valuta_collaudo(progetto, prova, 1.3, -0.6).capacita;
-    EXPECT_EQ(righe.back(), latino("capacità torre[%] =") + testo_numero(attesa, 7, 1));
-    EXPECT_EQ(righe[righe.size() - 2], "la torre soddisfa le condizioni di progetto");
+    EXPECT_EQ(righe[righe.size() - 2], latino("capacità torre[%] =") + testo_numero(attesa, 7, 1));
+    EXPECT_EQ(righe.back(), "esito: la torre soddisfa le condizioni di progetto");
     EXPECT_TRUE(Form6->ingressi_calcolati->m_da_torre);
     // The four nodes as the hand calculation lays them out.
     const auto nodo = std::find(righe.begin(), righe.end(),
@@ -164,7 +165,10 @@ TEST_F(FinestraCollaudo, FileReadsWithLfOrCrLfEndsAndAByteOrderMark) {
         EXPECT_EQ(g.cella(1, riga_col_lg), "1.25") << c.nome;
         EXPECT_EQ(g.cella(1, riga_col_m), "-0.55") << c.nome;
         EXPECT_FALSE(Form6->esito) << c.nome << ": the result of other inputs is dropped";
-        EXPECT_EQ(Form6->testo_file(), file_predefinito) << c.nome;
+        // An older file comes back with its pressures, blank.
+        EXPECT_EQ(Form6->testo_file(),
+                  file_predefinito + "progetto.pressione=\r\nprova.pressione=\r\n")
+            << c.nome;
     }
 }
 
@@ -228,21 +232,28 @@ TEST_F(FinestraCollaudo, ACellWithALineBreakIsNotSaved) {
 // and meets it, whatever the last digits of the solver.
 TEST_F(FinestraCollaudo, VerdictFollowsThePrintedCapability) {
     const struct {
-        double capacita;
+        double capacita, tolleranza;
         bool soddisfa;
     } casi[] = {
-        {100.0, true},  {std::nextafter(100.0, 0.0), true},
-        {99.96, true},  // prints 100.0
-        {99.95, true},  // just above 99.95 as a double: prints 100.0
-        {99.94, false}, // prints 99.9
-        {99.9, false},  {100.04, true},
-        {0.0, false},
+        {100.0, 0, true},
+        {std::nextafter(100.0, 0.0), 0, true},
+        {99.96, 0, true},  // prints 100.0
+        {99.95, 0, true},  // just above 99.95 as a double: prints 100.0
+        {99.94, 0, false}, // prints 99.9
+        {99.9, 0, false},
+        {100.04, 0, true},
+        {0.0, 0, false},
+        // A contract tolerance lowers the bar by as much, on the printed figure too.
+        {98.0, 2, true},
+        {97.96, 2, true},
+        {97.94, 2, false},
+        {95.0, 4.9, false},
     };
     for (const auto& c : casi) {
-        EXPECT_EQ(soddisfa_progetto(c.capacita), c.soddisfa) << c.capacita;
+        EXPECT_EQ(soddisfa_progetto(c.capacita, c.tolleranza), c.soddisfa) << c.capacita;
         double stampata = 0;
         ASSERT_TRUE(valore_numerico(testo_numero(c.capacita, 0, 1), stampata));
-        EXPECT_EQ(stampata >= 100.0, c.soddisfa) << c.capacita;
+        EXPECT_EQ(stampata >= 100.0 - c.tolleranza, c.soddisfa) << c.capacita;
     }
 
     for (int r = riga_col_portata; r <= riga_col_potenza; ++r)
@@ -250,8 +261,8 @@ TEST_F(FinestraCollaudo, VerdictFollowsThePrintedCapability) {
     ASSERT_TRUE(esegui_comando([] { Form6->calcola(); }));
     const auto& righe = Form6->RichEdit1.righe();
     ASSERT_GE(righe.size(), 2u);
-    EXPECT_EQ(righe.back(), latino("capacità torre[%] =  100.0"));
-    EXPECT_EQ(righe[righe.size() - 2], "la torre soddisfa le condizioni di progetto");
+    EXPECT_EQ(righe[righe.size() - 2], latino("capacità torre[%] =  100.0"));
+    EXPECT_EQ(righe.back(), "esito: la torre soddisfa le condizioni di progetto");
 }
 
 TEST_F(FinestraCollaudo, DiagramMarksTheDesignTestAndCapabilityPoints) {
@@ -295,6 +306,77 @@ TEST_F(FinestraCollaudo, DemandDiagramCrossingsLieOnTheTowerLine) {
     const auto t = testi_schermo();
     EXPECT_NE(std::find(t.begin(), t.end(), latino(" 2°C")), t.end());
     EXPECT_NE(std::find(t.begin(), t.end(), latino(" 12°C")), t.end());
+}
+
+} // namespace
+} // namespace torre
+
+namespace torre {
+namespace {
+
+// The test column has no L/G or slope of its own: typing there is refused with a message
+// and the cell keeps what it held; other cells take what is typed.
+TEST_F(FinestraCollaudo, TestColumnLgAndSlopeCellsRefuseTyping) {
+    auto& g = Form6->StringGrid1;
+    for (int r : {riga_col_lg, riga_col_m}) {
+        const testo prima = g.cella(2, r);
+        EXPECT_FALSE(esegui_comando([&] { g.alla_modifica(2, r, "1.7"); }));
+        EXPECT_EQ(g.cella(2, r), prima);
+        ASSERT_FALSE(servizi.errori.empty());
+        EXPECT_NE(servizi.errori.back().find("solo nella colonna progetto"), std::string::npos);
+    }
+    EXPECT_TRUE(esegui_comando([&] { g.alla_modifica(2, riga_col_tbs, "31"); }));
+    EXPECT_EQ(g.cella(2, riga_col_tbs), "31");
+    EXPECT_TRUE(esegui_comando([&] { g.alla_modifica(1, riga_col_m, "-0.6"); }));
+    EXPECT_EQ(g.cella(1, riga_col_m), "-0.6");
+}
+
+// A decimal comma gets the main grid's hint, naming the row and the column.
+TEST_F(FinestraCollaudo, DecimalCommaGetsTheHintOfTheMainGrid) {
+    Form6->StringGrid1.cella(2, riga_col_fredda) = "28,6";
+    EXPECT_FALSE(esegui_comando([] { Form6->calcola(); }));
+    ASSERT_FALSE(servizi.errori.empty());
+    const std::string& m = servizi.errori.back();
+    EXPECT_NE(m.find("usare il punto come separatore decimale"), std::string::npos) << m;
+    EXPECT_NE(m.find("acqua fredda"), std::string::npos) << m;
+    EXPECT_NE(m.find("(prova)"), std::string::npos) << m;
+}
+
+// A pressure typed for the test point reaches the physics; blank is the site's.
+TEST_F(FinestraCollaudo, PressureRowSetsEachPointsPressure) {
+    Form6->StringGrid1.cella(2, riga_col_pressione) = "97.5";
+    ASSERT_TRUE(esegui_comando([] { Form6->calcola(); }));
+    EXPECT_EQ(Form6->ingressi_calcolati->prova.pressione, 97500);
+    EXPECT_EQ(Form6->ingressi_calcolati->progetto.pressione, dati_calcolo.pressione);
+    Form6->StringGrid1.cella(2, riga_col_pressione) = "30";
+    EXPECT_FALSE(esegui_comando([] { Form6->calcola(); }));
+    EXPECT_NE(servizi.errori.back().find("pressione barometrica (prova)"), std::string::npos);
+}
+
+} // namespace
+} // namespace torre
+
+namespace torre {
+namespace {
+
+// The pressures travel with the file; an older file without them opens with them blank.
+TEST_F(FinestraCollaudo, FileKeepsThePressuresAndOlderFilesOpenWithTheSitePressure) {
+    auto& g = Form6->StringGrid1;
+    g.cella(1, riga_col_pressione) = "100.2";
+    g.cella(2, riga_col_pressione) = "98.7";
+    const std::string salvato = Form6->testo_file();
+    EXPECT_NE(salvato.find("progetto.pressione=100.2\r\nprova.pressione=98.7\r\n"),
+              std::string::npos);
+    g.cella(1, riga_col_pressione) = "";
+    g.cella(2, riga_col_pressione) = "";
+    ASSERT_TRUE(esegui_comando([&] { Form6->da_file(scrivi_file("nuovo.col", salvato)); }));
+    EXPECT_EQ(g.cella(1, riga_col_pressione), "100.2");
+    EXPECT_EQ(g.cella(2, riga_col_pressione), "98.7");
+    ASSERT_TRUE(
+        esegui_comando([&] { Form6->da_file(scrivi_file("vecchio.col", file_predefinito)); }));
+    EXPECT_EQ(g.cella(1, riga_col_pressione), "");
+    EXPECT_EQ(g.cella(2, riga_col_pressione), "");
+    EXPECT_EQ(g.cella(1, riga_col_lg), "1.25");
 }
 
 } // namespace

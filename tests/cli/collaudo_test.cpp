@@ -1,4 +1,5 @@
 #include "model/collaudo.h"
+#include "model/curve_prestazione.h"
 #include "model/domanda.h"
 #include "model/kavl.h"
 #include "numeric/testi_numerici.h"
@@ -34,10 +35,12 @@ class ComandiCollaudo : public prova::comando_cli {
 TEST_F(ComandiCollaudo, KavlGivesBothSumsOfThePhysics) {
     const json d = documento({"kavl", "--fredda", "26.67", "--calda", "32.226", "--tbu", "21.11",
                               "--lg", "1.2", "--formato", "json"});
-    EXPECT_DOUBLE_EQ(d["kavl_chebyshev"].get<double>(),
-                     kavl_chebyshev(26.67, 32.226, 21.11, 1.2).kavl);
+    EXPECT_DOUBLE_EQ(
+        d["kavl_chebyshev"].get<double>(),
+        kavl_chebyshev(26.67, 32.226, 21.11, 1.2, pressione_atmosferica, psicrometria::atc).kavl);
     EXPECT_DOUBLE_EQ(d["kavl_somma"].get<double>(), kavl_somma(26.67, 32.226, 21.11, 1.2));
-    EXPECT_NEAR(d["kavl_chebyshev"].get<double>(), 1.0533, 1.0533 * 0.015);
+    // Baker & Shryock's table value for this duty, met closely on the code's psychrometrics.
+    EXPECT_NEAR(d["kavl_chebyshev"].get<double>(), 1.0533, 1.0533 * 0.002);
     ASSERT_EQ(d["nodi"].size(), 4u);
     const auto fuori =
         esegui({"kavl", "--fredda", "21", "--calda", "30", "--tbu", "21", "--lg", "1"});
@@ -58,7 +61,7 @@ TEST_F(ComandiCollaudo, SitePressureReachesEveryAcceptanceCommand) {
     const json mare = documento(con(duty, {"--formato", "json"}));
     const json sito = documento(con(duty, {"--formato", "json", "--pressione", "95.461"}));
     EXPECT_DOUBLE_EQ(sito["kavl_chebyshev"].get<double>(),
-                     kavl_chebyshev(26.67, 32.226, 21.11, 1.2, 95461).kavl);
+                     kavl_chebyshev(26.67, 32.226, 21.11, 1.2, 95461, psicrometria::atc).kavl);
     const double rapporto =
         sito["kavl_chebyshev"].get<double>() / mare["kavl_chebyshev"].get<double>();
     EXPECT_GT(rapporto, 0.91);
@@ -84,10 +87,18 @@ TEST_F(ComandiCollaudo, CollaudoReportsWhatTheWindowComputes) {
     const punto_collaudo progetto{100000, 38, 29, 24, 30, 75};
     const punto_collaudo prova{90000, 37, 28.4, 23.5, 29, 80};
     const double c = valuta_collaudo(progetto, prova, 1.3, -0.6).capacita;
-    EXPECT_EQ(e.uscita.back(), "capacità torre[%] =" + utf8(testo_numero(c, 7, 1)));
+    ASSERT_GE(e.uscita.size(), 2u);
+    EXPECT_EQ(e.uscita[e.uscita.size() - 2], "capacità torre[%] =" + utf8(testo_numero(c, 7, 1)));
+    EXPECT_EQ(e.uscita.back(), "esito: la torre non raggiunge la capacità richiesta");
     argomenti.insert(argomenti.end(), {"--formato", "json"});
     const json d = documento(argomenti);
     EXPECT_DOUBLE_EQ(d["capacita_percento"].get<double>(), c);
+    EXPECT_EQ(d["metodo"], "curva_caratteristica");
+    EXPECT_EQ(d["esito"], "non_raggiunge");
+    // A contract tolerance wide enough turns the verdict.
+    auto tollerante = argomenti;
+    tollerante.insert(tollerante.end(), {"--tolleranza", "12"});
+    EXPECT_EQ(documento(tollerante)["esito"], "soddisfa");
     // Without --m the slope is the tower's.
     auto con_torre = base;
     con_torre.insert(con_torre.end(), {"--torre", "a.tor", "--formato", "json"});
@@ -107,11 +118,109 @@ TEST_F(ComandiCollaudo, ATestEqualToTheDesignMeetsItInTextAndJson) {
     const auto e = esegui(uguale);
     ASSERT_EQ(e.stato, 0) << e.errori;
     ASSERT_GE(e.uscita.size(), 2u);
-    EXPECT_EQ(e.uscita.back(), "capacità torre[%] =  100.0");
-    EXPECT_EQ(e.uscita[e.uscita.size() - 2], "la torre soddisfa le condizioni di progetto");
+    EXPECT_EQ(e.uscita[e.uscita.size() - 2], "capacità torre[%] =  100.0");
+    EXPECT_EQ(e.uscita.back(), "esito: la torre soddisfa le condizioni di progetto");
     auto argomenti = uguale;
     argomenti.insert(argomenti.end(), {"--formato", "json"});
     EXPECT_TRUE(documento(argomenti)["soddisfa_progetto"].get<bool>());
+}
+
+// A manufacturer's table: cold water rising with flow, range and wet bulb, smoothly.
+std::vector<punto_prestazione> curve_esempio() {
+    std::vector<punto_prestazione> c;
+    for (double q : {90000.0, 100000.0, 110000.0})
+        for (double r : {7.2, 9.0, 10.8})
+            for (double b : {18.0, 21.0, 24.0, 27.0})
+                c.push_back({q, r, b,
+                             b + 5 + 0.45 * (r - 9) + 0.00004 * (q - 100000) - 0.08 * (b - 24) +
+                                 0.004 * (b - 24) * (b - 24)});
+    return c;
+}
+
+std::string csv_di(const std::vector<punto_prestazione>& c) {
+    std::string t = "tbu;fredda;portata;range\n"; // any order, either separator
+    for (const auto& p : c)
+        t += testo_breve(p.tbu) + ";" + testo_breve(p.fredda) + ";" + testo_breve(p.portata) + ";" +
+             testo_breve(p.range) + "\n";
+    return t;
+}
+
+TEST_F(ComandiCollaudo, PerformanceCurvesGiveThePhysicsCapabilityFlowsAndVerdict) {
+    const auto curve = curve_esempio();
+    scrivi_file("curve.csv", csv_di(curve));
+    const std::vector<std::string> argomenti = {"collaudo",
+                                                "--curve",
+                                                "curve.csv",
+                                                "--progetto",
+                                                "100000,38,29,24,30,75,100",
+                                                "--prova",
+                                                "96000,36.5,28.1,22.6,27,78,98.5",
+                                                "--lg-progetto",
+                                                "1.3"};
+    const auto e = esegui(argomenti);
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(e.uscita.front(), "COLLAUDO TERMICO (metodo delle curve di prestazione)");
+    const punto_collaudo progetto{100000, 38, 29, 24, 30, 75, 100000};
+    const punto_collaudo prova{96000, 36.5, 28.1, 22.6, 27, 78, 98500};
+    const esito_prestazione r = valuta_prestazione(curve, progetto, prova, 1.3);
+    EXPECT_EQ(e.uscita[e.uscita.size() - 2],
+              "capacità torre[%] =" + utf8(testo_numero(r.capacita, 7, 1)));
+    auto j = argomenti;
+    j.insert(j.end(), {"--formato", "json"});
+    const json d = documento(j);
+    EXPECT_EQ(d["metodo"], "curve_prestazione");
+    EXPECT_DOUBLE_EQ(d["capacita_percento"].get<double>(), r.capacita);
+    EXPECT_DOUBLE_EQ(d["portata_prevista"].get<double>(), r.portata_prevista);
+    EXPECT_DOUBLE_EQ(d["portata_corretta"].get<double>(), r.portata_corretta);
+    EXPECT_DOUBLE_EQ(d["deviazione_acqua_fredda_C"].get<double>(), r.deviazione_fredda);
+    EXPECT_EQ(d["esito"], r.capacita >= 99.95 ? "soddisfa" : "non_raggiunge");
+    EXPECT_DOUBLE_EQ(d["prova"]["pressione_kPa"].get<double>(), 98.5);
+    // Forced draft takes the entering air: another density, another adjusted flow.
+    j.insert(j.end(), {"--tiraggio", "forzato"});
+    EXPECT_NE(documento(j)["portata_corretta"].get<double>(), r.portata_corretta);
+}
+
+TEST_F(ComandiCollaudo, LimitsExceededAreWarnedByName) {
+    auto argomenti = base;
+    argomenti.insert(argomenti.end(), {"--m", "-0.6", "--limiti", "0.4,,,,5,"});
+    const auto e = esegui(argomenti);
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    int avvisi = 0;
+    for (const auto& r : e.uscita) avvisi += r.rfind("avviso: scostamento di ", 0) == 0;
+    EXPECT_EQ(avvisi, 2); // wet bulb 0.5 K, fan power 6.7 %
+    auto j = argomenti;
+    j.insert(j.end(), {"--formato", "json"});
+    const json d = documento(j);
+    EXPECT_TRUE(d["scostamenti"][0]["superato"].get<bool>());
+    EXPECT_TRUE(d["scostamenti"][1]["limite"].is_null());
+}
+
+TEST_F(ComandiCollaudo, BadCurvesFilesAndChoicesAreRefusedByName) {
+    scrivi_file("virgola.csv", "portata;range;tbu;fredda\n90000;9;24;29,5\n");
+    scrivi_file("corto.csv", "portata,range,fredda\n90000,9,29\n");
+    const struct {
+        std::vector<std::string> piu;
+        int stato;
+        const char* messaggio;
+    } casi[] = {
+        {{"--curve", "virgola.csv"},
+         1,
+         "alla riga 2: fredda: il valore \"29,5\" non è un numero "
+         "(usare il punto come separatore decimale)"},
+        {{"--curve", "corto.csv"}, 1, "non ha la colonna tbu"},
+        {{"--curve", "manca.csv"}, 1, "manca.csv"},
+        {{"--tiraggio", "laterale"}, 2, "--tiraggio"},
+        {{"--tolleranza", "120", "--m", "-0.6"}, 1, "tolleranza"},
+        {{"--limiti", "1,2"}, 2, "--limiti"},
+        {{"--curve", "corto.csv", "--m", "-0.6"}, 2, "--curve"},
+    };
+    for (const auto& c : casi) {
+        auto argomenti = base;
+        argomenti.insert(argomenti.end(), c.piu.begin(), c.piu.end());
+        const auto e = esegui(argomenti);
+        EXPECT_EQ(e.stato, c.stato) << c.piu[0] << e.errori;
+        EXPECT_NE(e.errori.find(c.messaggio), std::string::npos) << c.piu[0] << e.errori;
+    }
 }
 
 TEST_F(ComandiCollaudo, CollaudoRefusesInputsOutOfReachAndWrongUsage) {

@@ -136,7 +136,30 @@ TEST_F(Collaudo, TestLgFollowsWaterFlowAndTheCubeRootOfPower) {
     prova.portata_acqua = 90000;
     prova.potenza = 75 * 1.331; // air flow 1.1 times the design
     prova.calda = 37;
-    EXPECT_NEAR(valuta_collaudo(progetto, prova, lg, m).lg_prova, lg * 0.9 / 1.1, 1e-12);
+    // Forced draft with the same entering air: density and volume ratios are one.
+    EXPECT_NEAR(valuta_collaudo(progetto, prova, lg, m, tiraggio::forzato).lg_prova, lg * 0.9 / 1.1,
+                1e-12);
+}
+
+// Induced draft: the test's leaving air is the one at the L/G it gives (the fixed point the
+// iteration looks for), and the code's equation holds with the densities and volumes reported.
+TEST_F(Collaudo, InducedDraftTestLgIsTheFixedPointOfTheLeavingAir) {
+    prova.portata_acqua = 93000;
+    prova.calda = 36.5;
+    prova.fredda = 28.2;
+    prova.potenza = 81;
+    prova.pressione = 97000;
+    const esito_collaudo e = valuta_collaudo(progetto, prova, lg, m);
+    const aria_ventilatori uscente = aria_mossa(prova, e.lg_prova, tiraggio::indotto);
+    EXPECT_NEAR(uscente.t, e.aria_prova.t, 1e-8);
+    const double attesa = lg * 0.93 * std::cbrt(75.0 / 81) *
+                          std::cbrt(e.aria_prova.densita / e.aria_progetto.densita) *
+                          (e.aria_prova.volume / e.aria_progetto.volume);
+    EXPECT_NEAR(e.lg_prova, attesa, 1e-12);
+    // Thinner air at the lower pressure: the fans move more volume per kg, so more L/G
+    // than the power and flow alone say.
+    EXPECT_GT(e.lg_prova, lg * 0.93 * std::cbrt(75.0 / 81));
+    EXPECT_LT(e.aria_prova.densita, e.aria_progetto.densita);
 }
 
 TEST_F(Collaudo, InputsOutOfReachNameTheField) {

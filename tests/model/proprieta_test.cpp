@@ -172,7 +172,8 @@ TEST(Proprieta, AcceptanceTestGivesANumberOnlyForDutiesWithinReach) {
         try {
             const esito_collaudo r = valuta_collaudo(progetto, prova, lg, -0.6);
             ++valutati;
-            EXPECT_TRUE(aria_insatura(prova.fredda, prova.calda, prova.tbu, r.lg_prova));
+            EXPECT_TRUE(aria_insatura(prova.fredda, prova.calda, prova.tbu, r.lg_prova,
+                                      prova.pressione, psicrometria::atc));
             EXPECT_TRUE(std::isfinite(r.capacita));
             EXPECT_GT(r.capacita, 0);
         } catch (const errore_dati&) {

@@ -1,0 +1,32 @@
+#pragma once
+// The root of a continuous function between two points where it changes sign, by the
+// Illinois variant of regula falsi: as sure as bisection, and in a few steps on the smooth
+// functions of the physics.
+#include <cmath>
+
+namespace torre {
+
+// f(a) and f(b) of opposite signs (fa, fb given); the root to `tolleranza` in x.
+template <class F>
+double radice_illinois(F f, double a, double b, double fa, double fb, double tolleranza) {
+    int lato = 0;
+    for (int i = 0; i < 200 && std::fabs(b - a) > tolleranza; ++i) {
+        const double c = (a * fb - b * fa) / (fb - fa);
+        const double fc = f(c);
+        if (fc == 0) return c;
+        if ((fc > 0) == (fb > 0)) {
+            b = c;
+            fb = fc;
+            if (lato == -1) fa /= 2;
+            lato = -1;
+        } else {
+            a = c;
+            fa = fc;
+            if (lato == 1) fb /= 2;
+            lato = 1;
+        }
+    }
+    return (a + b) / 2;
+}
+
+} // namespace torre
