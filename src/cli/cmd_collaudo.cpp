@@ -139,8 +139,9 @@ void prestazione_json(documento_json& d, const esito_prestazione& e) {
     for (const testo& a : e.avvisi) d["avvisi"].push_back(utf8(a));
 }
 
-// "esito" carries the verdict of an evaluation done ("soddisfa" or "non_raggiunge"), or
-// "errore" as for every command.
+// "esito" is "ok" or "errore" as for every command, so that a script reads every command's
+// outcome alike; "verdetto" carries the verdict of an evaluation done ("soddisfa" or
+// "non_raggiunge").
 void stampa_json_collaudo(servizi_headless& s, bool ok) {
     documento_json d;
     d["comando"] = "collaudo";
@@ -170,7 +171,8 @@ void stampa_json_collaudo(servizi_headless& s, bool ok) {
                                              : documento_json(nullptr);
         d["tolleranza_percento"] = in.tolleranza;
         d["soddisfa_progetto"] = r.soddisfa;
-        d["esito"] = r.soddisfa ? "soddisfa" : "non_raggiunge";
+        d["esito"] = "ok";
+        d["verdetto"] = r.soddisfa ? "soddisfa" : "non_raggiunge";
     }
     aggiungi_messaggi(d, s);
     stampa_json(d);

@@ -94,11 +94,12 @@ TEST_F(ComandiCollaudo, CollaudoReportsWhatTheWindowComputes) {
     const json d = documento(argomenti);
     EXPECT_DOUBLE_EQ(d["capacita_percento"].get<double>(), c);
     EXPECT_EQ(d["metodo"], "curva_caratteristica");
-    EXPECT_EQ(d["esito"], "non_raggiunge");
+    EXPECT_EQ(d["esito"], "ok");
+    EXPECT_EQ(d["verdetto"], "non_raggiunge");
     // A contract tolerance wide enough turns the verdict.
     auto tollerante = argomenti;
     tollerante.insert(tollerante.end(), {"--tolleranza", "12"});
-    EXPECT_EQ(documento(tollerante)["esito"], "soddisfa");
+    EXPECT_EQ(documento(tollerante)["verdetto"], "soddisfa");
     // Without --m the slope is the tower's.
     auto con_torre = base;
     con_torre.insert(con_torre.end(), {"--torre", "a.tor", "--formato", "json"});
@@ -173,7 +174,7 @@ TEST_F(ComandiCollaudo, PerformanceCurvesGiveThePhysicsCapabilityFlowsAndVerdict
     EXPECT_DOUBLE_EQ(d["portata_prevista"].get<double>(), r.portata_prevista);
     EXPECT_DOUBLE_EQ(d["portata_corretta"].get<double>(), r.portata_corretta);
     EXPECT_DOUBLE_EQ(d["deviazione_acqua_fredda_C"].get<double>(), r.deviazione_fredda);
-    EXPECT_EQ(d["esito"], r.capacita >= 99.95 ? "soddisfa" : "non_raggiunge");
+    EXPECT_EQ(d["verdetto"], r.capacita >= 99.95 ? "soddisfa" : "non_raggiunge");
     EXPECT_DOUBLE_EQ(d["prova"]["pressione_kPa"].get<double>(), 98.5);
     // Forced draft takes the entering air: another density, another adjusted flow.
     j.insert(j.end(), {"--tiraggio", "forzato"});
