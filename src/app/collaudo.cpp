@@ -461,7 +461,7 @@ void disegna_collaudo() {
     punto_segnato("C", e.lg_capacita, e.kavl_capacita);
     stato_grafico.modo_mondo = false;
     scrivi_titolo(latino("collaudo: capacità ") + testo_numero(e.capacita, 0, 1) +
-                  latino(" %  (P progetto, T prova, C capacità)"));
+                  latino(" %  (P progetto, T prova, C capacità; KaV/L Chebyshev 4 punti)"));
 }
 
 } // namespace torre
