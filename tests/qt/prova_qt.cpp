@@ -94,7 +94,10 @@ void scegli_nel_dialogo(QFileDialog* dialogo, const QString& percorso) {
     struct ripeti {
         static void prova(QPointer<QFileDialog> d, QString p, int resto) {
             if (!d || !d->isVisible()) return;
-            // Only when the dialog is on top: not over a box it may have raised.
+            // A box the dialog raised over itself (a file it had not listed yet "not found")
+            // is closed, and the choice made again.
+            QWidget* sopra = QApplication::activeModalWidget();
+            if (sopra != d && sopra && sopra->parentWidget() == d) sopra->close();
             if (QApplication::activeModalWidget() == d) {
                 const QFileInfo file(p);
                 d->setDirectory(file.absolutePath());
