@@ -110,9 +110,7 @@ void asse_x() {
     auto& s = stato_grafico;
     const double cw = s.larghezza_carattere, ch = s.altezza_carattere;
     const double t = s.lunghezza_tacca, oy = s.origine_y;
-    // The title is placed by its full length even when only 8 characters are drawn.
     const double lunghezza = static_cast<double>(s.titolo_x.size());
-    if (s.titolo_x.size() > 8) s.titolo_x.resize(8);
     const int n = numero_passi(s.x_max - s.x_min, s.passo_x);
 
     const double xe = s.origine_x + s.larghezza_grafico;

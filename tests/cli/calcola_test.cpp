@@ -101,7 +101,7 @@ TEST_F(ComandoCalcola, DiagramsExportedAsTheDxfButtonDoesAndReadByARealReader) {
     const auto entalpia = prova::leggi_con_ezdxf(cartella / "entalpia.DXF");
     EXPECT_EQ(entalpia.cerchi, 22); // 11 points on each line
     const auto s1 = prova::leggi_con_ezdxf(cartella / "serie1.DXF");
-    EXPECT_NE(std::find(s1.testi_letti.begin(), s1.testi_letti.end(), " THu[°C]"),
+    EXPECT_NE(std::find(s1.testi_letti.begin(), s1.testi_letti.end(), " THu [°C]"),
               s1.testi_letti.end());
     // The duty's axes and curve in black (7), then the outlet water's axis and curve in
     // blue (5): at least the 19 segments of each curve.
