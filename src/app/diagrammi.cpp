@@ -17,6 +17,7 @@
 #include "plot/assi.h"
 #include "plot/curva.h"
 #include "plot/dispositivo.h"
+#include "plot/legenda.h"
 #include "plot/stato_grafico.h"
 
 #include <algorithm>
@@ -230,6 +231,8 @@ void disegna_serie() {
     curva(n, c.x1, c.y1, true, true, 0, 0);
     secondo_asse_y(2, latino("THu [°C]"), 1, minimo_vettore(c.y2, n), massimo_vettore(c.y2, n));
     curva(n, c.x1, c.y2, true, true, 0, 1);
+    // Two curves on two y axes: the legend says which is which.
+    scrivi_legenda({{"W [kW]", 0}, {latino("THu [°C]"), 1}});
 
     switch (s) {
     case 1:

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace torre {

@@ -444,5 +444,42 @@ TEST_F(Entalpia, PointNumbersStandClearOfTheirCircles) {
     EXPECT_EQ(numeri, 22);
 }
 
+// Duty and outlet water share the x axis but not the y axis: on every series diagram a
+// legend names each curve in its colour, on the title line, below the x axis labels.
+TEST_F(Serie, SeriesDiagramsNameTheirTwoCurvesInALegend) {
+    std::vector<tela_registrata> diagrammi;
+    servizi.durante_modale = [&](finestra_base& f) {
+        if (&f == Form8) diagrammi.push_back(Form8->schermo);
+    };
+    ASSERT_TRUE(esegui_comando([] { Form2->fai_grafico(); }));
+    ASSERT_EQ(diagrammi.size(), 3u);
+    const struct {
+        std::string nome;
+        colore tinta;
+    } voci[] = {{" W [kW]", {0, 0, 0}}, {latino(" THu [°C]"), {0, 0, 255}}};
+    for (const auto& d : diagrammi) {
+        const auto testi = testi_con_font(d);
+        // The title's line: the lowest row any text is written on.
+        int riga_titolo = 0;
+        for (const auto& op : d.operazioni())
+            if (auto* t = std::get_if<tela_registrata::testo_a>(&op))
+                riga_titolo = std::max(riga_titolo, t->y);
+        for (const auto& v : voci) {
+            // Once as the axis title, once in the legend, both in the curve's colour.
+            EXPECT_EQ(std::count_if(testi.begin(), testi.end(),
+                                    [&](const testo_scritto& t) {
+                                        return t.t == v.nome && t.tinta == v.tinta;
+                                    }),
+                      2)
+                << v.nome;
+        }
+        int in_legenda = 0;
+        for (const auto& op : d.operazioni())
+            if (auto* t = std::get_if<tela_registrata::testo_a>(&op))
+                in_legenda += t->y == riga_titolo && (t->t == voci[0].nome || t->t == voci[1].nome);
+        EXPECT_EQ(in_legenda, 2);
+    }
+}
+
 } // namespace
 } // namespace torre
