@@ -15,9 +15,11 @@
 #include "plot/assi_log.h"
 #include "plot/dispositivo.h"
 #include "plot/stato_grafico.h"
+#include "plot/tabella.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace torre {
 
@@ -27,6 +29,10 @@ namespace {
 
 constexpr int punti_curva = 60;
 
+// The colours of the approach curves, one each, apart on the screen and in a DXF drawing.
+constexpr int colori_approcci[] = {1, 2, 3, 4, 5, 12, 13, 7};
+static_assert(std::size(colori_approcci) == std::size(approcci_domanda));
+
 double cella(int riga) {
     double v = 0;
     if (!valore_o_zero(Form2->StringGrid1.cella(1, riga), v))
@@ -35,7 +41,28 @@ double cella(int riga) {
     return v;
 }
 
+// The crossings, one column an approach in the colour of its curve, under a column of row
+// names; no table without a tower or a crossing.
+tabella_testi tabella_incroci(const diagramma_domanda& d) {
+    tabella_testi t{{6}, {{{"appr."}}, {{"L/G"}}, {{"KaV/L"}}}};
+    for (std::size_t i = 0; i < d.curve.size(); ++i) {
+        const curva_approccio& c = d.curve[i];
+        if (!c.lg_incrocio) continue;
+        const int colore = colore_curva(i);
+        t.colonne.push_back(5.5);
+        t.righe[0].push_back({testo_numero(c.approccio, 0, 0) + latino("°C"), colore});
+        t.righe[1].push_back({testo_numero(*c.lg_incrocio, 0, 3), colore});
+        t.righe[2].push_back({testo_numero(c.kavl_incrocio, 0, 3), colore});
+    }
+    if (t.colonne.size() == 1) t.righe.clear();
+    return t;
+}
+
 } // namespace
+
+int colore_curva(std::size_t i) {
+    return colori_approcci[i % std::size(colori_approcci)];
+}
 
 diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, double c, double m) {
     if (!(range > 0)) throw errore_dati(latino("Range [°C]: deve essere positivo"));
@@ -94,10 +121,14 @@ void disegna_domanda() {
     // Near saturation a curve shoots up by decades: the window stops a few times above the
     // starts and the crossings, and a curve ends where it leaves it.
     k_max = std::min(k_max, 4 * riferimento);
+    // The crossings table stands in a strip above the plot area, where no curve reaches.
+    const tabella_testi incroci = tabella_incroci(d);
+    if (!incroci.righe.empty())
+        stato_grafico.spazio_sopra = misura(incroci).altezza + stato_grafico.altezza_carattere;
     assi_logaritmici("L/G", "KaV/L", 0, lg_diagramma_minimo, k_min, lg_diagramma_massimo, k_max);
     const double y0 = stato_grafico.y_min, y1 = stato_grafico.y_max;
-    int colore = 1;
-    for (const auto& c : d.curve) {
+    for (std::size_t i = 0; i < d.curve.size(); ++i) {
+        const curva_approccio& c = d.curve[i];
         vettore_curva x, y;
         int n = 0;
         for (const punto_domanda& p : c.punti) {
@@ -106,12 +137,11 @@ void disegna_domanda() {
             x[n] = p.lg;
             y[n] = p.kavl;
         }
-        curva_logaritmica(n, x, y, true, false, 0, colore);
+        curva_logaritmica(n, x, y, true, false, 0, colore_curva(i));
         stato_grafico.modo_mondo = true;
         if (n > 0)
             scrivi_testo(testo_numero(c.approccio, 0, 0) + latino("°C"), std::log10(x[n]) + 0.02,
                          std::log10(y[n]));
-        colore = colore % 6 + 1;
     }
     if (d.con_torre) {
         // The line, where it lies inside the window.
@@ -135,6 +165,8 @@ void disegna_domanda() {
             if (c.lg_incrocio) simbolo(1, std::log10(*c.lg_incrocio), std::log10(c.kavl_incrocio));
     }
     stato_grafico.modo_mondo = false;
+    if (!incroci.righe.empty())
+        scrivi_tabella(incroci, stato_grafico.origine_x, stato_grafico.altezza_dispositivo);
     scrivi_titolo(testo("curve di domanda  TBU=") + testo_numero(d.tbu, 0, 1) +
                   latino("°C  range=") + testo_numero(d.range, 0, 1) + latino("°C  (") +
                   nome_integrale(d.metodo) + ")");

@@ -4,6 +4,7 @@
 // memory on the same scale (4.186 C (L/G)^m) and where it crosses each curve.
 #include "model/domanda.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -35,13 +36,17 @@ struct diagramma_domanda {
 // positive, or a duty the smallest approach cannot take, is an errore_dati.
 diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, double c, double m);
 
+// The colour index of the curve of approcci_domanda[i]: eight curves, eight colours.
+int colore_curva(std::size_t i);
+
 // What disegna_domanda draws: the last diagram computed by mostra_domanda.
 extern diagramma_domanda domanda_corrente;
 
 // Reads rows 0 and 5 of the main window's grid and the tower in memory into
 // domanda_corrente, without showing it.
 void prepara_domanda();
-// prepara_domanda, then the diagram in the graph window.
+// prepara_domanda, then the diagram in the graph window: the curves, the tower's line and,
+// in a small table in a free upper corner, each crossing's approach, L/G and KaV/L.
 void mostra_domanda();
 void disegna_domanda();
 

@@ -17,6 +17,7 @@
 #include "plot/assi.h"
 #include "plot/curva.h"
 #include "plot/dispositivo.h"
+#include "plot/legenda.h"
 #include "plot/stato_grafico.h"
 
 #include <algorithm>
@@ -173,6 +174,16 @@ void estendi(double& basso, double& alto, const vettore_curva& v, int n) {
     }
 }
 
+// A point's number right of its circle and below its centre, where neither the circle nor
+// the line, which rises to the right through every point, covers it. A DXF text stands on
+// its point, a canvas text hangs from it.
+void numero_punto(int numero, double x, double y) {
+    const auto& s = stato_grafico;
+    const double raggio = (s.x_max - s.x_min) / 150; // the circle of simbolo
+    const double base = s.dispositivo_corrente == dispositivo_dxf ? s.altezza_carattere : 0;
+    scrivi_testo(std::to_string(numero), x + raggio, y - base / s.scala_y);
+}
+
 } // namespace
 
 void disegna_entalpia() {
@@ -186,16 +197,16 @@ void disegna_entalpia() {
     estendi(t_min, t_max, c.tw_hw, n);
     estendi(h_min, h_max, c.ha, n);
     estendi(h_min, h_max, c.hw, n);
-    assi("T", "h", 0, t_min, h_min, t_max, h_max);
+    assi(latino("T [°C]"), "h [kJ/kg]", 0, t_min, h_min, t_max, h_max);
     curva(n, c.tw_ha, c.ha, true, true, 0, 0);
     curva(n, c.tw_hw, c.hw, true, true, 0, 0);
     imposta_colore(0);
     for (int i = 1; i <= n; ++i) {
         simbolo(1, c.tw_ha[i], c.ha[i]);
-        scrivi_testo(std::to_string(i), c.tw_ha[i], c.ha[i]);
+        numero_punto(i, c.tw_ha[i], c.ha[i]);
         if (i == 5) scrivi_testo(" HA", c.tw_ha[5] + 1, c.ha[5]);
         simbolo(1, c.tw_hw[i], c.hw[i]);
-        scrivi_testo(std::to_string(n - i + 1), c.tw_hw[i], c.hw[i]);
+        numero_punto(n - i + 1, c.tw_hw[i], c.hw[i]);
         if (i == 7) scrivi_testo(" HW", c.tw_hw[7] + 1, c.hw[7] + 2);
     }
     // Last: the title leaves the canvas in its own font.
@@ -214,12 +225,14 @@ void disegna_serie() {
     const double y1min = minimo_vettore(c.y1, n), y1max = massimo_vettore(c.y1, n);
     const double xmin = minimo_vettore(c.x1, n), xmax = massimo_vettore(c.x1, n);
     if (s == 1)
-        assi("THi", "W[kW]", 0, 30, y1min, 40, y1max);
+        assi(latino("THi [°C]"), "W [kW]", 0, 30, y1min, 40, y1max);
     else
-        assi(s == 2 ? "TBU" : "L/G x1000", "W[kW]", 0, xmin, y1min, xmax, y1max);
+        assi(s == 2 ? latino("TBU [°C]") : "L/G x1000", "W [kW]", 0, xmin, y1min, xmax, y1max);
     curva(n, c.x1, c.y1, true, true, 0, 0);
-    secondo_asse_y(2, latino("THu[°C]"), 1, minimo_vettore(c.y2, n), massimo_vettore(c.y2, n));
+    secondo_asse_y(2, latino("THu [°C]"), 1, minimo_vettore(c.y2, n), massimo_vettore(c.y2, n));
     curva(n, c.x1, c.y2, true, true, 0, 1);
+    // Two curves on two y axes: the legend says which is which.
+    scrivi_legenda({{"W [kW]", 0}, {latino("THu [°C]"), 1}});
 
     switch (s) {
     case 1:

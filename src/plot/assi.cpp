@@ -63,7 +63,7 @@ void imposta_finestra(double x_min, double y_min, double x_max, double y_max) {
     s.origine_x = s.colonne_etichette * s.colonna_etichetta + s.margine_sinistro;
     s.origine_y = (righe_sotto_asse_x + s.righe_extra) * s.altezza_carattere + s.margine_inferiore;
     s.larghezza_grafico = s.larghezza_dispositivo - s.origine_x;
-    s.altezza_grafico = s.altezza_dispositivo - s.origine_y;
+    s.altezza_grafico = s.altezza_dispositivo - s.origine_y - s.spazio_sopra;
     s.scala_x = scala(s.larghezza_grafico, x_min, x_max, "x");
     s.scala_y = scala(s.altezza_grafico, y_min, y_max, "y");
     s.x_min = x_min;
@@ -110,9 +110,7 @@ void asse_x() {
     auto& s = stato_grafico;
     const double cw = s.larghezza_carattere, ch = s.altezza_carattere;
     const double t = s.lunghezza_tacca, oy = s.origine_y;
-    // The title is placed by its full length even when only 8 characters are drawn.
     const double lunghezza = static_cast<double>(s.titolo_x.size());
-    if (s.titolo_x.size() > 8) s.titolo_x.resize(8);
     const int n = numero_passi(s.x_max - s.x_min, s.passo_x);
 
     const double xe = s.origine_x + s.larghezza_grafico;

@@ -126,6 +126,7 @@ int tronca_coordinata(double v) {
 void inizia_dispositivo() {
     auto& s = stato_grafico;
     s.modo_mondo = false;
+    s.spazio_sopra = 0;
     dimensioni d = servizi_attivi().schermo();
     s.larghezza_schermo = a_16_bit(d.larghezza, "larghezza dello schermo");
     s.altezza_schermo = a_16_bit(d.altezza, "altezza dello schermo");
@@ -302,6 +303,10 @@ std::optional<colore> colore_indice(int indice) {
         return colore{128, 0, 0};
     case 7:
         return colore{128, 128, 128};
+    case 12:
+        return colore{255, 128, 0}; // orange
+    case 13:
+        return colore{128, 0, 255}; // violet
     case 14:
         return colore{128, 128, 0};
     default:

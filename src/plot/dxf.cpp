@@ -113,6 +113,10 @@ int numero_colore_dxf(std::uint16_t indice) {
         return 6;
     case 7: // gray
         return 8;
+    case 12: // orange
+        return 30;
+    case 13: // violet
+        return 190;
     case 14: // olive
         return 2;
     default: // black, and indices without a colour

@@ -23,7 +23,8 @@ void testo_dxf(const testo& t, std::uint16_t handle, std::uint16_t colore, doubl
 // One value line: the number with two decimals, no blanks ("-3.00", "0.00", "123456.78").
 void numero_dxf(double v);
 // The colour group: " 62" and the standard colour number nearest to the index's screen
-// colour (black 7, blue 5, green 3, aqua 4, red 1, fuchsia 6, gray 8).
+// colour (black 7, blue 5, green 3, aqua 4, red 1, fuchsia 6, gray 8, orange 30,
+// violet 190).
 void colore_dxf(std::uint16_t indice);
 
 // Ends the section and the file, puts the header in front and writes it, replacing an

@@ -92,7 +92,7 @@ void TForm8::inizia() {
     stato_grafico.altezza_schermo = lato_schermo(g.height);
     // The buttons sit below the drawing area, which ends 80 pixels above the bottom.
     for (pulsante* b : {&Button1, &BitBtn1, &BitBtn2})
-        b->g.top = stato_grafico.altezza_schermo - 53;
+        b->g.top = stato_grafico.altezza_schermo - altezza_pulsanti_grafico;
     BitBtn1.visibile = true;
     ridisegna();
 }

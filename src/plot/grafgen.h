@@ -7,6 +7,10 @@
 
 namespace torre {
 
+// Pixels at the bottom of the graph window kept for the buttons; above them the drawing and
+// its title line, which hangs below the plot area.
+inline constexpr int altezza_pulsanti_grafico = 53;
+
 // The current parameterless drawing procedure; empty at start.
 extern std::function<void()> procedura_disegno;
 

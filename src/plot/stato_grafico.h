@@ -43,6 +43,7 @@ struct stato_plot {
     // Axes.
     std::uint8_t colonne_etichette = 0;
     std::uint8_t righe_extra = 0;
+    double spazio_sopra = 0; // device units kept free above the plot area, for a table
     double passo_x = 0, passo_y = 0;
     testo titolo_x, titolo_y;
     int posizione_asse_y = 1;

@@ -1,6 +1,7 @@
 #include "qt/esporta_grafico.h"
 
 #include "piattaforma/tela.h"
+#include "plot/grafgen.h"
 #include "qt/impostazioni.h"
 #include "qt/tela_qt.h"
 #include "qt/vista_finestra.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
 
 namespace torre {
 namespace {
@@ -29,22 +32,33 @@ void disegna(QPainter& p, const tela_registrata& disegno, int larghezza, int alt
     disegno.riproduci(t);
 }
 
-bool scrivi(QSaveFile& f, formato_immagine formato, const tela_registrata& disegno, int w, int h) {
+int punti_per_metro(int punti_pollice) {
+    return static_cast<int>(std::lround(punti_pollice * 10000.0 / 254));
+}
+
+// The texts' point sizes turn into pixels at the screen's resolution on every device, so that
+// a text keeps its size against the lines.
+bool scrivi(QSaveFile& f, formato_immagine formato, const tela_registrata& disegno, int w, int h,
+            int dpi) {
     switch (formato) {
     case formato_immagine::png: {
         QImage immagine(w * scala_png, h * scala_png, QImage::Format_RGB32);
-        immagine.setDotsPerMeterX(96 * scala_png * 10000 / 254);
-        immagine.setDotsPerMeterY(96 * scala_png * 10000 / 254);
+        immagine.setDotsPerMeterX(punti_per_metro(dpi));
+        immagine.setDotsPerMeterY(punti_per_metro(dpi));
         QPainter p(&immagine);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(scala_png, scala_png);
         disegna(p, disegno, w, h);
         p.end();
+        // Drawn at the screen's resolution and scaled: the file says the finer one.
+        immagine.setDotsPerMeterX(punti_per_metro(dpi * scala_png));
+        immagine.setDotsPerMeterY(punti_per_metro(dpi * scala_png));
         return immagine.save(&f, "PNG");
     }
     case formato_immagine::svg: {
         QSvgGenerator svg;
         svg.setOutputDevice(&f);
+        svg.setResolution(dpi);
         svg.setSize(QSize(w, h));
         svg.setViewBox(QRect(0, 0, w, h));
         svg.setTitle(QStringLiteral("diagramma di torre"));
@@ -54,10 +68,10 @@ bool scrivi(QSaveFile& f, formato_immagine formato, const tela_registrata& diseg
         return p.end();
     }
     case formato_immagine::pdf: {
-        // One page the size of the drawing, at the screen's 96 dots per inch.
+        // One page the size of the drawing, at the screen's resolution.
         QPdfWriter pdf(&f);
-        pdf.setResolution(96);
-        pdf.setPageSize(QPageSize(QSizeF(w, h) * 25.4 / 96, QPageSize::Millimeter));
+        pdf.setResolution(dpi);
+        pdf.setPageSize(QPageSize(QSizeF(w, h) * 25.4 / dpi, QPageSize::Millimeter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setCreator(QStringLiteral("torre"));
         QPainter p;
@@ -71,6 +85,10 @@ bool scrivi(QSaveFile& f, formato_immagine formato, const tela_registrata& diseg
 
 } // namespace
 
+int altezza_immagine(int altezza_finestra) {
+    return std::max(1, altezza_finestra - altezza_pulsanti_grafico);
+}
+
 formato_immagine formato_da_nome(const QString& nome) {
     const QString estensione = QFileInfo(nome).suffix().toLower();
     if (estensione == QStringLiteral("svg")) return formato_immagine::svg;
@@ -79,13 +97,14 @@ formato_immagine formato_da_nome(const QString& nome) {
 }
 
 bool salva_immagine(const tela_registrata& disegno, int larghezza, int altezza, const QString& file,
-                    QString& motivo) {
+                    QString& motivo, int punti_pollice) {
     QSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly)) {
         motivo = f.errorString();
         return false;
     }
-    if (!scrivi(f, formato_da_nome(file), disegno, std::max(1, larghezza), std::max(1, altezza)) ||
+    if (!scrivi(f, formato_da_nome(file), disegno, std::max(1, larghezza), std::max(1, altezza),
+                std::max(1, punti_pollice)) ||
         !f.commit()) {
         motivo =
             f.errorString().isEmpty() ? QStringLiteral("scrittura non riuscita") : f.errorString();
@@ -142,9 +161,9 @@ void chiedi_e_salva(vista_finestra* vista) {
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
     const QString file = dialogo.selectedFiles().constFirst();
     impostazioni::ricorda_cartella(QStringLiteral("salva_immagine"), file);
-    // The drawing ends where the buttons begin, 80 pixels above the bottom.
     QString motivo;
-    if (!salva_immagine(*disegno, vista->width(), std::max(1, vista->height() - 80), file, motivo))
+    if (!salva_immagine(*disegno, vista->width(), altezza_immagine(vista->height()), file, motivo,
+                        vista->logicalDpiY()))
         QMessageBox::critical(
             vista, QStringLiteral("torre"),
             QStringLiteral("impossibile scrivere il file %1: %2").arg(file, motivo));

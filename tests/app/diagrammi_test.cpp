@@ -10,8 +10,10 @@
 #include "supporto/supporto.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace torre {
 namespace {
@@ -391,6 +393,92 @@ TEST_F(Entalpia, OneTitleWrittenLastAndEveryPointNumberInTheLabelFont) {
     ASSERT_FALSE(testi_dxf.empty());
     EXPECT_EQ(std::count(testi_dxf.begin(), testi_dxf.end(), titolo), 1);
     EXPECT_EQ(testi_dxf.back(), titolo);
+}
+
+// A point number is read whole: right of its circle and below its centre, where neither the
+// circle's outline nor the line rising through it runs across the digits.
+TEST_F(Entalpia, PointNumbersStandClearOfTheirCircles) {
+    calcola_ed_esporta("35");
+    const auto numero_punto = [](const std::string& t) {
+        return t.size() > 1 && t.size() <= 3 && t[0] == ' ' &&
+               t.find_first_not_of("0123456789", 1) == std::string::npos;
+    };
+    struct dispositivo {
+        const char* nome;
+        const tela_registrata& tela;
+    } dispositivi[] = {{"schermo", schermo}, {"stampante", servizi.pagine_stampate[0].disegno}};
+    for (const auto& d : dispositivi) {
+        SCOPED_TRACE(d.nome);
+        std::optional<tela_registrata::ellisse_box> cerchio;
+        int numeri = 0;
+        for (const auto& op : d.tela.operazioni()) {
+            if (auto* e = std::get_if<tela_registrata::ellisse_box>(&op)) cerchio = *e;
+            auto* t = std::get_if<tela_registrata::testo_a>(&op);
+            if (t == nullptr || !numero_punto(t->t)) continue;
+            ASSERT_TRUE(cerchio) << t->t;
+            ++numeri;
+            // Canvas rows grow downward: the text hangs from its top-left corner.
+            EXPECT_GE(t->x, std::max(cerchio->x1, cerchio->x2)) << t->t;
+            EXPECT_GE(t->y + 1, (cerchio->y1 + cerchio->y2) / 2) << t->t; // truncation
+        }
+        EXPECT_EQ(numeri, 22);
+    }
+    // In the DXF each number follows its circle and stands below the centre, right of it.
+    std::optional<std::array<double, 3>> cerchio; // x, y, radius
+    std::string entita;
+    double x = 0, y = 0;
+    int numeri = 0;
+    for (std::size_t i = 0; i + 1 < dxf.size(); i += 2) {
+        const std::string& codice = dxf[i];
+        const std::string& valore = dxf[i + 1];
+        if (codice == "  0") entita = valore;
+        if (codice == " 10") x = numero(valore);
+        if (codice == " 20") y = numero(valore);
+        if (entita == "CIRCLE" && codice == " 40") cerchio = {x, y, numero(valore)};
+        if (entita != "TEXT" || codice != "  1" || !numero_punto(valore)) continue;
+        ASSERT_TRUE(cerchio) << valore;
+        ++numeri;
+        EXPECT_GE(x, (*cerchio)[0] + (*cerchio)[2] - 0.01) << valore;
+        EXPECT_LE(y + 8, (*cerchio)[1] + 0.01) << valore;
+    }
+    EXPECT_EQ(numeri, 22);
+}
+
+// Duty and outlet water share the x axis but not the y axis: on every series diagram a
+// legend names each curve in its colour, on the title line, below the x axis labels.
+TEST_F(Serie, SeriesDiagramsNameTheirTwoCurvesInALegend) {
+    std::vector<tela_registrata> diagrammi;
+    servizi.durante_modale = [&](finestra_base& f) {
+        if (&f == Form8) diagrammi.push_back(Form8->schermo);
+    };
+    ASSERT_TRUE(esegui_comando([] { Form2->fai_grafico(); }));
+    ASSERT_EQ(diagrammi.size(), 3u);
+    const struct {
+        std::string nome;
+        colore tinta;
+    } voci[] = {{" W [kW]", {0, 0, 0}}, {latino(" THu [°C]"), {0, 0, 255}}};
+    for (const auto& d : diagrammi) {
+        const auto testi = testi_con_font(d);
+        // The title's line: the lowest row any text is written on.
+        int riga_titolo = 0;
+        for (const auto& op : d.operazioni())
+            if (auto* t = std::get_if<tela_registrata::testo_a>(&op))
+                riga_titolo = std::max(riga_titolo, t->y);
+        for (const auto& v : voci) {
+            // Once as the axis title, once in the legend, both in the curve's colour.
+            EXPECT_EQ(std::count_if(testi.begin(), testi.end(),
+                                    [&](const testo_scritto& t) {
+                                        return t.t == v.nome && t.tinta == v.tinta;
+                                    }),
+                      2)
+                << v.nome;
+        }
+        int in_legenda = 0;
+        for (const auto& op : d.operazioni())
+            if (auto* t = std::get_if<tela_registrata::testo_a>(&op))
+                in_legenda += t->y == riga_titolo && (t->t == voci[0].nome || t->t == voci[1].nome);
+        EXPECT_EQ(in_legenda, 2);
+    }
 }
 
 } // namespace

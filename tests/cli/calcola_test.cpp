@@ -101,12 +101,15 @@ TEST_F(ComandoCalcola, DiagramsExportedAsTheDxfButtonDoesAndReadByARealReader) {
     const auto entalpia = prova::leggi_con_ezdxf(cartella / "entalpia.DXF");
     EXPECT_EQ(entalpia.cerchi, 22); // 11 points on each line
     const auto s1 = prova::leggi_con_ezdxf(cartella / "serie1.DXF");
-    EXPECT_NE(std::find(s1.testi_letti.begin(), s1.testi_letti.end(), " THu[°C]"),
+    EXPECT_NE(std::find(s1.testi_letti.begin(), s1.testi_letti.end(), " THu [°C]"),
               s1.testi_letti.end());
     // The duty's axes and curve in black (7), then the outlet water's axis and curve in
-    // blue (5): at least the 19 segments of each curve.
+    // blue (5): at least the 19 segments of each curve; last, the legend's two strokes.
     for (const char* f : {"serie1.DXF", "serie2.DXF", "serie3.DXF"}) {
-        const auto colori = prova::leggi_con_ezdxf(cartella / f).colori_linee;
+        auto colori = prova::leggi_con_ezdxf(cartella / f).colori_linee;
+        ASSERT_GE(colori.size(), 2u) << f;
+        EXPECT_EQ(std::vector<int>(colori.end() - 2, colori.end()), (std::vector<int>{7, 5})) << f;
+        colori.resize(colori.size() - 2);
         const auto primo_blu = std::find(colori.begin(), colori.end(), 5);
         EXPECT_GE(std::count(colori.begin(), primo_blu, 7), 19) << f;
         EXPECT_EQ(std::count(primo_blu, colori.end(), 5), colori.end() - primo_blu) << f;

@@ -724,7 +724,7 @@ class Prova:
         verifica(dxf["tipi"].get("LINE", 0) > 20 and dxf["tipi"].get("CIRCLE", 0) >= 22,
                  f"il DXF non ha gli assi e i 22 punti del diagramma: {dxf['tipi']}")
         testi = [t.strip() for t in dxf["testi"]]
-        for atteso in ["entalpia in funzione t acqua", "HA", "HW", "T", "h"]:
+        for atteso in ["entalpia in funzione t acqua", "HA", "HW", "T [°C]", "h [kJ/kg]"]:
             verifica(atteso in testi, f"manca il testo {atteso!r} nel DXF")
         fuori = [p for p in dxf["punti"] if not (0 <= p[0] <= 500 and 0 <= p[1] <= 300)]
         verifica(not fuori, f"linee fuori dall'area 500 x 300 del DXF: {fuori[:5]}")

@@ -214,8 +214,8 @@ TEST_F(AsseSuSchermo, EvenStepCountNoTickAtTheTip) {
 
 TEST_F(AsseSuSchermo, XTitleOf10Characters) {
     assi("ABCDEFGHIJ", "h", 0, 0, 0, 100, 100);
-    // Drawn with its first 8 characters, placed as if it had 10.
-    EXPECT_EQ(testi()[5], "testo 942 677 | ABCDEFGH|");
+    // Drawn whole, room for a unit: "THi [°C]", "L/G x1000".
+    EXPECT_EQ(testi()[5], "testo 942 677 | ABCDEFGHIJ|");
     // No label where the title stands: the last one that fits is at 80.
     EXPECT_EQ(testi()[4], "testo 746 677 | 80|");
 }

@@ -248,11 +248,11 @@ TEST_F(Dispositivo, Colours) {
     struct caso {
         int indice;
         colore c;
-    } casi[] = {{0, {0, 0, 0}},     {1, {0, 0, 255}},     {2, {0, 128, 0}},
-                {3, {0, 255, 255}}, {4, {255, 0, 0}},     {5, {255, 0, 255}},
-                {6, {128, 0, 0}},   {7, {128, 128, 128}}, {14, {128, 128, 0}}};
+    } casi[] = {{0, {0, 0, 0}},      {1, {0, 0, 255}},    {2, {0, 128, 0}},   {3, {0, 255, 255}},
+                {4, {255, 0, 0}},    {5, {255, 0, 255}},  {6, {128, 0, 0}},   {7, {128, 128, 128}},
+                {12, {255, 128, 0}}, {13, {128, 0, 255}}, {14, {128, 128, 0}}};
     for (const auto& c : casi) EXPECT_EQ(colore_indice(c.indice), c.c) << c.indice;
-    for (int i : {8, 10, 13, 15, 16}) EXPECT_FALSE(colore_indice(i)) << i;
+    for (int i : {8, 9, 10, 11, 15, 16}) EXPECT_FALSE(colore_indice(i)) << i;
     EXPECT_THROW(imposta_colore(-1), errore_indice);
     EXPECT_THROW(imposta_colore(70000), errore_indice);
 }

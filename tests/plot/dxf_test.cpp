@@ -118,8 +118,8 @@ TEST_F(Dxf, StandardColourNearestTheScreenOne) {
         {"nero", 0, 7},          {"blu", 1, 5},           {"verde", 2, 3},
         {"acqua", 3, 4},         {"rosso", 4, 1},         {"fucsia", 5, 6},
         {"marrone", 6, 1},       {"grigio", 7, 8},        {"oliva", 14, 2},
-        {"senza colore", 8, 7},  {"senza colore", 11, 7}, {"senza colore", 15, 7},
-        {"senza colore", 16, 7},
+        {"arancio", 12, 30},     {"viola", 13, 190},      {"senza colore", 8, 7},
+        {"senza colore", 11, 7}, {"senza colore", 15, 7}, {"senza colore", 16, 7},
     };
     for (const auto& c : casi) EXPECT_EQ(numero_colore_dxf(c.indice), c.numero) << c.nome;
     // The two curves of a series diagram, black and blue, can be told apart.

@@ -78,6 +78,20 @@ int pixel_scuri(const QImage& img) {
     return n;
 }
 
+// The rows an olive text (the diagram's title colour, antialiased on white) covers, from
+// its highest ink to its lowest; 0 when there is none.
+int altezza_inchiostro_oliva(const QImage& img) {
+    int alta = -1, bassa = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (std::abs(c.red() - c.green()) > 12 || c.blue() + 40 > c.red()) continue;
+            if (alta < 0) alta = y;
+            bassa = y;
+        }
+    return alta < 0 ? 0 : bassa - alta + 1;
+}
+
 class ImpostazioniPulite : public ProgrammaQt {
   protected:
     void SetUp() override {
@@ -221,12 +235,17 @@ TEST_F(ImpostazioniPulite, IlDiagrammaSiStampaInOrizzontaleESiSalvaComeImmagine)
     std::ofstream(cartella / "d.pdf") << "vecchio";
     QString motivo_mancante;
     bool salvato_mancante = true;
+    QImage schermata;
+    QSize finestra;
     quando_modale([&](QWidget* m) {
         EXPECT_TRUE(esegui_comando([] { Form8->stampagrafico(); }));
+        schermata = m->grab().toImage();
+        finestra = m->size();
         for (const auto& f : immagini) {
             QString motivo;
-            EXPECT_TRUE(salva_immagine(Form8->schermo, m->width(), m->height() - 80,
-                                       QString::fromStdString(f.string()), motivo))
+            EXPECT_TRUE(salva_immagine(Form8->schermo, m->width(), altezza_immagine(m->height()),
+                                       QString::fromStdString(f.string()), motivo,
+                                       m->logicalDpiY()))
                 << motivo.toStdString();
         }
         salvato_mancante = salva_immagine(
@@ -255,8 +274,14 @@ TEST_F(ImpostazioniPulite, IlDiagrammaSiStampaInOrizzontaleESiSalvaComeImmagine)
     // The pictures: what the screen shows.
     const QImage png(QString::fromStdString(immagini[0].string()));
     ASSERT_FALSE(png.isNull());
-    EXPECT_EQ(png.width(), 2 * vista(*Form8).width());
+    EXPECT_EQ(png.size(), 2 * QSize(finestra.width(), altezza_immagine(finestra.height())));
     EXPECT_GT(pixel_scuri(png), 1000);
+    // The title, under the plot area, is in the picture, and at twice the pixels its text is
+    // twice as tall as on the screen: the picture keeps the screen's proportions.
+    const int titolo_schermo = altezza_inchiostro_oliva(schermata);
+    const int titolo_png = altezza_inchiostro_oliva(png);
+    ASSERT_GT(titolo_schermo, 5);
+    EXPECT_NEAR(titolo_png, 2 * titolo_schermo, 3) << titolo_schermo;
     const std::string svg = contenuto(immagini[1]);
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("entalpia in funzione t acqua"), std::string::npos);

@@ -1,0 +1,19 @@
+#pragma once
+// A legend for a diagram whose curves mean different things: on the title line, right of
+// the middle, a short stroke in each curve's colour and the curve's name.
+#include "numeric/testo.h"
+
+#include <vector>
+
+namespace torre {
+
+struct voce_legenda {
+    testo nome;
+    int colore = 0;
+};
+
+// Draws the legend in device units; the caller's coordinate mode comes back afterwards and
+// the colour left current is black. Call it before scrivi_titolo, which changes the font.
+void scrivi_legenda(const std::vector<voce_legenda>& voci);
+
+} // namespace torre
