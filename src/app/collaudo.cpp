@@ -119,8 +119,8 @@ void testa(const ingressi_collaudo& in, const risultato_collaudo& r) {
 void righe_aria(const aria_ventilatori& d, const aria_ventilatori& t) {
     valore(latino("densità aria progetto[kg/m3]"), 10, 4, d.densita);
     valore(latino("densità aria prova[kg/m3]"), 10, 4, t.densita);
-    valore("volume spec. progetto[m3/kg]", 10, 4, d.volume);
-    valore("volume spec. prova[m3/kg]", 10, 4, t.volume);
+    valore("vol. specifico progetto[m3/kg]", 10, 4, d.volume);
+    valore("vol. specifico prova[m3/kg]", 10, 4, t.volume);
 }
 
 void rapporto_caratteristica(const ingressi_collaudo& in, const esito_collaudo& e) {

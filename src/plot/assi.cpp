@@ -168,12 +168,7 @@ void asse_y() {
 
 void scrivi_titolo(const testo& t) {
     auto& s = stato_grafico;
-    // The mode the caller had comes back even when the text fails.
-    struct ripristina_modo {
-        bool modo = stato_grafico.modo_mondo;
-        ~ripristina_modo() { stato_grafico.modo_mondo = modo; }
-    } ripristino;
-    s.modo_mondo = false;
+    const in_coordinate_dispositivo in_dispositivo;
     if (tela* c = tela_dispositivo()) {
         bool stampante = s.dispositivo_corrente == dispositivo_stampante;
         c->font_dimensione(stampante ? 18 : 12);

@@ -7,11 +7,7 @@ namespace torre {
 
 void scrivi_legenda(const std::vector<voce_legenda>& voci) {
     auto& s = stato_grafico;
-    struct ripristina_modo {
-        bool modo = stato_grafico.modo_mondo;
-        ~ripristina_modo() { stato_grafico.modo_mondo = modo; }
-    } ripristino;
-    s.modo_mondo = false;
+    const in_coordinate_dispositivo in_dispositivo;
     const double cw = s.larghezza_carattere, ch = s.altezza_carattere;
     // The line scrivi_titolo writes on; a canvas text hangs from it, a DXF text stands on it,
     // and the stroke goes through the middle of the text.

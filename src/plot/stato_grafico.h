@@ -68,4 +68,19 @@ struct stato_plot {
 
 extern stato_plot stato_grafico;
 
+// Device coordinates while the guard lives: texts placed by the window's edges. The caller's
+// mode comes back after it, even when the drawing fails.
+class in_coordinate_dispositivo {
+  public:
+    in_coordinate_dispositivo() : modo(stato_grafico.modo_mondo) {
+        stato_grafico.modo_mondo = false;
+    }
+    ~in_coordinate_dispositivo() { stato_grafico.modo_mondo = modo; }
+    in_coordinate_dispositivo(const in_coordinate_dispositivo&) = delete;
+    in_coordinate_dispositivo& operator=(const in_coordinate_dispositivo&) = delete;
+
+  private:
+    bool modo;
+};
+
 } // namespace torre

@@ -31,11 +31,7 @@ misura_tabella misura(const tabella_testi& t) {
 
 void scrivi_tabella(const tabella_testi& t, double x, double y_alto) {
     auto& s = stato_grafico;
-    struct ripristina_modo {
-        bool modo = stato_grafico.modo_mondo;
-        ~ripristina_modo() { stato_grafico.modo_mondo = modo; }
-    } ripristino;
-    s.modo_mondo = false;
+    const in_coordinate_dispositivo in_dispositivo;
     const double cw = s.larghezza_carattere, ch = s.altezza_carattere, p = passo_righe();
     const misura_tabella m = misura(t);
     imposta_colore(0);

@@ -14,18 +14,6 @@
 namespace torre::prova {
 namespace {
 
-std::string testo_pdf(const std::filesystem::path& pdf) {
-    std::string testo;
-    const std::string comando = "pdftotext -layout '" + pdf.string() + "' -";
-    if (FILE* p = ::popen(comando.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;)
-            testo.append(buffer, n);
-        ::pclose(p);
-    }
-    return testo;
-}
-
 class CollaudoQt : public ProgrammaQt {
   protected:
     void SetUp() override {

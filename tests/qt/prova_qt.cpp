@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -108,6 +109,18 @@ void scegli_nel_dialogo(QFileDialog* dialogo, const QString& percorso) {
         }
     };
     ripeti::prova(dialogo, percorso, 50);
+}
+
+std::string testo_pdf(const std::filesystem::path& pdf) {
+    std::string testo;
+    const std::string comando = "pdftotext -layout '" + pdf.string() + "' -";
+    if (FILE* p = ::popen(comando.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;)
+            testo.append(buffer, n);
+        ::pclose(p);
+    }
+    return testo;
 }
 
 void quando_modale(std::function<void(QWidget*)> azione) {

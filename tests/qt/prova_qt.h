@@ -52,6 +52,9 @@ class ProgrammaQt : public ::testing::Test {
 // that `azione` leaves open is closed after a while, and the test fails.
 void quando_modale(std::function<void(QWidget*)> azione);
 
+// The text of a PDF file as pdftotext lays it out.
+std::string testo_pdf(const std::filesystem::path& pdf);
+
 // Chooses the file in an open file dialog. The dialog lists its folder in the background and
 // may refuse a file it has not listed yet, so the choice is repeated until it closes.
 void scegli_nel_dialogo(QFileDialog* dialogo, const QString& percorso);
