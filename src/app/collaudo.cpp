@@ -170,6 +170,8 @@ void rapporto(const ingressi_collaudo& in, const risultato_collaudo& r) {
     for (const scostamento& c : r.scostamenti)
         if (c.superato) riga(avviso_scostamento(c));
     if (in.tolleranza > 0) valore("tolleranza contrattuale[%]", 10, 1, in.tolleranza);
+    // The answer, under the tables: the view brings it into sight.
+    Form6->RichEdit1.mostra_da(Form6->RichEdit1.righe().size());
     riga(latino("capacità torre[%] =") + testo_numero(r.capacita, 7, 1));
     riga(riga_esito(r.soddisfa));
 }

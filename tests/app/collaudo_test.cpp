@@ -60,6 +60,18 @@ TEST_F(FinestraCollaudo, ReportEndsWithTheCapabilityOfThePhysics) {
                                testo_numero(Form6->esito->kavl_prova.nodi[0].inverso, 12, 5));
 }
 
+// The report names its answer, the capability and the verdict: a view showing it scrolls
+// there.
+TEST_F(FinestraCollaudo, ReportNamesTheCapabilityAndVerdictAsItsAnswer) {
+    ASSERT_TRUE(esegui_comando([] { Form6->calcola(); }));
+    const auto& righe = Form6->RichEdit1.righe();
+    const auto riga = Form6->RichEdit1.riga_risposta();
+    ASSERT_TRUE(riga.has_value());
+    ASSERT_EQ(*riga + 2, righe.size());
+    EXPECT_EQ(righe[*riga].rfind(latino("capacità torre[%]"), 0), 0u) << righe[*riga];
+    EXPECT_EQ(righe.back().rfind("esito:", 0), 0u) << righe.back();
+}
+
 TEST_F(FinestraCollaudo, BadInputsGiveAMessageNamingTheFieldAndKeepNoResult) {
     struct caso {
         const char* nome;
