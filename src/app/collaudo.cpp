@@ -20,11 +20,13 @@
 #include "plot/assi_log.h"
 #include "plot/curva.h"
 #include "plot/dispositivo.h"
+#include "plot/legenda.h"
 #include "plot/stato_grafico.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace torre {
 namespace {
@@ -168,6 +170,8 @@ void rapporto(const ingressi_collaudo& in, const risultato_collaudo& r) {
     for (const scostamento& c : r.scostamenti)
         if (c.superato) riga(avviso_scostamento(c));
     if (in.tolleranza > 0) valore("tolleranza contrattuale[%]", 10, 1, in.tolleranza);
+    // The answer, under the tables: the view brings it into sight.
+    Form6->RichEdit1.mostra_da(Form6->RichEdit1.righe().size());
     riga(latino("capacità torre[%] =") + testo_numero(r.capacita, 7, 1));
     riga(riga_esito(r.soddisfa));
 }
@@ -388,10 +392,59 @@ void retta(double a, double m, int colore) {
     curva_logaritmica(n, x, y, true, false, 0, colore);
 }
 
-void punto_segnato(const char* nome, double lg, double k) {
-    stato_grafico.modo_mondo = true;
-    simbolo(1, std::log10(lg), std::log10(k));
-    scrivi_testo(nome, std::log10(lg) + 0.02, std::log10(k));
+// A box in device units.
+struct riquadro {
+    double x0, y0, x1, y1;
+};
+
+// How far apart two boxes lie: negative when they overlap.
+double distanza(const riquadro& a, const riquadro& b) {
+    return std::max({a.x0 - b.x1, b.x0 - a.x1, a.y0 - b.y1, b.y0 - a.y1});
+}
+
+struct punto_segnato {
+    const char* nome;
+    double lg, k;
+};
+
+// The points' circles, then each label in the corner beside its own circle that lies
+// farthest from the other circles and the labels already written: close points would
+// otherwise hide a label under a neighbour's circle.
+void segna_punti(const std::vector<punto_segnato>& punti) {
+    auto& s = stato_grafico;
+    const bool dxf = s.dispositivo_corrente == dispositivo_dxf;
+    const double r = s.larghezza_grafico / 150; // the circle of simbolo
+    // The label with its leading blank; a canvas glyph stands taller than its row.
+    const double w = 2 * s.larghezza_carattere, h = (dxf ? 1 : 2) * s.altezza_carattere;
+    std::vector<riquadro> ingombri;
+    s.modo_mondo = true;
+    for (const punto_segnato& p : punti) {
+        const double x = std::log10(p.lg), y = std::log10(p.k);
+        simbolo(1, x, y);
+        ingombri.push_back({dispositivo_x(x) - r, dispositivo_y(y) - r, dispositivo_x(x) + r,
+                            dispositivo_y(y) + r});
+    }
+    s.modo_mondo = false;
+    for (std::size_t i = 0; i < punti.size(); ++i) {
+        const riquadro c = ingombri[i];
+        riquadro scelto{};
+        double migliore = -1e300;
+        for (const auto& [destra, sopra] : {std::pair{true, false}, std::pair{true, true},
+                                            std::pair{false, false}, std::pair{false, true}}) {
+            const double x0 = destra ? c.x1 : c.x0 - w, y0 = sopra ? c.y1 : c.y0 - h;
+            const riquadro e{x0, y0, x0 + w, y0 + h};
+            double d = 1e300;
+            for (std::size_t j = 0; j < ingombri.size(); ++j)
+                if (j != i) d = std::min(d, distanza(e, ingombri[j]));
+            if (d > migliore) {
+                migliore = d;
+                scelto = e;
+            }
+        }
+        ingombri.push_back(scelto);
+        // A DXF text stands on its point, a canvas text hangs from it.
+        scrivi_testo(punti[i].nome, scelto.x0, dxf ? scelto.y0 : scelto.y1);
+    }
 }
 
 } // namespace
@@ -445,6 +498,7 @@ void disegna_collaudo() {
     const ingressi_collaudo& in = *Form6->ingressi_calcolati;
     const esito_collaudo& e = *Form6->esito;
     inizia_diagramma("Collaudo", 1);
+    stato_grafico.righe_extra = 1; // the legend's row
     double k_min = e.kavl_prova.kavl, k_max = k_min;
     curva_duty(in.progetto, 0, k_min, k_max, false);
     curva_duty(in.prova, 0, k_min, k_max, false);
@@ -456,10 +510,12 @@ void disegna_collaudo() {
     retta(e.a_progetto, in.m, 1);
     retta(e.a_prova, in.m, 4);
     imposta_colore(0);
-    punto_segnato("P", in.lg_progetto, e.kavl_progetto);
-    punto_segnato("T", e.lg_prova, e.kavl_prova.kavl);
-    punto_segnato("C", e.lg_capacita, e.kavl_capacita);
-    stato_grafico.modo_mondo = false;
+    segna_punti({{"P", in.lg_progetto, e.kavl_progetto},
+                 {"T", e.lg_prova, e.kavl_prova.kavl},
+                 {"C", e.lg_capacita, e.kavl_capacita}});
+    // Two colours, each a demand curve and its line: the legend on its own row under the
+    // title, which has no room beside it.
+    scrivi_legenda_sotto({{"progetto (domanda e retta)", 1}, {"prova (domanda e retta)", 4}});
     scrivi_titolo(latino("collaudo: capacità ") + testo_numero(e.capacita, 0, 1) +
                   latino(" %  (P progetto, T prova, C capacità; KaV/L Chebyshev 4 punti)"));
 }

@@ -5,6 +5,7 @@
 #include "app/finestra_grafico.h"
 #include "app/ingressi.h"
 #include "app/stato.h"
+#include "database/form_database.h"
 #include "database/torre.h"
 #include "model/costanti.h"
 #include "model/kavl.h"
@@ -13,6 +14,7 @@
 #include "numeric/testi_numerici.h"
 #include "plot/assi.h"
 #include "plot/assi_log.h"
+#include "plot/curva.h"
 #include "plot/dispositivo.h"
 #include "plot/stato_grafico.h"
 #include "plot/tabella.h"
@@ -58,6 +60,47 @@ tabella_testi tabella_incroci(const diagramma_domanda& d) {
     return t;
 }
 
+// Where the tower's line passes at an L/G, in device units; nothing outside the window.
+std::optional<std::pair<double, double>> sulla_retta(const diagramma_domanda& d, double lg) {
+    auto& s = stato_grafico;
+    const double x = std::log10(lg);
+    const double y = std::log10(calore_specifico_acqua * d.c * std::pow(lg, d.m));
+    if (!std::isfinite(x) || !std::isfinite(y) || x < s.x_min || x > s.x_max || y < s.y_min ||
+        y > s.y_max)
+        return std::nullopt;
+    const bool modo = s.modo_mondo;
+    s.modo_mondo = true;
+    const std::pair<double, double> p{dispositivo_x(x), dispositivo_y(y)};
+    s.modo_mondo = modo;
+    return p;
+}
+
+// On the tower's line: a tick across it at each end of the L/G range of the tower's points,
+// which the fitted line rests on, and the design point as a square, unlike the crossings'
+// circles.
+void segna_retta(const diagramma_domanda& d) {
+    auto& s = stato_grafico;
+    s.modo_mondo = false;
+    imposta_colore(0);
+    if (d.campo_punti)
+        for (const double lg : {d.campo_punti->first, d.campo_punti->second})
+            if (const auto p = sulla_retta(d, lg))
+                segmento(p->first, p->second - 1.5 * s.altezza_carattere, p->first,
+                         p->second + 1.5 * s.altezza_carattere);
+    if (!d.lg_progetto) return;
+    if (const auto p = sulla_retta(d, *d.lg_progetto)) {
+        s.modo_mondo = true;
+        const double x = std::log10(*d.lg_progetto);
+        const double y = std::log10(calore_specifico_acqua * d.c * std::pow(*d.lg_progetto, d.m));
+        simbolo(3, x, y);
+        s.modo_mondo = false;
+        // Under the line, which rises to the right, and clear of the square.
+        const double base = s.dispositivo_corrente == dispositivo_dxf ? s.altezza_carattere : 0;
+        scrivi_testo("progetto", p->first + s.larghezza_carattere,
+                     p->second - s.altezza_carattere - base);
+    }
+}
+
 } // namespace
 
 int colore_curva(std::size_t i) {
@@ -71,7 +114,9 @@ diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, doub
                           latino(" porta l'acqua calda oltre il campo di calcolo (") +
                           testo_breve(temperatura_massima) + latino(" °C)"));
     controlla_duty(tbu + approcci_domanda[0], tbu + approcci_domanda[0] + range, tbu, 1.0);
-    diagramma_domanda d{tbu, range, integrale::somma_dieci_passi, con_torre && c > 0, c, m, {}};
+    diagramma_domanda d{
+        tbu,          range,       integrale::somma_dieci_passi, con_torre && c > 0, c, m, {},
+        std::nullopt, std::nullopt};
     const double a = calore_specifico_acqua * c; // the tower's line on the KaV/L scale
     const double p = dati_calcolo.pressione;
     for (double ap : approcci_domanda) {
@@ -96,6 +141,16 @@ void prepara_domanda() {
     domanda_corrente =
         calcola_domanda(cella(riga_tbu), cella(riga_range), !torre_corrente.nome.empty(),
                         torre_corrente.c, torre_corrente.m);
+    diagramma_domanda& d = domanda_corrente;
+    if (!d.con_torre) return;
+    // The flows only place the design point: a flow left blank or unreadable leaves it out
+    // rather than stop the curves, which do not need it.
+    double acqua = 0, aria = 0;
+    const auto& g = Form2->StringGrid1;
+    if (valore_o_zero(g.cella(1, riga_portata_acqua), acqua) &&
+        valore_o_zero(g.cella(1, riga_portata_aria), aria) && acqua > 0 && aria > 0)
+        d.lg_progetto = acqua / aria;
+    if (const auto campo = campo_lg_tabella()) d.campo_punti = {campo->minimo, campo->massimo};
 }
 
 void mostra_domanda() {
@@ -163,6 +218,7 @@ void disegna_domanda() {
         stato_grafico.modo_mondo = true;
         for (const auto& c : d.curve)
             if (c.lg_incrocio) simbolo(1, std::log10(*c.lg_incrocio), std::log10(c.kavl_incrocio));
+        segna_retta(d);
     }
     stato_grafico.modo_mondo = false;
     if (!incroci.righe.empty())

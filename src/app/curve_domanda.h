@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace torre {
@@ -26,6 +27,10 @@ struct diagramma_domanda {
     bool con_torre = false; // a tower is in memory: its line and the crossings are drawn
     double c = 0, m = 0;    // its characteristic, NTU = C (L/G)^m on the program's scale
     std::vector<curva_approccio> curve;
+    // With a tower: the main grid's L/G, marked on the line as the design point, and the
+    // lowest and highest L/G of the tower's points, the stretch of the line they support.
+    std::optional<double> lg_progetto;
+    std::optional<std::pair<double, double>> campo_punti;
 };
 
 // The curves (60 points each, by the program's own ten-step sum, so that a crossing is where

@@ -5,15 +5,17 @@
 
 namespace torre {
 
-void scrivi_legenda(const std::vector<voce_legenda>& voci) {
+namespace {
+
+// The legend from x on the row `righe` rows under the title's.
+void legenda_da(const std::vector<voce_legenda>& voci, double x, double righe) {
     auto& s = stato_grafico;
     const in_coordinate_dispositivo in_dispositivo;
     const double cw = s.larghezza_carattere, ch = s.altezza_carattere;
-    // The line scrivi_titolo writes on; a canvas text hangs from it, a DXF text stands on it,
+    // The title's line or one under it; a canvas text hangs from it, a DXF text stands on it,
     // and the stroke goes through the middle of the text.
-    const double riga = s.origine_y - 4 * ch;
+    const double riga = s.origine_y - (4 + righe) * ch;
     const double mezzo = s.dispositivo_corrente == dispositivo_dxf ? riga + 0.5 * ch : riga - ch;
-    double x = s.margine_sinistro + 0.5 * s.larghezza_dispositivo;
     for (const voce_legenda& v : voci) {
         imposta_colore(v.colore);
         segmento(x, mezzo, x + 3 * cw, mezzo);
@@ -21,6 +23,17 @@ void scrivi_legenda(const std::vector<voce_legenda>& voci) {
         x += (static_cast<double>(v.nome.size()) + 8) * cw;
     }
     imposta_colore(0);
+}
+
+} // namespace
+
+void scrivi_legenda(const std::vector<voce_legenda>& voci) {
+    const auto& s = stato_grafico;
+    legenda_da(voci, s.margine_sinistro + 0.5 * s.larghezza_dispositivo, 0);
+}
+
+void scrivi_legenda_sotto(const std::vector<voce_legenda>& voci) {
+    legenda_da(voci, stato_grafico.margine_sinistro, 1);
 }
 
 } // namespace torre

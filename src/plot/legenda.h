@@ -16,4 +16,8 @@ struct voce_legenda {
 // the colour left current is black. Call it before scrivi_titolo, which changes the font.
 void scrivi_legenda(const std::vector<voce_legenda>& voci);
 
+// The same legend on the row under the title, from the left margin, for a diagram whose
+// title leaves no room: the caller sets righe_extra to 1 before drawing the axes.
+void scrivi_legenda_sotto(const std::vector<voce_legenda>& voci);
+
 } // namespace torre

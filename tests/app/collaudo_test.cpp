@@ -60,6 +60,18 @@ TEST_F(FinestraCollaudo, ReportEndsWithTheCapabilityOfThePhysics) {
                                testo_numero(Form6->esito->kavl_prova.nodi[0].inverso, 12, 5));
 }
 
+// The report names its answer, the capability and the verdict: a view showing it scrolls
+// there.
+TEST_F(FinestraCollaudo, ReportNamesTheCapabilityAndVerdictAsItsAnswer) {
+    ASSERT_TRUE(esegui_comando([] { Form6->calcola(); }));
+    const auto& righe = Form6->RichEdit1.righe();
+    const auto riga = Form6->RichEdit1.riga_risposta();
+    ASSERT_TRUE(riga.has_value());
+    ASSERT_EQ(*riga + 2, righe.size());
+    EXPECT_EQ(righe[*riga].rfind(latino("capacità torre[%]"), 0), 0u) << righe[*riga];
+    EXPECT_EQ(righe.back().rfind("esito:", 0), 0u) << righe.back();
+}
+
 TEST_F(FinestraCollaudo, BadInputsGiveAMessageNamingTheFieldAndKeepNoResult) {
     struct caso {
         const char* nome;
@@ -271,6 +283,72 @@ TEST_F(FinestraCollaudo, DiagramMarksTheDesignTestAndCapabilityPoints) {
     const auto t = testi_schermo();
     for (const char* atteso : {" P", " T", " C", " 0.1", " 1", " 10"})
         EXPECT_NE(std::find(t.begin(), t.end(), atteso), t.end()) << atteso;
+}
+
+// The defaults put the test point beside the design point: every label sits clear of every
+// circle, and no two labels share a place.
+TEST_F(FinestraCollaudo, PointLabelsStandClearOfEveryCircle) {
+    struct riquadro {
+        int x0, y0, x1, y1;
+    };
+    for (const char* fredda_prova : {"28.6", "28.95", "29"}) {
+        Form6->StringGrid1.cella(2, riga_col_fredda) = fredda_prova;
+        ASSERT_TRUE(esegui_comando([] {
+            Form6->calcola();
+            Form6->grafico();
+        }));
+        std::vector<riquadro> cerchi, etichette;
+        for (const auto& op : Form8->schermo.operazioni()) {
+            if (auto* e = std::get_if<tela_registrata::ellisse_box>(&op))
+                cerchi.push_back({std::min(e->x1, e->x2), std::min(e->y1, e->y2),
+                                  std::max(e->x1, e->x2), std::max(e->y1, e->y2)});
+            // The glyph after the leading blank, hanging a line of the 8-point font.
+            if (auto* t = std::get_if<tela_registrata::testo_a>(&op);
+                t && (t->t == " P" || t->t == " T" || t->t == " C"))
+                etichette.push_back({t->x + 6, t->y, t->x + 12, t->y + 11});
+        }
+        ASSERT_EQ(cerchi.size(), 3u) << fredda_prova;
+        ASSERT_EQ(etichette.size(), 3u) << fredda_prova;
+        const auto sovrapposti = [](const riquadro& a, const riquadro& b) {
+            return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+        };
+        for (std::size_t i = 0; i < etichette.size(); ++i) {
+            for (const riquadro& c : cerchi)
+                EXPECT_FALSE(sovrapposti(etichette[i], c)) << fredda_prova << " etichetta " << i;
+            for (std::size_t j = i + 1; j < etichette.size(); ++j)
+                EXPECT_FALSE(sovrapposti(etichette[i], etichette[j]))
+                    << fredda_prova << " etichette " << i << " " << j;
+        }
+    }
+}
+
+// Design and test each have a colour for their demand curve and line: a legend under the
+// title names both, in their colours.
+TEST_F(FinestraCollaudo, DiagramLegendNamesDesignAndTestColours) {
+    ASSERT_TRUE(esegui_comando([] { Form6->grafico(); }));
+    const struct {
+        std::string nome;
+        colore tinta;
+    } voci[] = {{" progetto (domanda e retta)", {0, 0, 255}},
+                {" prova (domanda e retta)", {255, 0, 0}}};
+    colore tinta{};
+    int riga_titolo = -1;
+    std::vector<std::pair<std::string, int>> scritti; // text and row
+    for (const auto& op : Form8->schermo.operazioni()) {
+        if (auto* c = std::get_if<tela_registrata::colore_font>(&op)) tinta = c->c;
+        auto* t = std::get_if<tela_registrata::testo_a>(&op);
+        if (!t) continue;
+        if (t->t.rfind(" collaudo:", 0) == 0) riga_titolo = t->y;
+        for (const auto& v : voci)
+            if (t->t == v.nome) {
+                EXPECT_EQ(tinta, v.tinta) << v.nome;
+                scritti.emplace_back(t->t, t->y);
+            }
+    }
+    ASSERT_GE(riga_titolo, 0);
+    ASSERT_EQ(scritti.size(), 2u);
+    for (const auto& [nome, riga] : scritti) EXPECT_GT(riga, riga_titolo) << nome; // under it
+    EXPECT_EQ(scritti[0].second, scritti[1].second);
 }
 
 TEST_F(FinestraCollaudo, MainWindowOpensBothFromTheFreeCornerBesideTheGrid) {

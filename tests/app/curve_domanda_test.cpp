@@ -1,13 +1,17 @@
 #include "app/acquisizione.h"
 #include "app/curve_domanda.h"
 #include "app/finestra_grafico.h"
+#include "app/ingressi.h"
 #include "database/torre.h"
+#include "model/costanti.h"
 #include "numeric/testi_numerici.h"
 #include "plot/grafica.h"
 #include "plot/tabella.h"
 #include "supporto/supporto.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -114,6 +118,75 @@ TEST_F(DiagrammaDomanda, CrossingsAreListedInATableAboveThePlot) {
     EXPECT_GE(incroci, 6);
     for (const char* intestazione : {" appr.", " L/G", " KaV/L"})
         EXPECT_NE(trova(intestazione), nel_dxf.end()) << intestazione;
+}
+
+// On the tower's line: the design point of the main grid's flows as a labelled square, and
+// a tick across the line at each end of the L/G range of the tower's points; a tower without
+// points has no ticks.
+TEST_F(DiagrammaDomanda, TowerLineMarksTheDesignPointAndThePointsRange) {
+    struct canvas_punto {
+        int x, y;
+    };
+    // Where the tower's line passes at an L/G on the screen just drawn.
+    const auto sulla_retta = [](double lg) {
+        const auto& s = stato_grafico;
+        const double k = calore_specifico_acqua * torre_corrente.c * std::pow(lg, torre_corrente.m);
+        const double dx = (std::log10(lg) - s.x_min) * s.scala_x + s.origine_x;
+        const double dy = (std::log10(k) - s.y_min) * s.scala_y + s.origine_y;
+        return canvas_punto{int(dx), int(s.altezza_dispositivo - dy)};
+    };
+    // The vertical strokes across the canvas row y at column x.
+    const auto tacche = [](const canvas_punto& p) {
+        int n = 0;
+        const auto& ops = Form8->schermo.operazioni();
+        for (std::size_t i = 0; i + 1 < ops.size(); ++i) {
+            const auto* a = std::get_if<tela_registrata::sposta>(&ops[i]);
+            const auto* b = std::get_if<tela_registrata::linea>(&ops[i + 1]);
+            n += a && b && std::abs(a->x - p.x) <= 1 && b->x == a->x &&
+                 std::min(a->y, b->y) < p.y && std::max(a->y, b->y) > p.y;
+        }
+        return n;
+    };
+    for (const bool con_punti : {false, true}) {
+        SCOPED_TRACE(con_punti);
+        torre_corrente.punti_elaborati = 0;
+        if (con_punti) {
+            torre_corrente.punti[1] = {35, 26, 20, 8, 10};
+            torre_corrente.punti[2] = {35, 24, 20, 15, 10};
+            torre_corrente.punti[3] = {35, 25, 20, 11, 10};
+            torre_corrente.punti_elaborati = 3;
+        }
+        ASSERT_TRUE(esegui_comando([] { mostra_domanda(); }));
+        const diagramma_domanda& d = domanda_corrente;
+        ASSERT_TRUE(d.lg_progetto);
+        EXPECT_DOUBLE_EQ(*d.lg_progetto,
+                         valore_cella(riga_portata_acqua) / valore_cella(riga_portata_aria));
+        for (const double lg : {0.8, 1.5}) EXPECT_EQ(tacche(sulla_retta(lg)), con_punti ? 1 : 0);
+
+        // The square around the design point, its label under it and right of it.
+        const canvas_punto p = sulla_retta(*d.lg_progetto);
+        const auto& ops = Form8->schermo.operazioni();
+        int quadrati = 0;
+        for (std::size_t i = 0; i + 4 < ops.size(); ++i) {
+            const auto* a = std::get_if<tela_registrata::sposta>(&ops[i]);
+            const auto* c = std::get_if<tela_registrata::linea>(&ops[i + 2]);
+            const auto* e = std::get_if<tela_registrata::linea>(&ops[i + 4]);
+            quadrati += a && c && e && e->x == a->x && e->y == a->y && c->x != a->x &&
+                        std::abs((a->x + c->x) / 2 - p.x) <= 1 &&
+                        std::abs((a->y + c->y) / 2 - p.y) <= 1;
+        }
+        EXPECT_EQ(quadrati, 1);
+        int etichette = 0;
+        for (const auto& op : ops)
+            if (auto* t = std::get_if<tela_registrata::testo_a>(&op); t && t->t == " progetto") {
+                ++etichette;
+                EXPECT_GT(t->x, p.x);
+                EXPECT_LT(t->x, p.x + 20);
+                EXPECT_GT(t->y, p.y);
+                EXPECT_LT(t->y, p.y + 30);
+            }
+        EXPECT_EQ(etichette, 1);
+    }
 }
 
 TEST_F(DiagrammaDomanda, WithoutATowerNoTableAndTheWholeHeightForThePlot) {

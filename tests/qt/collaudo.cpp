@@ -7,6 +7,10 @@
 #include "plot/grafgen.h"
 #include "qt/contesto_programma.h"
 
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +47,28 @@ TEST_F(CollaudoQt, IlDiagrammaStampatoPortaIDatiDelCollaudo) {
     EXPECT_NE(testo.find("L/G progetto 1.3"), std::string::npos) << testo;
     EXPECT_EQ(testo.find("temperatura di bulbo umido"), std::string::npos)
         << "the main grid's inputs are not the test's";
+}
+
+// After "Calcola" the report shows the capability and the verdict without scrolling.
+TEST_F(CollaudoQt, CapabilityAndVerdictAreInSight) {
+    Form6->inizia();
+    vista_finestra& v = vista(*Form6);
+    v.show();
+    QCoreApplication::processEvents();
+    servizi.esegui_clic(Form6->BitBtn1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(servizi.errori.empty());
+    auto* report = widget<QPlainTextEdit>(*Form6, Form6->RichEdit1);
+    ASSERT_NE(report, nullptr);
+    const int ultima = report->document()->blockCount() - 1;
+    ASSERT_GT(report->verticalScrollBar()->maximum(), 0) << "the report fits: nothing to show";
+    const QRect vista_report = report->viewport()->rect();
+    for (int riga : {ultima - 1, ultima}) {
+        QTextCursor c(report->document()->findBlockByNumber(riga));
+        EXPECT_TRUE(vista_report.contains(report->cursorRect(c)))
+            << "riga " << riga << ": " << c.block().text().toStdString();
+    }
+    v.hide();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "prova_qt.h"
 
+#include "app/collaudo.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
@@ -47,7 +49,7 @@ void ProgrammaQt::SetUp() {
     std::filesystem::copy_file(std::string(TORRE_DATI) + "/torre1.tor", cartella / "torre1.tor");
     imposta_servizi(&servizi);
     avvia_programma((cartella / "torre").string());
-    servizi.crea_viste(*Form2, {Form8, Form3, Form4});
+    servizi.crea_viste(*Form2, {Form8, Form3, Form4, Form6});
     esegui_comando([] { Form2->inizia(); });
     servizi.aggiorna_tutte();
 }
