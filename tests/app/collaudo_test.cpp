@@ -30,12 +30,6 @@ class FinestraCollaudo : public prova::programma_headless {
         leggi_torre(scrivi_file("t.tor", prova::torre_a));
         Form6->inizia();
     }
-    static std::vector<std::string> testi_schermo() {
-        std::vector<std::string> t;
-        for (const auto& op : Form8->schermo.operazioni())
-            if (auto* s = std::get_if<tela_registrata::testo_a>(&op)) t.push_back(s->t);
-        return t;
-    }
 };
 
 TEST_F(FinestraCollaudo, ReportEndsWithTheCapabilityOfThePhysics) {
@@ -280,7 +274,7 @@ TEST_F(FinestraCollaudo, VerdictFollowsThePrintedCapability) {
 TEST_F(FinestraCollaudo, DiagramMarksTheDesignTestAndCapabilityPoints) {
     ASSERT_TRUE(esegui_comando([] { Form6->grafico(); }));
     EXPECT_EQ(servizi.finestre_modali, (std::vector<std::string>{"Form8"}));
-    const auto t = testi_schermo();
+    const auto t = prova::testi_schermo();
     for (const char* atteso : {" P", " T", " C", " 0.1", " 1", " 10"})
         EXPECT_NE(std::find(t.begin(), t.end(), atteso), t.end()) << atteso;
 }
@@ -381,7 +375,7 @@ TEST_F(FinestraCollaudo, DemandDiagramCrossingsLieOnTheTowerLine) {
                     c.kavl_incrocio, 1e-6);
     }
     EXPECT_GE(incroci, 6);
-    const auto t = testi_schermo();
+    const auto t = prova::testi_schermo();
     EXPECT_NE(std::find(t.begin(), t.end(), latino(" 2°C")), t.end());
     EXPECT_NE(std::find(t.begin(), t.end(), latino(" 12°C")), t.end());
 }

@@ -38,12 +38,6 @@ class DiagrammaDomanda : public prova::programma_headless {
         ASSERT_TRUE(esegui_comando([] { mostra_domanda(); }));
         dxf = prova::righe_crlf(leggi_file((cartella / "domanda.DXF").string()));
     }
-    static std::vector<std::string> testi_schermo() {
-        std::vector<std::string> t;
-        for (const auto& op : Form8->schermo.operazioni())
-            if (auto* s = std::get_if<tela_registrata::testo_a>(&op)) t.push_back(s->t);
-        return t;
-    }
     // The TEXT entities of the DXF file with the y of their point.
     std::vector<std::pair<std::string, double>> testi_dxf() const {
         std::vector<std::pair<std::string, double>> v;
@@ -93,7 +87,7 @@ TEST_F(DiagrammaDomanda, EveryApproachCurveHasAColourOfItsOwn) {
 TEST_F(DiagrammaDomanda, CrossingsAreListedInATableAboveThePlot) {
     mostra_ed_esporta();
     const diagramma_domanda& d = domanda_corrente;
-    const auto schermo = testi_schermo();
+    const auto schermo = prova::testi_schermo();
     const auto nel_dxf = testi_dxf();
     const auto& s = stato_grafico; // the DXF run's layout
     const double cima = s.origine_y + s.altezza_grafico;
@@ -192,7 +186,7 @@ TEST_F(DiagrammaDomanda, TowerLineMarksTheDesignPointAndThePointsRange) {
 TEST_F(DiagrammaDomanda, WithoutATowerNoTableAndTheWholeHeightForThePlot) {
     torre_corrente.nome.clear();
     mostra_ed_esporta();
-    const auto t = testi_schermo();
+    const auto t = prova::testi_schermo();
     EXPECT_EQ(std::find(t.begin(), t.end(), " appr."), t.end());
     EXPECT_EQ(stato_grafico.spazio_sopra, 0);
     EXPECT_DOUBLE_EQ(stato_grafico.origine_y + stato_grafico.altezza_grafico,

@@ -26,13 +26,6 @@ class Serie : public prova::programma_headless {
         servizi.messaggi.clear();
         leggi_torre(scrivi_file("t.tor", prova::torre_a));
     }
-    // Texts written on the graph window's screen, as the recording canvas holds them.
-    static std::vector<std::string> testi_schermo() {
-        std::vector<std::string> t;
-        for (const auto& op : Form8->schermo.operazioni())
-            if (auto* s = std::get_if<tela_registrata::testo_a>(&op)) t.push_back(s->t);
-        return t;
-    }
     static double numero(const testo& t) {
         double v = 0;
         EXPECT_TRUE(valore_numerico(t, v)) << t;
@@ -55,7 +48,7 @@ TEST_F(Serie, ThreeTablesSixModalWindowsAndSixtyStepTables) {
     std::vector<std::vector<std::string>> titoli;
     servizi.durante_modale = [&](finestra_base& f) {
         if (&f == Form4) righe_risultati.push_back(Form4->RichEdit1.righe().size());
-        if (&f == Form8) titoli.push_back(testi_schermo());
+        if (&f == Form8) titoli.push_back(prova::testi_schermo());
     };
     ASSERT_TRUE(esegui_comando([] { Form2->fai_grafico(); }));
     EXPECT_EQ(servizi.finestre_modali,
@@ -173,7 +166,7 @@ TEST_F(Serie, AirFlowZeroEndsThroughTheErrorReport) {
 
 TEST_F(Serie, EnthalpyDiagramNumbersElevenPointsOnEachLine) {
     ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));
-    const auto t = testi_schermo();
+    const auto t = prova::testi_schermo();
     for (int i = 1; i <= 11; ++i)
         EXPECT_EQ(std::count(t.begin(), t.end(), " " + std::to_string(i)), 2) << i;
     EXPECT_EQ(std::count(t.begin(), t.end(), "  HA"), 1);

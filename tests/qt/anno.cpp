@@ -14,17 +14,7 @@
 namespace torre::prova {
 namespace {
 
-class AnnoQt : public ProgrammaQt {
-  protected:
-    void SetUp() override {
-        ProgrammaQt::SetUp();
-        servizi.contesto = contesto_programma;
-    }
-    void TearDown() override {
-        ::unsetenv("TORRE_STAMPA_PDF");
-        ProgrammaQt::TearDown();
-    }
-};
+class AnnoQt : public ProgrammaQtStampa {};
 
 TEST_F(AnnoQt, IlDiagrammaDellAnnoStampatoNominaIlFileMeteoELaPressione) {
     const auto pdf = cartella / "anno.pdf";

@@ -18,17 +18,7 @@
 namespace torre::prova {
 namespace {
 
-class CollaudoQt : public ProgrammaQt {
-  protected:
-    void SetUp() override {
-        ProgrammaQt::SetUp();
-        servizi.contesto = contesto_programma;
-    }
-    void TearDown() override {
-        ::unsetenv("TORRE_STAMPA_PDF");
-        ProgrammaQt::TearDown();
-    }
-};
+class CollaudoQt : public ProgrammaQtStampa {};
 
 TEST_F(CollaudoQt, IlDiagrammaStampatoPortaIDatiDelCollaudo) {
     const auto pdf = cartella / "collaudo.pdf";

@@ -1,5 +1,7 @@
 #include "prova_qt.h"
 
+#include "qt/contesto_programma.h"
+
 #include "app/collaudo.h"
 
 #include <QApplication>
@@ -7,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -111,6 +114,16 @@ void scegli_nel_dialogo(QFileDialog* dialogo, const QString& percorso) {
         }
     };
     ripeti::prova(dialogo, percorso, 50);
+}
+
+void ProgrammaQtStampa::SetUp() {
+    ProgrammaQt::SetUp();
+    servizi.contesto = contesto_programma;
+}
+
+void ProgrammaQtStampa::TearDown() {
+    ::unsetenv("TORRE_STAMPA_PDF");
+    ProgrammaQt::TearDown();
 }
 
 std::string testo_pdf(const std::filesystem::path& pdf) {

@@ -48,6 +48,14 @@ class ProgrammaQt : public ::testing::Test {
     std::filesystem::path cartella; // the program folder, removed after the test
 };
 
+// The program with printed pages carrying its title block, the printer being the PDF file
+// TORRE_STAMPA_PDF, which the test sets.
+class ProgrammaQtStampa : public ProgrammaQt {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 // Runs `azione` on the modal window once one is shown (the caller then opens it). A window
 // that `azione` leaves open is closed after a while, and the test fails.
 void quando_modale(std::function<void(QWidget*)> azione);

@@ -1,6 +1,7 @@
 #include "supporto/supporto.h"
 
 #include "app/avvio.h"
+#include "app/finestra_grafico.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -136,6 +137,13 @@ std::vector<std::string> righe_crlf(const std::string& contenuto) {
         righe.push_back(contenuto.substr(inizio, p - inizio));
     if (inizio < contenuto.size()) righe.push_back(contenuto.substr(inizio));
     return righe;
+}
+
+std::vector<std::string> testi_schermo() {
+    std::vector<std::string> t;
+    for (const auto& op : Form8->schermo.operazioni())
+        if (auto* s = std::get_if<tela_registrata::testo_a>(&op)) t.push_back(s->t);
+    return t;
 }
 
 } // namespace torre::prova

@@ -73,6 +73,9 @@ bool ezdxf_disponibile();
 // Reads the file with ezdxf and audits it; the reader failing to open it fails the test.
 lettura_dxf leggi_con_ezdxf(const std::filesystem::path& dxf);
 
+// Texts written on the graph window's screen, as the recording canvas holds them.
+std::vector<std::string> testi_schermo();
+
 // The lines of a text split at CR LF.
 std::vector<std::string> righe_crlf(const std::string& contenuto);
 
