@@ -64,7 +64,10 @@ testo latino(std::string_view s) {
             if ((cont & 0xC0) != 0x80) valido = false;
             c = (c << 6) | (cont & 0x3F);
         }
-        if (!valido) {
+        // An overlong form ("\xC0\x8A" for a line feed) or a code past Unicode is not UTF-8:
+        // decoding it would let a control character through every check made on the bytes.
+        constexpr std::array<char32_t, 4> minimo = {0, 0x80, 0x800, 0x10000};
+        if (!valido || c < minimo[static_cast<std::size_t>(seguito)] || c > 0x10FFFF) {
             out += '?';
             ++i;
             continue;

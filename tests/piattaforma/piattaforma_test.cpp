@@ -26,6 +26,12 @@ TEST(Testi, Windows1252SingleByteAndBack) {
     EXPECT_EQ(utf8(t), "umidità [°C]");
     EXPECT_EQ(utf8(latino("€ “x”")), "€ “x”");
     EXPECT_EQ(latino("\xff\xfe ok"), "?? ok"); // not UTF-8: no crash, marked
+    // Overlong forms never decode to the character they disguise.
+    EXPECT_EQ(latino("a\xC0\x8A"
+                     "b"),
+              "a??b");
+    EXPECT_EQ(latino("\xE0\x80\x8D"), "???");
+    EXPECT_EQ(latino("\xF0\x80\x80\x8A"), "????");
 }
 
 TEST(Rtf, FixedPitchFontAndEscapedCharacters) {
