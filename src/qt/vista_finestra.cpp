@@ -114,6 +114,33 @@ bool cella_fissa(const griglia& g, int colonna, int riga) {
     return colonna < g.colonne_fisse || riga < g.righe_fisse;
 }
 
+// A grid that scrolls shows its fixed first row as the table's header, which stays in
+// place while the rows scroll under it; the row itself is hidden, so rows keep their
+// numbers.
+void intestazione_fissa(const griglia& g, QTableWidget& t, int alta) {
+    const bool intestazione = g.barre_scorrimento && g.righe_fisse == 1 && g.righe() > 1;
+    QHeaderView* h = t.horizontalHeader();
+    if (t.rowCount() > 0) t.setRowHidden(0, intestazione);
+    h->setVisible(intestazione);
+    if (!intestazione) return;
+    QStringList titoli;
+    for (int c = 0; c < g.colonne(); ++c) titoli << testo_qt(g.cella(c, 0));
+    if (t.columnCount() == titoli.size()) {
+        bool uguali = true;
+        for (int c = 0; c < titoli.size() && uguali; ++c)
+            uguali = t.horizontalHeaderItem(c) && t.horizontalHeaderItem(c)->text() == titoli[c];
+        if (!uguali) t.setHorizontalHeaderLabels(titoli);
+    }
+    h->setFont(t.font());
+    h->setHighlightSections(false);
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    h->setFixedHeight(alta);
+    h->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; "
+                                    "padding: 0 2px; border: 0; border-right: 1px solid gray; "
+                                    "border-bottom: 1px solid gray; }")
+                         .arg(grigio_fisso.name()));
+}
+
 // The font made smaller a step at a time until every text fits `spazio` pixels: the layout
 // keeps its sizes and no caption is cut (the stand-ins of the original fonts are wider).
 // It stops at `minimo` pixels high; a text still too wide is then left to its control.
@@ -402,6 +429,8 @@ void vista_finestra::aggiorna_griglia(const griglia& g, QWidget* w) {
             const QString nuovo = testo_qt(g.cella(c, r));
             if (i->text() != nuovo) i->setText(nuovo);
         }
+
+    intestazione_fissa(g, *t, alta);
 
     // The cursor starts on the first cell the user can reach, as fixed cells take none.
     const QModelIndex corrente = t->currentIndex();

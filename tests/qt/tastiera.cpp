@@ -4,8 +4,10 @@
 #include "prova_qt.h"
 
 #include "app/stato.h"
+#include "qt/conversioni.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -79,6 +81,24 @@ TEST_F(ProgrammaQt, DeleteEmptiesTheSelectedDatabaseCells) {
     premi(t, Qt::Key_Delete);
     EXPECT_FALSE(Form3->StringGrid1.cella(1, 0).empty());
     EXPECT_TRUE(servizi.errori.empty());
+}
+
+// The database table's header row stays in place when the rows scroll under it.
+TEST_F(ProgrammaQt, DatabaseHeaderStaysWhileTheRowsScroll) {
+    Form3->inizia();
+    vista(*Form3).aggiorna();
+    auto* t = widget<QTableWidget>(*Form3, Form3->StringGrid1);
+    ASSERT_NE(t, nullptr);
+    vista(*Form3).show();
+    t->scrollToBottom();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t->horizontalHeader()->isVisible());
+    for (int c = 0; c < t->columnCount(); ++c)
+        EXPECT_EQ(t->horizontalHeaderItem(c)->text(), testo_qt(Form3->StringGrid1.cella(c, 0)));
+    EXPECT_TRUE(t->isRowHidden(0)) << "the header is not also a row that scrolls away";
+    EXPECT_GT(t->rowViewportPosition(t->rowCount() - 1), 0) << "the last row is in view";
+    EXPECT_LT(t->rowViewportPosition(1), 0) << "the first data row scrolled away";
+    vista(*Form3).hide();
 }
 
 // Once a menu is on the button ("S&eleziona torre" with recent towers), Alt+E or a click
