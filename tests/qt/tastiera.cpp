@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTimer>
+#include <vector>
 
 namespace torre::prova {
 namespace {
@@ -132,10 +133,12 @@ TEST_F(ProgrammaQt, ButtonsShowTheirTooltip) {
     EXPECT_TRUE(widget<QPushButton>(*Form2, Form2->BitBtn12)->toolTip().contains("Ctrl+P"));
 }
 
-// After "Calcola" the report shows its answer, from the L/G line to the last line.
+// After "Calcola" the report shows its answer, from the L/G line to the last line, on a
+// 1280x720 screen's work area with the window maximized.
 TEST_F(ProgrammaQt, TheRatingsAnswerIsInSight) {
     vista_finestra& v = vista(*Form2);
     v.show();
+    v.resize(1280, 720 - 30);
     QCoreApplication::processEvents();
     quando_modale([](QWidget* m) { m->close(); }); // the enthalpy diagram
     servizi.esegui_clic(Form2->BitBtn1);
@@ -165,8 +168,12 @@ TEST_F(ProgrammaQt, ASmallerWindowShowsEveryGridValue) {
     auto* t = widget<QTableWidget>(*Form2, Form2->StringGrid1);
     ASSERT_NE(t, nullptr);
     const QSize piena = v.size();
-    for (const double f : {0.9, 0.75, 0.62}) {
-        v.resize(QSize(int(piena.width() * f), int(piena.height() * f)));
+    // Fractions of the layout's size, and the usual screens' windows un-maximized.
+    std::vector<QSize> dimensioni = {QSize(1200, 800), QSize(1024, 768 - 30)};
+    for (const double f : {0.9, 0.75, 0.62})
+        dimensioni.emplace_back(int(piena.width() * f), int(piena.height() * f));
+    for (const QSize d : dimensioni) {
+        v.resize(d);
         QCoreApplication::processEvents();
         SCOPED_TRACE(v.width());
         EXPECT_TRUE(v.rect().contains(t->geometry()));
