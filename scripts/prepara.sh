@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12, the packages that building, running and testing the program need
 # (only those missing), then configures and builds it in the folder given as $1.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package as CPack builds it from this build folder: what it installs where, and
 // what it declares. Built and read without root (cpack, dpkg-deb).
 #include <cstdlib>
