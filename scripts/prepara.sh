@@ -9,7 +9,7 @@ pacchetti=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   nlohmann-json3-dev
-  help2man gzip dpkg-dev file desktop-file-utils appstream lintian
+  gzip dpkg-dev file desktop-file-utils appstream lintian
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick poppler-utils openbox
   python3 python3-ezdxf unrtf
