@@ -140,11 +140,20 @@ TEST_F(PacchettoDebian, LintianFindsNoErrorAndNoWarning) {
     ASSERT_EQ(std::system("command -v lintian >/dev/null"), 0)
         << "lintian assente: bash scripts/prepara.sh lo installa";
     std::string rapporto;
-    const int stato =
-        esegui(cartella, "lintian --fail-on error,warning '" + deb.string() + "'", rapporto);
-    EXPECT_EQ(stato, 0) << rapporto;
+    const std::string lintian = "lintian --fail-on error,warning '" + deb.string() + "'";
+    EXPECT_EQ(esegui(cartella, lintian, rapporto), 0) << rapporto;
     // Tags of either kind, whatever lintian's exit status says.
     EXPECT_FALSE(std::regex_search(rapporto, std::regex("(^|\n)[EW]: "))) << rapporto;
+    // The one tag the package silences: it was never uploaded, so it closes no bug.
+    esegui(cartella, lintian + " --show-overrides", rapporto);
+    EXPECT_FALSE(std::regex_search(rapporto, std::regex("(^|\n)[EW]: "))) << rapporto;
+    std::istringstream righe(rapporto);
+    for (std::string riga; std::getline(righe, riga);) {
+        if (riga.rfind("O: ", 0) == 0) {
+            EXPECT_EQ(riga, "O: torre: initial-upload-closes-no-bugs "
+                            "[usr/share/doc/torre/changelog.Debian.gz:1]");
+        }
+    }
 }
 
 TEST_F(PacchettoDebian, CarriesTheLicenceAndTheChangelogOfThisVersion) {
