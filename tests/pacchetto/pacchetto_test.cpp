@@ -192,6 +192,27 @@ TEST_F(PacchettoDebian, CarriesTheLicenceAndTheChangelogOfThisVersion) {
               0u);
 }
 
+// md5sums lists every file the package carries with its right checksum, as dpkg --verify
+// and debsums read it.
+TEST_F(PacchettoDebian, ChecksumsCoverEveryFile) {
+    ASSERT_FALSE(deb.empty());
+    const fs::path controllo = cartella / "controllo";
+    std::string uscita;
+    ASSERT_EQ(
+        esegui(cartella, "dpkg-deb -e '" + deb.string() + "' '" + controllo.string() + "'", uscita),
+        0)
+        << uscita;
+    ASSERT_EQ(esegui(estratto, "md5sum --check --strict '" + (controllo / "md5sums").string() + "'",
+                     uscita),
+              0)
+        << uscita;
+    std::size_t elencati = 0, file = 0;
+    for (char c : leggi(controllo / "md5sums")) elencati += c == '\n';
+    for (const auto& f : fs::recursive_directory_iterator(estratto))
+        file += f.is_regular_file() && !f.is_symlink();
+    EXPECT_EQ(elencati, file) << leggi(controllo / "md5sums");
+}
+
 TEST_F(PacchettoDebian, ExecutablesAreHardenedAndStripped) {
     ASSERT_FALSE(deb.empty());
     for (const char* programma : {"torre", "torre-cli"}) {
