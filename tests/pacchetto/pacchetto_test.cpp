@@ -20,7 +20,8 @@ std::string leggi(const fs::path& p) {
     return s.str();
 }
 
-// Runs a shell command in the given folder; what it writes (stdout and stderr) in `uscita`.
+// Runs a shell command in the given folder, where it leaves its log; what it writes (stdout
+// and stderr) in `uscita`.
 int esegui(const fs::path& cartella, const std::string& comando, std::string& uscita) {
     const fs::path log = cartella / "comando.log";
     const int stato = std::system(
@@ -202,7 +203,9 @@ TEST_F(PacchettoDebian, ChecksumsCoverEveryFile) {
         esegui(cartella, "dpkg-deb -e '" + deb.string() + "' '" + controllo.string() + "'", uscita),
         0)
         << uscita;
-    ASSERT_EQ(esegui(estratto, "md5sum --check --strict '" + (controllo / "md5sums").string() + "'",
+    ASSERT_EQ(esegui(cartella,
+                     "cd '" + estratto.string() + "' && md5sum --check --strict '" +
+                         (controllo / "md5sums").string() + "'",
                      uscita),
               0)
         << uscita;
