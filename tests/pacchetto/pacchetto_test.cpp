@@ -283,7 +283,7 @@ TEST_F(PacchettoDebian, InstallsStartsAndRemovesWithoutLeftovers) {
 }
 
 // The manual pages as man shows them on an 80-column terminal: groff has nothing to say,
-// no line runs over, the accented letters survive, and each command of torre-cli is an
+// no line runs over, letters beyond ASCII survive, and each command of torre-cli is an
 // entry of its own with its text under it (not a line cut in two).
 TEST_F(PacchettoDebian, ManualPagesReadWithoutWarnings) {
     ASSERT_FALSE(deb.empty());
@@ -320,7 +320,7 @@ TEST_F(PacchettoDebian, ManualPagesReadWithoutWarnings) {
                                                         "              [A-Z]")))
             << comando << "\n"
             << testo;
-    EXPECT_NE(testo.find("si può elaborare"), std::string::npos);
+    EXPECT_NE(testo.find("°C"), std::string::npos) << testo;
 }
 
 } // namespace
