@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of a run of hourly ratings end to end, as torre-cli anno makes it: the CSV file read
 // a block of lines at a time (wet bulb from dry bulb and humidity), the ratings, the CSV of
 // the hours and the summary written as the blocks come. A year on one thread, and a million

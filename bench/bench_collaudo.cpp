@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the acceptance-test physics: a demand-curve diagram's data (six curves of 60
 // points with their crossings, then all eight of the window) and a whole acceptance
 // evaluation by each method, characteristic curve and performance curves. The diagrams

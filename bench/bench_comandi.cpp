@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the main window's commands run headless, report areas included: one rating
 // ("&Calcola", its enthalpy diagram drawn on the screen canvas) and the three series of 20
 // ratings ("G&rafici", three diagrams and the six modal windows returning at once).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of a rating's thermal model: the physics library's untraced range solution, the
 // windows' range solver with its traced table, and one silent Merkel integration.
 #include "app/acquisizione.h"

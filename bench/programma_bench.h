@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program started headless for a benchmark, as a command finds it.
 #include "app/avvio.h"

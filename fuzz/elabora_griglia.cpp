@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Processing of the database window's table on arbitrary texts. The input is cut at line
 // feeds into the air-flow box and then the cells of columns 1 to 4, rows 1 to 50, in the
 // order of the tower file. Processing must end normally or through the general error

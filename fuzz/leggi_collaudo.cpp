@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Collaudo window's data file on arbitrary content, read as "&Apri" reads it from a file
 // in the program folder. Reading is all or nothing: when it is refused, the message names
 // the file and every cell of the grid is as it was; when it is taken, every cell holds the

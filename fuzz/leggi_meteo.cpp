@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Weather-file reader on arbitrary file content (CSV or EPW), with the rows it keeps rated
 // on one thread by a small fixed tower. The reader may refuse the header only with an
 // errore_dati; every row it keeps must hold values the thermal model covers, and every row

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tower file parser and writer on arbitrary file content, with no program started and no
 // disk file. The reading is compared with the file's layout worked out independently here
 // (lines split at line feeds with one carriage return dropped, every line cut to 4096 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: the program started headless in a temporary program folder
 // (removed when the fuzzer ends), commands run as its buttons run them, and a check that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text-to-number conversion on arbitrary texts. A second, plain reading of the grammar
 // (blanks, sign, digits with an optional "." and fraction, optional exponent, nothing
 // after) and the C library's long-double conversion are the reference: a text is accepted

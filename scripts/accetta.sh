@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rewrites the last accepted outputs in tests/accettati from the built torre-cli (build
 # folder $1, default build). Run it after a deliberate change; git diff shows what moved.
 set -euo pipefail

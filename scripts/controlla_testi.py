@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the rule for text literals in the core (everything below the Qt binding and the
 command line): a string literal that holds a character outside ASCII passes through
 latino(), which turns it into Windows-1252 (where it is written, or, for the constant tables

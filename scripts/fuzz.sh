@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets (clang) and runs each for a short, bounded time over a copy
 # of its corpus fuzz/corpus/<target>/ (seeds and the inputs of past crashes, which run
 # first). Any crash, sanitizer report, leak, timeout or excess memory fails the script; the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12, the packages that building, running and testing the program need
 # (only those missing), then configures and builds it in the folder given as $1.
 set -euo pipefail
@@ -8,7 +9,7 @@ pacchetti=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   nlohmann-json3-dev
-  help2man gzip dpkg-dev file desktop-file-utils appstream
+  gzip dpkg-dev file desktop-file-utils appstream lintian
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick poppler-utils openbox
   python3 python3-ezdxf unrtf

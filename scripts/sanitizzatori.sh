@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and every test with AddressSanitizer and UndefinedBehaviorSanitizer
 # (gcc, no Qt, no benchmarks) in its own folder and runs the tests: a memory error, a leak
 # or undefined behaviour anywhere in them fails the run. The folder is $1 (build-asan).

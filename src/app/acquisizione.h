@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the six-row input grid, the report area, the tower label and the row
 // of command buttons. Closing it ends the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tower over a run of hourly weather: the file read in blocks of lines, the blocks rated
 // on all cores and handed on in the order of the file, and the summary of the run, made as

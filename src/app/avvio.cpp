@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/avvio.h"
 #include "app/acquisizione.h"
 #include "app/collaudo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up: the four windows of the program (Form2, Form8, Form3, Form4), created in
 // this order and alive until it ends. Each window's header declares its instance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tower characteristic NTU = C (L/G)^m fitted by least squares on the logarithms of the
 // tower's operating points, each point's NTU being a 20-step Merkel sum of its duty. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Collaudo" window: the acceptance test of a tower by the characteristic-curve method.
 // Its grid takes the design point and the measured test point, the design L/G and the slope

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The curves of the year's two diagrams, made as the rated hours pass, in a memory that does
 // not grow with them: the outlet water over the run of hours (at most 900 points, each the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The demand-curve diagram: KaV/L against L/G on logarithmic axes for the main window's wet
 // bulb (row 0) and range (row 5), one curve per approach, the characteristic of the tower in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The diagrams of the main window: the enthalpy diagram of a rating and the three series
 // of ratings with their tables.

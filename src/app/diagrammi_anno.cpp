@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/diagrammi_anno.h"
 
 #include "app/acquisizione.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tower over a file of hourly weather, in the desktop program: the outlet water
 // temperature over the run of hours and its duration curve (hours above each temperature),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The acceptance test's data file (".col"): one line "key=value" for each of the Collaudo
 // grid's inputs, in a fixed order, each ended by CR LF. Reading takes LF or CR LF line ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The manufacturer's performance curves as a CSV text: a header naming the columns portata,
 // range, tbu, fredda (in any order, separator "," or ";"), then one point a line. Used by

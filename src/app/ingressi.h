@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six inputs of the main window's grid, as the rating and series commands read them.
 #include "numeric/testo.h"

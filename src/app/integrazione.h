@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Merkel sum and the range solver as the windows run them: over the shared state, with
 // the step table in the main window's report area and the Merkel curves for the diagram.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A year (or any run) of hourly weather read from a file: a CSV with a header naming its
 // columns, or an EnergyPlus weather file (EPW). Each usable row becomes one hour's inputs;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results window ("Elaborazione") and the report lines appended to the report areas.
 #include "piattaforma/finestra.h"

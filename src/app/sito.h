@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The site of the tower as the reports show it: the air's total pressure, when it is not
 // the program's default.

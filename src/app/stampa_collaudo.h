@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the printed title block of the Collaudo diagram says in place of the main grid's
 // inputs, which the acceptance test does not use: the design and test points, the design L/G,

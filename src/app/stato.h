@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculation state shared by the windows and the thermal model, and the curves kept
 // for the diagrams. Both live for the whole run of the program and start at zero.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // torre-cli anno: the tower over a file of hourly weather (CSV or EPW), one row per hour and
 // the summary of the run, as CSV or JSON, written as the file is read.
 #include "app/acquisizione.h"

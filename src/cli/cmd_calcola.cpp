@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // torre-cli calcola / serie: the grid typed from options, "&Calcola" or "G&rafici" run
 // headless, the report area (or its values as JSON or CSV) on stdout, the diagrams exported
 // as the "dxf" button does.

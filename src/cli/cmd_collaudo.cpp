@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // torre-cli collaudo: the "Collaudo" window run headless. The design and test points are
 // typed into its grid, "&Calcola" writes the report (printed as the window holds it, or its
 // values as JSON), --dxf exports the diagram of "&Grafico" as the "dxf" button does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // torre-cli domanda: the demand-curve diagram of the main window's grid (wet bulb and range)
 // and the tower in memory, computed as "Curve di &domanda" computes it: each curve's points
 // and the L/G where the tower's characteristic crosses it; --dxf exports the diagram as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // torre-cli elabora: a tower file read into the "Database Torri" window as "Le&ggi  i dati"
 // reads it, processed as "&Elabora i dati" (or "E&Labora e salva i dati" with --salva), the
 // results window's report area (or its values as JSON or CSV) on stdout.

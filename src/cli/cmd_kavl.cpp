@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // torre-cli kavl: the KaV/L of a duty by the acceptance-test rule (Chebyshev's four
 // points) beside the program's ten-step Merkel sum of the same duty times 4.186.
 #include "app/sito.h"

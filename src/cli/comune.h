@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the subcommands of torre-cli share: options, the headless start of the program and
 // the printing of a report area.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values of the windows after a command, as named records for JSON and CSV, in full
 // precision: from the shared state the windows and diagrams use, and from the physics

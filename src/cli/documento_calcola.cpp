@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records of the rating and of the series.
 #include "app/acquisizione.h"
 #include "app/ingressi.h"

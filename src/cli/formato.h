@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The output formats of torre-cli: the report as text, or the values as JSON or CSV for
 // other programs.

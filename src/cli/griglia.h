@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's grid typed from options, shared by the commands that read it.
 #include "cli/comune.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // torre-cli: the program's windows driven without a display. Ratings, series and tower
 // fits run exactly as the desktop program runs them; the report areas, or their values as
 // JSON or CSV, go to stdout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress bar of a run over a weather file, on standard error: drawn only when it is a
 // terminal and the run has lasted more than a second. The file is read as a stream, so the

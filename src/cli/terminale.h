@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts read from files (a tower's name, a cell) may hold control characters: sent raw to
 // a terminal they would move the cursor, change colours or retitle the window. On a

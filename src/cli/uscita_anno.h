@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The output of torre-cli anno, written as the blocks of hours come, in the order of the
 // file, so that it takes no memory that grows with the file: CSV (one row per rated hour, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help texts of torre-cli: the whole help, and each command's own part.
 #include <string>

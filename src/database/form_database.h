@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tower database window ("Database Torri"): the table of up to 50 operating points,
 // the name and air-flow boxes, the constants label and five commands.

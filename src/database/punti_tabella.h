@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The database window's table as a tower's points. Rows 1 to 40 are looked at; each is
 // either empty (every cell blank) or a complete point: four numbers the thermal model

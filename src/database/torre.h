@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tower in memory and the tower data file (".tor"): exactly 204 lines of name, air
 // flow, C, m and the 50 × 4 cells of the database window's table, ended by CR LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tower characteristic NTU = C (L/G)^m from a tower's operating points: each point's NTU
 // is a 20-step Merkel sum of its measured duty, and ln NTU = ln C + m ln(L/G) is fitted by

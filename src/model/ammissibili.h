@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What is wrong with a value typed into a window, in words the user reads after the name of
 // the field: an empty text when the value is one the thermal model covers (model/limiti.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The acceptance test of a tower by the characteristic-curve method, on the acceptance code's
 // psychrometrics (model/psicro_atc.h): the measured point is brought to the design fan power

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The acceptance test by the performance-curve method: the manufacturer's curves (cold water
 // against wet bulb, for several ranges at each of several water flows) are read at the test

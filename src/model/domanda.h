@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Demand curves: the KaV/L (acceptance-test rule, model/kavl.h) that a duty of given wet
 // bulb, range and approach asks for as L/G varies, and where a tower characteristic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test conditions against the limits of the acceptance code, and the verdict. The
 // limits are settable and start empty: a limit is checked only where a figure is given.

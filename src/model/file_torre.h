@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tower data file (".tor") as data: exactly 204 lines of name, air flow, C, m and the
 // 50 × 4 cells of the database table, each ended by CR LF, in Windows-1252. Reading and

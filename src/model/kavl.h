@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // KaV/L of a cooling duty by the acceptance-test rule: the Merkel demand integrated with
 // Chebyshev's four points, with the specific heat of water in it. The program's own NTU (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The inputs the thermal model covers. The psychrometrics hold from -10 °C (where the
 // vapour-pressure polynomial starts) to 60 °C (the top of the saturated-air solver's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "model/psicro.h"
 // The Merkel sum of a cooling duty and the range at which it meets a tower's NTU, as plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One hour of a tower's operation: the rating of the tower for the weather and the water of
 // that hour, as a plain function over plain values, safe from several threads at once.

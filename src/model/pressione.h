@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The total pressure of the air at the tower's site: typed in kPa, or from the altitude by
 // the standard atmosphere. Values outside what the psychrometrics cover are an errore_dati

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Properties of moist air at a total pressure (the program's own unless the caller gives the
 // site's), and the bisection solvers that invert them. Temperatures in °C, humidity ratio in g/kg

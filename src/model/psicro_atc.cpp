@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/psicro_atc.h"
 
 #include "model/ammissibili.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Psychrometrics of the acceptance test code, the recipe its worked examples are computed
 // with: saturation pressure over water by Hyland and Wexler (ASHRAE), the enhancement factor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the air of a duty stays unsaturated on the whole of the water's way, not only at
 // the points a sum or a rule looks at. The air line is straight in the water temperature and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small numeric and text helpers shared by the model, the reports and the diagrams.
 #include "numeric/testo.h"

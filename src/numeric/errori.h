@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One error model for the whole program: every failure that ends a command is one of
 // these, carrying the Italian message (Windows-1252) that the general error report shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Linear systems and least-squares polynomial fits. Every array argument is taken by value:
 // the routines work on their own copies and never change the caller's data.

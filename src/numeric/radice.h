@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The root of a continuous function between two points where it changes sign, by the
 // Illinois variant of regula falsi: as sure as bisection, and in a few steps on the smooth

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines of a text file's content: split at line feeds, a carriage return before one dropped,
 // a last line without its line feed kept. The content may come in pieces.

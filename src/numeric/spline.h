@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The natural cubic spline through a set of points: the smooth curve the acceptance test
 // draws through a manufacturer's performance points (second derivative zero at both ends).

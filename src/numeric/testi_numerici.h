@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number texts shared by every report, file and window: the fixed-point form x:w:d, whole
 // numbers in a field, the text-to-number grammar and the 130-character short texts.

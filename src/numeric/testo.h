@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts inside the program are single-byte Windows-1252 strings: one character is one
 // byte, so lengths and cuts count characters. Literals in the sources are UTF-8: a literal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser's automation object: created by its programmatic name, it has the property
 // "Visible" and the method "Navigate". Here it opens the address in the desktop's browser.

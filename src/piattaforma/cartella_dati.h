@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program's own data (the default tower "torre1.tor") lie: beside the program in
 // the build tree, or in the data folder of an installation (<prefisso>/share/torre beside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of the windows, as plain data: texts, captions, geometry, fonts and
 // visibility. The windows' handlers change this data; the Qt binding mirrors it on screen

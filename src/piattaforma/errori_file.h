@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages of the errors of files: the file named as the user knows it, and the system's
 // reason in Italian.

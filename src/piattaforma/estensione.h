@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The default extension of a save dialog: added to a name typed without one, as the
 // desktop's dialogs do, so that the command line and the tests save under the same name.

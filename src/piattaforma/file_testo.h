@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Line-oriented text files. Reading splits at line feeds (a carriage return before one is
 // dropped); writing ends every line with CR LF and replaces the target only once the new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the program's windows: caption, geometry, font and colour as data, the list of
 // controls the binding shows, and the activation handler `inizia`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "piattaforma/lettore_righe.h"
 
 #include "piattaforma/errori_file.h"

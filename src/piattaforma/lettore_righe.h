@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text file of any length read a line at a time through a buffer of fixed size: the memory
 // does not grow with the file. Lines end at line feeds; a carriage return before one is

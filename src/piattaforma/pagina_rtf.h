@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page an RTF report declares: A4 portrait with 2 cm margins, so that a word processor
 // opens it on the paper Italian offices use instead of its own default (often Letter).

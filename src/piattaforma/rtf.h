@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rich-text (RTF) form of a report area: the lines in a fixed-pitch font, Windows-1252
 // characters such as "°" and "à" kept as RTF hex escapes.

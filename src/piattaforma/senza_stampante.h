@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the user is told when there is no printer to print on, and what to do instead.
 #include "numeric/testo.h"

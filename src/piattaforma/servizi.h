@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the windows need from the platform: message boxes, file dialogs, modal showing,
 // printing, the screen size, the web browser and the general error report. The desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Services without a display, for the command line and the tests: messages are recorded
 // (and echoed to a stream when one is given), modal windows return at once after a hook,

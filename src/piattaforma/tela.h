@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing surface of a window or of the printer, in canvas positions (column, row from the
 // top-left corner). The plotting library draws through this interface only.

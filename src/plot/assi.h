@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Diagram axes: the world window and its scales, the x and y axes with arrowheads, ticks
 // and labels, a second y axis, and the title line. Laid out in character cells of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Logarithmic axes: whole decades on both axes, each decade labelled, minor ticks at 2 and
 // 5 times it. The world window holds the decimal logarithms of the values, so a curve goes

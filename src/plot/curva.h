@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A curve from points 1..n of two arrays, in world units, joined and/or marked.
 #include "numeric/aiuti.h"

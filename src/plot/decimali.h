@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decimal tests and rounding for the axes and the DXF file. A double holds 0.3 or 1.4
 // with a binary error in its last digits, so that 0.3 / 0.05 gives 5.999999999999999 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing primitives that a diagram procedure calls without knowing where the drawing
 // goes: the current device of stato_grafico (screen, printer or DXF file) turns each into

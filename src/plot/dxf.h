@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ASCII DXF writer: a HEADER section (version R12, code page Windows-1252, extents) and an
 // ENTITIES section of LINE, CIRCLE and TEXT entities, one group code line and one value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric labels of the axis ticks.
 #include "numeric/testo.h"

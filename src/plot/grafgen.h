@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graph window: full screen, no border, white, with "continua", "STAMPA" and "dxf".
 // It runs the current drawing procedure on the screen, the printer or a DXF file.

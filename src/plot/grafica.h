@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything a drawing procedure uses: the state, the device primitives, the axes and
 // curves, and the DXF writer behind the DXF device.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A legend for a diagram whose curves mean different things: on the title line, right of
 // the middle, a short stroke in each curve's colour and the curve's name.

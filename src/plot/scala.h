@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Axis scales: ranges rounded outward to multiples of a step from the 1-2-5 table.
 namespace torre {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of the plotting library: current device, extents, character cell, world
 // window and scales, coordinate mode, current point, colour, axes and the DXF file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small table of texts in the drawing, in device units: columns of a given number of
 // characters, each cell in its own colour, a frame around it. The row pitch fits the text of

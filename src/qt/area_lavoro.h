@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the windows go on a desktop with a window manager: the main window is maximized, so
 // that its title bar is on the screen, and the others are placed by their frames inside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edge between the program's data and Qt: Windows-1252 texts to QString and back,
 // fonts and colours.

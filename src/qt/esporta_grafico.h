@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The diagram as a picture for a report: PNG, SVG or PDF, replayed from the very drawing the
 // graph window shows, so that the file is what the engineer sees.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard stays with the program's windows. Without a window manager nobody gives the
 // focus back when a dialog, a message box or a menu closes, and every key typed afterwards

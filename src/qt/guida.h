@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user guide, opened with F1 from every window in the desktop's viewer for it.
 #include <QString>

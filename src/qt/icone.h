@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the buttons, by the names the windows give them. They are drawn here or
 // taken from the style, so the program carries no image files.

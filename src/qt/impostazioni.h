@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the desktop program remembers between runs (QSettings, ~/.config/torre/torre.conf):
 // the last folder of each kind of file dialog, the last ten towers, the main window's place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // torre: the desktop program. The windows are the program's own classes (their controls are
 // data); here each gets a Qt view, the platform services become Qt's, and the main window
 // is shown until it is closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop program's own arguments: --help, --version and a tower file to open (what a
 // file manager passes on a double-click). Qt's options (-platform, -style, ...) are left

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform services of the desktop program: Qt message boxes and file dialogs, modal
 // showing of the windows' views, printing through QPrinter and the desktop's browser.

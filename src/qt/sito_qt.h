@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The site in the desktop program: the atmospheric pressure, set from the main window and
 // the database window with Ctrl+P and remembered between runs, and the year of weather,

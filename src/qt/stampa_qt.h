@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing with Qt. A report prints in pages under a header (program, window, tower, date)
 // with page numbers; a diagram prints on a landscape page inside margins, above a title

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing canvas over a QPainter: the graph window's screen and the printer page.
 #include "piattaforma/tela.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/torri_recenti.h"
 
 #include "qt/impostazioni.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recent towers on "S&eleziona torre": once the program has opened or saved a tower, the
 // button opens a menu whose first entry browses as before and whose others load one of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One Qt window for one of the program's windows: a child widget per control, placed at the
 // control's geometry, showing its data; the user's typing goes back into the data, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/caratteristica.h"
 #include "app/risultati.h"
 #include "app/stato.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/acquisizione.h"
 #include "app/diagrammi.h"
 #include "app/finestra_grafico.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties of the windows' results over random grids drawn with fixed seeds: every point
 // of the three series leaves its water above its wet bulb and below its inlet, and the demand
 // chart of the main window crosses each curve where "Calcola" puts the duty.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every save dialog asks before it replaces a file that is there, naming it, and "no" goes
 // back to the dialog; the file is replaced only after a "yes".
 #include "app/acquisizione.h"

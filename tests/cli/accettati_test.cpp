@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last accepted outputs: every case of tests/accettati/casi must print and write exactly
 // what is kept there. A deliberate change rewrites them with scripts/accetta.sh, so the diff
 // shows which lines it moves; anything else moving is an accident.

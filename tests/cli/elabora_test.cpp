@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "supporto/supporto.h"
 #include "supporto/tre_punti.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values of torre-cli as JSON and CSV: what other programs read must agree with the
 // report the windows show, number for number.
 #include "numeric/testi_numerici.h"

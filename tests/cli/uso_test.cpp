@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // torre-cli as a well-behaved command: options, help, usage errors, an output that cannot be
 // written, texts from files on a terminal, tower files with constants that are not numbers.
 #include "supporto/supporto.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of the desktop program torre in a real X server.
 
 The built program runs in an Xvfb of its own (1024x768x24) and is driven as a user drives it:

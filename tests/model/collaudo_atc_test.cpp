@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The acceptance test as the acceptance code evaluates it: its psychrometrics against
 // published tables, the two methods (characteristic curve, performance curves) on random
 // tests within ordinary test conditions, the test limits and the verdict.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties the physics must hold on any duty it accepts, checked over random inputs drawn
 // with fixed seeds (the same cases every run): the water never leaves below the wet bulb, a
 // saturation flag only where the air line does meet saturation, a demand crossing where the

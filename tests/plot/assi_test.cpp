@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scales, labels, axes, curves and the title.
 #include "banco.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixture of the plotting tests: the program started headless, a recording canvas in place
 // of the screen and the printer, and helpers that prepare one device for a drawing.

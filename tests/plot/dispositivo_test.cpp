@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device layer: extents, the mappings to canvas positions on the screen and the
 // printer, circles, markers, texts and colours.
 #include "banco.h"

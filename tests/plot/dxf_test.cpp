@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DXF writer: exact lines, colour numbers, handles, closing records and file safety.
 #include "banco.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window: layout, the screen drawing kept for exposures, printing, DXF export.
 #include "app/finestra_grafico.h"
 #include "banco.h"

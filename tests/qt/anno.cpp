@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year of weather in the desktop program: its printed diagram says which file and which
 // pressure it was made from.
 #include "prova_qt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows on a desktop with a window manager: the main window maximized, the others inside
 // the work area.
 #include "prova_qt.h"

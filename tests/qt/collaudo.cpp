@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Collaudo diagram printed from the desktop program: its title block carries the design
 // and test points of the evaluation, not the main window's grid.
 #include "prova_qt.h"

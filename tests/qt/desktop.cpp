@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program as a citizen of the desktop: Italian dialogs, remembered settings,
 // recent towers, a window that shrinks, diagrams saved as pictures, printed pages that say
 // what they are, and the program's own arguments.

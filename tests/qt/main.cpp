@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt tests need a QApplication; listing the tests (CTest's discovery) does not.
 #include "qt/conversioni.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixture of the Qt tests: the program started on the offscreen platform with its four
 // views, the main window activated; dialogs answer from a script and messages are recorded,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform services with Qt: dialogs, message boxes, printing, the start without display.
 #include "prova_qt.h"
 

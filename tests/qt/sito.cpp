@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The site in the desktop program: the remembered pressure and the shortcuts that open the
 // pressure setting and the year of weather.
 #include "prova_qt.h"

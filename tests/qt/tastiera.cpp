@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows from the keyboard and at any size: Return goes down the grid, Delete empties
 // the database table's cells, a button with a menu runs only what is chosen, the rating's
 // answer is in sight, a smaller window still shows every grid value.

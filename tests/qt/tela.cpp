@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas over QPainter, and the graph window painting what was drawn on it.
 #include "prova_qt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views show the windows' data, send the clicks to the handlers, write the user's
 // typing back and show the other windows modally.
 #include "prova_qt.h"

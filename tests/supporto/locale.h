@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A locale set for a test's duration (LC_ALL), the previous one restored after it. Needs no
 // layer of the program, so the tests of every layer can use it.

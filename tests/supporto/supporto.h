@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test fixture: the program started headless in a temporary program folder, with the
 // headless services recording what the windows ask of the platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worked example of the tower fit: three operating points with an air flow of 10 that
 // give C about 0.526 and m about 2.474, as table rows, as a tower file and as the report.
