@@ -1,0 +1,218 @@
+#include "model/poppe.h"
+
+#include "model/kroger.h"
+#include "model/limiti.h"
+#include "model/pressione.h"
+#include "numeric/errori.h"
+#include "numeric/testi_numerici.h"
+#include "numeric/testo.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace torre {
+namespace {
+
+void controlla_temperatura(double t, const char* nome) {
+    if (!temperatura_ammessa(t))
+        throw errore_dati(testo("temperatura ") + nome + " di " + testo_breve(t) +
+                          latino(" °C fuori dal campo di calcolo, da -10 a 60 °C"));
+}
+
+void controlla_portata(double q, const char* nome) {
+    if (!portata_ammessa(q))
+        throw errore_dati(testo("portata ") + nome + " di " + testo_breve(q) +
+                          " non valida: deve essere positiva e non oltre 1e9");
+}
+
+// Inputs the properties and the equations cover; the air's enthalpy when they are.
+double controlla_condizioni(const proprieta_aria& p, const condizioni_poppe& c,
+                            const opzioni_poppe& o) {
+    controlla_temperatura(c.t_calda, "dell'acqua calda");
+    controlla_temperatura(c.t_aria, "dell'aria in ingresso");
+    controlla_portata(c.portata_acqua, "dell'acqua");
+    controlla_portata(c.portata_aria, "dell'aria secca");
+    if (!(c.pressione >= pressione_minima_kpa * 1000 && c.pressione <= pressione_massima_kpa * 1000))
+        throw errore_dati("pressione di " + testo_breve(c.pressione / 1000) +
+                          " kPa fuori dal campo di calcolo, da 50 a 110 kPa");
+    if (!lg_ammesso(c.portata_acqua / c.portata_aria))
+        throw errore_dati("rapporto L/G di " + testo_breve(c.portata_acqua / c.portata_aria) +
+                          " fuori dal campo di calcolo, da 0.001 a 1000");
+    if (o.passi < 0 || o.passi > passi_poppe_massimi)
+        throw errore_indice("passi di integrazione fuori dai limiti 0.." +
+                            std::to_string(passi_poppe_massimi) + ": " + std::to_string(o.passi));
+    if (!(c.x_aria >= 0))
+        throw errore_dati("titolo dell'aria in ingresso non valido: deve essere un numero "
+                          "non negativo");
+    if (c.x_aria > p.titolo_saturo(c.t_aria))
+        throw errore_dati("aria in ingresso sovrasatura: titolo di " +
+                          testo_breve(c.x_aria * 1000) + " g/kg oltre quello di saturazione a " +
+                          testo_breve(c.t_aria) + latino(" °C (") +
+                          testo_breve(p.titolo_saturo(c.t_aria) * 1000) + " g/kg)");
+    return p.entalpia(c.t_aria, c.x_aria);
+}
+
+[[noreturn]] void fuori_portata(double t_fredda) {
+    throw errore_dati("duty fuori portata: con l'acqua fredda a " + testo_breve(t_fredda) +
+                      latino(" °C l'aria raggiunge l'entalpia dell'acqua prima di uscire; "
+                             "controllare temperature e portate"));
+}
+
+esito_poppe esito_da(const proprieta_aria& p, const condizioni_poppe& c, double t_fredda,
+                     double h_in, const soluzione_poppe& s, int passi) {
+    const fine_integrazione& f = s.fine;
+    esito_poppe e{};
+    e.merkel = f.merkel;
+    e.t_fredda = t_fredda;
+    e.t_aria_uscita = f.aria.t;
+    e.x_uscita = f.x;
+    e.sovrasatura = f.aria.sovrasatura;
+    e.ur_uscita = f.aria.sovrasatura ? 100
+                  : p.set == proprieta_poppe::kroger
+                      ? kroger::umidita_relativa(f.aria.t, f.x, c.pressione)
+                      : umidita_relativa(f.x * 1000, f.aria.t, c.pressione);
+    e.evaporazione = c.portata_aria * (f.x - c.x_aria);
+    e.acqua_uscita = c.portata_aria * s.r_fredda;
+    e.calore = c.portata_aria * (f.h - h_in);
+    e.calore_acqua = c.portata_acqua * p.superficie(c.t_calda).hw -
+                     e.acqua_uscita * p.superficie(t_fredda).hw;
+    e.passi = passi;
+    return e;
+}
+
+// Integrates the duty with the cold water at t_fredda and finds its bottom water flow.
+struct duty_integrato {
+    soluzione_poppe s;
+    int passi;
+};
+duty_integrato integra_duty(const proprieta_aria& p, const condizioni_poppe& c, double t_fredda,
+                            double h_in, double r_stima, const opzioni_poppe& o,
+                            double tolleranza = tolleranza_bilancio) {
+    const double r_calda = c.portata_acqua / c.portata_aria;
+    const griglia_acqua g = griglia_per(p, t_fredda, c.t_calda, h_in, r_calda, o.passi);
+    return {risolvi_poppe(p, g, c.x_aria, h_in, r_calda, r_stima, o.come_merkel, tolleranza),
+            g.passi};
+}
+
+void traccia(const proprieta_aria& p, const condizioni_poppe& c, double t_fredda, double h_in,
+             const soluzione_poppe& s, int passi, const opzioni_poppe& o,
+             std::vector<punto_percorso>* percorso) {
+    if (!percorso) return;
+    percorso->clear();
+    const griglia_acqua g = prepara_griglia(p, t_fredda, c.t_calda, passi);
+    integra_poppe(p, g, c.x_aria, h_in, s.r_fredda, o.come_merkel, percorso);
+}
+
+void controlla_chiusura(const soluzione_poppe& s, const condizioni_poppe& c) {
+    // The shooting reaches 1e-13 of the flow; a residual this large means it did not.
+    if (!(std::fabs(s.residuo) <= 1e-10 * c.portata_acqua / c.portata_aria))
+        throw errore_aritmetico(
+            "bilancio dell'acqua non risolto: la portata d'acqua in uscita non converge");
+}
+
+} // namespace
+
+esito_poppe analisi_poppe(const condizioni_poppe& c, double t_fredda, const opzioni_poppe& o,
+                          std::vector<punto_percorso>* percorso) {
+    const proprieta_aria p{o.proprieta, c.pressione};
+    const double h_in = controlla_condizioni(p, c, o);
+    controlla_temperatura(t_fredda, "dell'acqua fredda");
+    if (!(t_fredda < c.t_calda))
+        throw errore_dati(latino("l'acqua fredda (") + testo_breve(t_fredda) +
+                          latino(" °C) deve essere più fredda dell'acqua calda (") +
+                          testo_breve(c.t_calda) + latino(" °C)"));
+    const duty_integrato d =
+        integra_duty(p, c, t_fredda, h_in, c.portata_acqua / c.portata_aria, o);
+    if (!d.s.fine.raggiungibile) fuori_portata(t_fredda);
+    controlla_chiusura(d.s, c);
+    traccia(p, c, t_fredda, h_in, d.s, d.passi, o, percorso);
+    return esito_da(p, c, t_fredda, h_in, d.s, d.passi);
+}
+
+esito_poppe valuta_poppe(const condizioni_poppe& c, double c_car, double n_car,
+                         const opzioni_poppe& o, std::vector<punto_percorso>* percorso) {
+    const proprieta_aria p{o.proprieta, c.pressione};
+    const double h_in = controlla_condizioni(p, c, o);
+    const double r_calda = c.portata_acqua / c.portata_aria;
+    const double obiettivo = c_car * std::pow(r_calda, n_car);
+    if (!(c_car > 0) || !std::isfinite(n_car) || !std::isfinite(obiettivo))
+        throw errore_dati("caratteristica non valida: C = " + testo_breve(c_car) +
+                          ", n = " + testo_breve(n_car) +
+                          "; C deve essere positivo e C (L/G)^n un numero finito");
+    // Below this the water would meet air as rich as itself at the bottom of the fill.
+    const double t_minima = p.temperatura_satura(h_in);
+    if (!(t_minima < c.t_calda))
+        throw errore_dati(latino("l'acqua calda (") + testo_breve(c.t_calda) +
+                          latino(" °C) non è più calda del bulbo umido dell'aria in ingresso (") +
+                          testo_breve(t_minima) + latino(" °C): la torre non la raffredda"));
+
+    // Me falls from +infinity at t_minima (a logarithmic pinch) to 0 at the hot water, about
+    // linearly at that end: in u = -ln((t - t_minima) / (t_calda - t_minima)) it rises from 0
+    // about linearly at both ends, so the root is sought in u, by secant steps until it is
+    // bracketed and by the Illinois rule after. A duty out of reach counts as +infinity.
+    const double campo = c.t_calda - t_minima;
+    const auto temperatura = [&](double u) { return t_minima + campo * std::exp(-u); };
+    const double infinito = std::numeric_limits<double>::infinity();
+    double u0 = 0, f0 = -obiettivo;      // largest u known below the root
+    double u1 = infinito, f1 = infinito; // smallest u known above it
+    double u = 1, r_stima = r_calda;
+    duty_integrato d{};
+    double t = c.t_calda; // the cold water d was integrated with
+    int lato = 0;
+    for (int i = 0; i < 200; ++i) {
+        t = temperatura(u);
+        d = integra_duty(p, c, t, h_in, r_stima, o);
+        const double f = d.s.fine.raggiungibile ? d.s.fine.merkel - obiettivo : infinito;
+        if (d.s.fine.raggiungibile) r_stima = d.s.r_fredda;
+        if (std::fabs(f) <= 1e-10 * obiettivo) break;
+        if (f < 0) {
+            u0 = u;
+            f0 = f;
+            if (lato == -1 && std::isfinite(f1)) f1 /= 2;
+            lato = -1;
+        } else {
+            u1 = u;
+            f1 = f;
+            if (lato == 1) f0 /= 2;
+            lato = 1;
+        }
+        const double u_prima = u;
+        if (std::isfinite(f1))
+            u = u0 - f0 * (u1 - u0) / (f1 - f0);
+        else
+            u = u0 > 0 ? u0 - f0 * u0 / (f0 + obiettivo) : 1; // secant through u = 0
+        // A step that leaves the bracket, or stalls, halves it instead.
+        const double limite = std::isfinite(u1) ? u1 : 4 * u0 + 1;
+        if (!(u > u0 && u < limite)) u = std::isfinite(u1) ? (u0 + u1) / 2 : limite;
+        // Within 1e-8 °C the next point would change nothing that counts: keep the last.
+        if (std::fabs(temperatura(u) - temperatura(u_prima)) <= 1e-8) break;
+    }
+    if (!d.s.fine.raggiungibile) fuori_portata(t);
+    controlla_chiusura(d.s, c);
+    traccia(p, c, t, h_in, d.s, d.passi, o, percorso);
+    return esito_da(p, c, t, h_in, d.s, d.passi);
+}
+
+caratteristica_adattata adatta_caratteristica_poppe(const std::vector<punto_torre>& punti,
+                                                    double pressione, const opzioni_poppe& o) {
+    const proprieta_aria p{o.proprieta, pressione};
+    std::vector<double> lg, me;
+    for (std::size_t i = 0; i < punti.size(); ++i) {
+        const punto_torre& q = punti[i];
+        try {
+            controlla_temperatura(q.tbu, "di bulbo umido");
+            const condizioni_poppe c{q.thin, q.portata_acqua, q.portata_aria, q.tbu,
+                                     p.titolo_saturo(q.tbu), pressione};
+            me.push_back(analisi_poppe(c, q.thu, o).merkel);
+            lg.push_back(q.portata_acqua / q.portata_aria);
+        } catch (const errore_programma& e) {
+            throw errore_dati("impossibile calcolare C e n col metodo di Poppe: punto " +
+                              std::to_string(i + 1) + ": " + e.what() +
+                              ". C e n restano invariati");
+        }
+    }
+    return adatta_caratteristica(lg, me);
+}
+
+} // namespace torre
