@@ -18,8 +18,7 @@ double dieci_alla(double z) {
 // Integral of Kröger's cp of water over T (K), J/kg, from which enthalpy differences come.
 double primitiva_acqua(double T) {
     const double T2 = T * T, T3 = T2 * T;
-    return 8.15599e3 * T - 2.80627e1 / 2 * T2 + 5.11283e-2 / 3 * T3 -
-           2.17582e-13 / 7 * T3 * T3 * T;
+    return 8.15599e3 * T - 2.80627e1 / 2 * T2 + 5.11283e-2 / 3 * T3 - 2.17582e-13 / 7 * T3 * T3 * T;
 }
 
 const double primitiva_zero = primitiva_acqua(zero_kelvin);

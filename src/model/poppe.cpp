@@ -33,7 +33,8 @@ double controlla_condizioni(const proprieta_aria& p, const condizioni_poppe& c,
     controlla_temperatura(c.t_aria, "dell'aria in ingresso");
     controlla_portata(c.portata_acqua, "dell'acqua");
     controlla_portata(c.portata_aria, "dell'aria secca");
-    if (!(c.pressione >= pressione_minima_kpa * 1000 && c.pressione <= pressione_massima_kpa * 1000))
+    if (!(c.pressione >= pressione_minima_kpa * 1000 &&
+          c.pressione <= pressione_massima_kpa * 1000))
         throw errore_dati("pressione di " + testo_breve(c.pressione / 1000) +
                           " kPa fuori dal campo di calcolo, da 50 a 110 kPa");
     if (!lg_ammesso(c.portata_acqua / c.portata_aria))
@@ -75,8 +76,8 @@ esito_poppe esito_da(const proprieta_aria& p, const condizioni_poppe& c, double 
     e.evaporazione = c.portata_aria * (f.x - c.x_aria);
     e.acqua_uscita = c.portata_aria * s.r_fredda;
     e.calore = c.portata_aria * (f.h - h_in);
-    e.calore_acqua = c.portata_acqua * p.superficie(c.t_calda).hw -
-                     e.acqua_uscita * p.superficie(t_fredda).hw;
+    e.calore_acqua =
+        c.portata_acqua * p.superficie(c.t_calda).hw - e.acqua_uscita * p.superficie(t_fredda).hw;
     e.passi = passi;
     return e;
 }
@@ -202,8 +203,8 @@ caratteristica_adattata adatta_caratteristica_poppe(const std::vector<punto_torr
         const punto_torre& q = punti[i];
         try {
             controlla_temperatura(q.tbu, "di bulbo umido");
-            const condizioni_poppe c{q.thin, q.portata_acqua, q.portata_aria, q.tbu,
-                                     p.titolo_saturo(q.tbu), pressione};
+            const condizioni_poppe c{q.thin, q.portata_acqua,        q.portata_aria,
+                                     q.tbu,  p.titolo_saturo(q.tbu), pressione};
             me.push_back(analisi_poppe(c, q.thu, o).merkel);
             lg.push_back(q.portata_acqua / q.portata_aria);
         } catch (const errore_programma& e) {

@@ -25,17 +25,17 @@ struct condizioni_poppe {
 };
 
 struct esito_poppe {
-    double merkel;          // Me: the integral of cp dtw over the denominator of the equations
-    double t_fredda;        // water leaving at the bottom
-    double t_aria_uscita;   // air leaving at the top
-    double x_uscita;        // its humidity ratio
-    double ur_uscita;       // its relative humidity, %; 100 when supersaturated
-    bool sovrasatura;       // it carries mist: x_uscita above saturation at t_aria_uscita
-    double evaporazione;    // water evaporated, kg/s: dry-air flow times the humidity gained
-    double acqua_uscita;    // water leaving at the bottom, kg/s
-    double calore;          // heat the air takes up, kW
-    double calore_acqua;    // heat the water gives up, kW (the same but for the integration)
-    int passi;              // Runge-Kutta steps
+    double merkel;        // Me: the integral of cp dtw over the denominator of the equations
+    double t_fredda;      // water leaving at the bottom
+    double t_aria_uscita; // air leaving at the top
+    double x_uscita;      // its humidity ratio
+    double ur_uscita;     // its relative humidity, %; 100 when supersaturated
+    bool sovrasatura;     // it carries mist: x_uscita above saturation at t_aria_uscita
+    double evaporazione;  // water evaporated, kg/s: dry-air flow times the humidity gained
+    double acqua_uscita;  // water leaving at the bottom, kg/s
+    double calore;        // heat the air takes up, kW
+    double calore_acqua;  // heat the water gives up, kW (the same but for the integration)
+    int passi;            // Runge-Kutta steps
 };
 
 // The Merkel number and the outlet air of water cooled from c.t_calda to t_fredda. Inputs out

@@ -13,8 +13,7 @@ derivate_poppe equazioni_poppe(const superficie_acqua& s, double x, double h, do
     if (!come_merkel) {
         const double lef = kroger::lewis_bosnjakovic(s.xs, xa);
         const double nebbia = (x - xa) * s.hw; // enthalpy of the mist, 0 when unsaturated
-        d = forza + (lef - 1) * (forza - (s.xs - xa) * s.hv + nebbia) + nebbia -
-            (s.xs - xa) * s.hw;
+        d = forza + (lef - 1) * (forza - (s.xs - xa) * s.hv + nebbia) + nebbia - (s.xs - xa) * s.hw;
     }
     derivate_poppe v{};
     v.valide = d > 0 && std::isfinite(d);

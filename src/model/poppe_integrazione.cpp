@@ -38,8 +38,7 @@ struct sistema {
 
 } // namespace
 
-griglia_acqua prepara_griglia(const proprieta_aria& p, double t_fredda, double t_calda,
-                              int passi) {
+griglia_acqua prepara_griglia(const proprieta_aria& p, double t_fredda, double t_calda, int passi) {
     griglia_acqua g;
     g.t_fredda = t_fredda;
     g.passi = passi;
@@ -117,8 +116,7 @@ fine_integrazione integra_poppe(const proprieta_aria& p, const griglia_acqua& g,
     }
     e = {std::isfinite(y.me), y.me, y.x, y.h, stato_di(p, y.h, y.x, f.t_aria, y.x > f.xs_aria)};
     if (percorso)
-        percorso->push_back(
-            {g.t_fredda + g.passi * dt, e.aria.t, y.x, y.h, e.aria.sovrasatura});
+        percorso->push_back({g.t_fredda + g.passi * dt, e.aria.t, y.x, y.h, e.aria.sovrasatura});
     return e;
 }
 

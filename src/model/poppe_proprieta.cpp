@@ -14,8 +14,7 @@ constexpr double cp_aria_programma = 1.004, cp_vapore_programma = 1.926;
 constexpr double latente_programma = 2490.0;
 
 // Newton's method for an enthalpy h(t) that rises smoothly with t, from t0, to 1e-9 °C.
-template <class F>
-double inverti(F entalpia, double h, double t0) {
+template <class F> double inverti(F entalpia, double h, double t0) {
     double t = t0;
     for (int i = 0; i < 40; ++i) {
         const double f = entalpia(t) - h;
@@ -74,12 +73,13 @@ double proprieta_aria::temperatura_sovrasatura(double h, double x, double t0) co
     double t = t0;
     for (int i = 0; i < 40; ++i) {
         const double xs = titolo_saturo(t);
-        const double hw = set == proprieta_poppe::kroger ? kroger::entalpia_acqua(t)
-                                                         : calore_specifico_acqua * t;
+        const double hw =
+            set == proprieta_poppe::kroger ? kroger::entalpia_acqua(t) : calore_specifico_acqua * t;
         const double f = entalpia(t, xs) + (x - xs) * hw - h;
         const double T = t + 273.15;
         const double dxs = xs * (1 + xs / 0.622) * 2501.0 / (0.4615 * T * T);
-        const double pendenza = 1.006 + xs * 1.86 + (x - xs) * 4.18 + dxs * (2501.0 + 1.86 * t - hw);
+        const double pendenza =
+            1.006 + xs * 1.86 + (x - xs) * 4.18 + dxs * (2501.0 + 1.86 * t - hw);
         const double passo = f / pendenza;
         t -= passo;
         if (!(std::fabs(passo) > 1e-10)) break;

@@ -59,9 +59,9 @@ TEST(Kroger, TemperaturesInvertTheEnthalpies) {
             EXPECT_NEAR(p.temperatura(p.entalpia(t, 0.4 * xs), 0.4 * xs), t, 1e-9);
             EXPECT_NEAR(p.temperatura_satura(p.entalpia_satura(t)), t, 1e-9);
             // Mist: the air holds 3 g/kg more water than saturation at t.
-            EXPECT_NEAR(p.temperatura_sovrasatura(p.entalpia_sovrasatura(t, xs + 0.003),
-                                                  xs + 0.003, t + 2),
-                        t, 1e-9);
+            EXPECT_NEAR(
+                p.temperatura_sovrasatura(p.entalpia_sovrasatura(t, xs + 0.003), xs + 0.003, t + 2),
+                t, 1e-9);
             // At saturation the two enthalpies are one: the branches meet.
             EXPECT_NEAR(p.entalpia_sovrasatura(t, xs), p.entalpia(t, xs), 1e-12);
         }

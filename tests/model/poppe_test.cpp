@@ -48,8 +48,7 @@ duty_casuale duty(estrazione& e) {
 }
 
 // The duties of a seed that the air can take (the rest are out of reach).
-template <class F>
-int per_ogni_duty(unsigned seme, int quanti, F&& prova) {
+template <class F> int per_ogni_duty(unsigned seme, int quanti, F&& prova) {
     estrazione e(seme);
     int provati = 0;
     for (int k = 0; k < quanti; ++k) {
@@ -60,9 +59,10 @@ int per_ogni_duty(unsigned seme, int quanti, F&& prova) {
         } catch (const errore_dati&) {
             continue;
         }
-        SCOPED_TRACE(testing::Message() << "duty " << k << ": calda " << d.c.t_calda << " fredda "
-                                        << d.t_fredda << " aria " << d.c.t_aria << " x "
-                                        << d.c.x_aria << " L/G " << d.c.portata_acqua / d.c.portata_aria);
+        SCOPED_TRACE(testing::Message()
+                     << "duty " << k << ": calda " << d.c.t_calda << " fredda " << d.t_fredda
+                     << " aria " << d.c.t_aria << " x " << d.c.x_aria << " L/G "
+                     << d.c.portata_acqua / d.c.portata_aria);
         prova(d, r);
         ++provati;
     }
@@ -90,8 +90,7 @@ TEST(Poppe, MistIsFlaggedExactlyWhereTheLeavingAirPassesSaturation) {
             EXPECT_EQ(r.ur_uscita, 100);
         } else {
             EXPECT_NEAR(r.ur_uscita,
-                        kroger::umidita_relativa(r.t_aria_uscita, r.x_uscita, d.c.pressione),
-                        1e-9);
+                        kroger::umidita_relativa(r.t_aria_uscita, r.x_uscita, d.c.pressione), 1e-9);
         }
     });
     EXPECT_GT(sovrasature, 20); // both branches were met
@@ -173,7 +172,8 @@ TEST(Poppe, WithLewisOneAndNoEvaporationItIsTheProgramsMerkelIntegral) {
                                    calore_specifico_acqua * lg * (calda - fredda));
             return somma - (calda - fredda) / n * (f0 + fn) / 2;
         };
-        const double t10 = trapezi(somma_merkel(calda, calda - fredda, tbu, lg, nullptr, p).ntu, 10);
+        const double t10 =
+            trapezi(somma_merkel(calda, calda - fredda, tbu, lg, nullptr, p).ntu, 10);
         const punto_torre q{calda, fredda, tbu, lg, 1};
         const double t20 = trapezi(valuta_punto_misurato(q, p).ntu, 20);
         // What Richardson leaves is the h^4 term, a fraction of the h^2 term it removed
