@@ -150,44 +150,68 @@ esito_poppe valuta_poppe(const condizioni_poppe& c, double c_car, double n_car,
 
     // Me falls from +infinity at t_minima (a logarithmic pinch) to 0 at the hot water, about
     // linearly at that end: in u = -ln((t - t_minima) / (t_calda - t_minima)) it rises from 0
-    // about linearly at both ends, so the root is sought in u, by secant steps until it is
-    // bracketed and by the Illinois rule after. A duty out of reach counts as +infinity.
+    // about linearly at both ends, so the root is sought in u: secant steps, kept inside the
+    // bracket known so far (Illinois steps once both ends are known). A duty out of reach
+    // counts as +infinity. The search runs twice: first each point takes one integration with
+    // the water flow the point before left at the bottom, then, from the root so found and
+    // the slope there, the water balance is closed at every point.
     const double campo = c.t_calda - t_minima;
     const auto temperatura = [&](double u) { return t_minima + campo * std::exp(-u); };
     const double infinito = std::numeric_limits<double>::infinity();
-    double u0 = 0, f0 = -obiettivo;      // largest u known below the root
-    double u1 = infinito, f1 = infinito; // smallest u known above it
-    double u = 1, r_stima = r_calda;
+    double u = 1, r_fredda = r_calda;
+    double pendenza = 0; // dMe/du from the last two points of the first search
     duty_integrato d{};
     double t = c.t_calda; // the cold water d was integrated with
-    int lato = 0;
-    for (int i = 0; i < 200; ++i) {
-        t = temperatura(u);
-        d = integra_duty(p, c, t, h_in, r_stima, o);
-        const double f = d.s.fine.raggiungibile ? d.s.fine.merkel - obiettivo : infinito;
-        if (d.s.fine.raggiungibile) r_stima = d.s.r_fredda;
-        if (std::fabs(f) <= 1e-10 * obiettivo) break;
-        if (f < 0) {
-            u0 = u;
-            f0 = f;
-            if (lato == -1 && std::isfinite(f1)) f1 /= 2;
-            lato = -1;
-        } else {
-            u1 = u;
-            f1 = f;
-            if (lato == 1) f0 /= 2;
-            lato = 1;
+    for (int fase = 0; fase < 2; ++fase) {
+        double u0 = 0, f0 = -obiettivo;                        // largest u known below the root
+        double u1 = infinito, f1 = infinito;                   // smallest u known above it
+        double ua = 0, fa = fase == 0 ? -obiettivo : infinito; // the point before
+        int lato = 0;
+        for (int i = 0; i < 100; ++i) {
+            t = temperatura(u);
+            if (fase == 0) {
+                const griglia_acqua g = griglia_per(p, t, c.t_calda, h_in, r_calda, o.passi);
+                d.s.fine = integra_poppe(p, g, c.x_aria, h_in, r_fredda, o.come_merkel);
+                if (d.s.fine.raggiungibile && !o.come_merkel)
+                    r_fredda = r_calda - (d.s.fine.x - c.x_aria);
+            } else {
+                d = integra_duty(p, c, t, h_in, r_fredda, o);
+                if (d.s.fine.raggiungibile) r_fredda = d.s.r_fredda;
+            }
+            const double f = d.s.fine.raggiungibile ? d.s.fine.merkel - obiettivo : infinito;
+            if (std::fabs(f) <= 1e-10 * obiettivo) break;
+            if (f < 0) {
+                u0 = u;
+                f0 = f;
+                if (lato == -1 && std::isfinite(f1)) f1 /= 2;
+                lato = -1;
+            } else {
+                u1 = u;
+                f1 = f;
+                if (lato == 1) f0 /= 2;
+                lato = 1;
+            }
+            const double u_prima = u;
+            if (std::isfinite(f1) && std::isfinite(u1) && u0 > 0)
+                u = u0 - f0 * (u1 - u0) / (f1 - f0);
+            else if (std::isfinite(f) && std::isfinite(fa) && f != fa)
+                u = u - f * (u - ua) / (f - fa);
+            else if (std::isfinite(f) && pendenza > 0)
+                u = u - f / pendenza;
+            if (std::isfinite(f) && std::isfinite(fa) && f != fa)
+                pendenza = (f - fa) / (u_prima - ua);
+            ua = u_prima;
+            fa = f;
+            // A step that leaves the bracket, or stalls, halves it instead.
+            const double limite = std::isfinite(u1) ? u1 : 4 * u0 + 1;
+            if (!(u > u0 && u < limite) || u == u_prima)
+                u = std::isfinite(u1) ? (u0 + u1) / 2 : limite;
+            // Within 1e-8 °C the next point would change nothing that counts: keep the last.
+            if (std::fabs(temperatura(u) - temperatura(u_prima)) <= 1e-8) {
+                u = u_prima;
+                break;
+            }
         }
-        const double u_prima = u;
-        if (std::isfinite(f1))
-            u = u0 - f0 * (u1 - u0) / (f1 - f0);
-        else
-            u = u0 > 0 ? u0 - f0 * u0 / (f0 + obiettivo) : 1; // secant through u = 0
-        // A step that leaves the bracket, or stalls, halves it instead.
-        const double limite = std::isfinite(u1) ? u1 : 4 * u0 + 1;
-        if (!(u > u0 && u < limite)) u = std::isfinite(u1) ? (u0 + u1) / 2 : limite;
-        // Within 1e-8 °C the next point would change nothing that counts: keep the last.
-        if (std::fabs(temperatura(u) - temperatura(u_prima)) <= 1e-8) break;
     }
     if (!d.s.fine.raggiungibile) fuori_portata(t);
     controlla_chiusura(d.s, c);

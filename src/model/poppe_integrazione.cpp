@@ -51,7 +51,8 @@ griglia_acqua prepara_griglia(const proprieta_aria& p, double t_fredda, double t
 namespace {
 
 // The Merkel integral over the grid by Simpson's rule on every node (first) and on every other
-// node (second), the air's enthalpy rising by r times the water's.
+// node (second), the air's enthalpy rising by r times the water's; {0, 0} where Merkel's air
+// meets saturation, and no finer grid can help.
 std::pair<double, double> simpson_merkel(const griglia_acqua& g, double h_in, double r) {
     double fine = 0, grossa = 0;
     const double hw0 = g.nodi[0].hw;
@@ -59,7 +60,8 @@ std::pair<double, double> simpson_merkel(const griglia_acqua& g, double h_in, do
     for (int k = 0; k <= n; ++k) {
         const superficie_acqua& s = g.nodi[k];
         const double d = s.hs - h_in - r * (s.hw - hw0);
-        const double f = d > 0 ? s.cp / d : 0;
+        if (!(d > 0)) return {0, 0};
+        const double f = s.cp / d;
         fine += f * (k == 0 || k == n ? 1 : k % 2 ? 4 : 2);
         if (k % 2 == 0) grossa += f * (k == 0 || k == n ? 1 : k % 4 ? 4 : 2);
     }
