@@ -38,6 +38,18 @@ void rating_poppe(benchmark::State& stato) {
 }
 BENCHMARK(rating_poppe)->Unit(benchmark::kMicrosecond);
 
+// A common tower: 40 °C water, air at 30 °C with a 22 °C wet bulb, L/G 1.2, Me = 1.3 at it.
+void rating_poppe_comune(benchmark::State& stato) {
+    const double p = pressione_atmosferica;
+    const condizioni_poppe c{40, 1.2, 1, 30, kroger::titolo_da_bulbo_umido(30, 22, p), p};
+    const double car = 1.3 * std::pow(1.2, 0.6);
+    for (auto _ : stato) {
+        const esito_poppe e = valuta_poppe(c, car, -0.6);
+        benchmark::DoNotOptimize(e);
+    }
+}
+BENCHMARK(rating_poppe_comune)->Unit(benchmark::kMicrosecond);
+
 void analisi_poppe_misurata(benchmark::State& stato) {
     const condizioni_poppe c = condizioni();
     for (auto _ : stato) {

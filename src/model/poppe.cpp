@@ -7,6 +7,7 @@
 #include "numeric/testi_numerici.h"
 #include "numeric/testo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -82,6 +83,17 @@ esito_poppe esito_da(const proprieta_aria& p, const condizioni_poppe& c, double 
     return e;
 }
 
+// The water leaving at the bottom over the dry-air flow as Merkel's assumptions put it: the
+// air leaves saturated at the enthalpy the heat balance gives. A start for the shooting.
+double stima_r_fredda(const proprieta_aria& p, const condizioni_poppe& c, double t_fredda,
+                      double h_in) {
+    const double r_calda = c.portata_acqua / c.portata_aria;
+    const double h_out = h_in + r_calda * (p.superficie(c.t_calda).hw - p.superficie(t_fredda).hw);
+    const double t_out = p.temperatura_satura(h_out);
+    const double x_out = std::isfinite(t_out) && t_out < 60 ? p.titolo_saturo(t_out) : c.x_aria;
+    return r_calda - std::max(0.0, x_out - c.x_aria);
+}
+
 // Integrates the duty with the cold water at t_fredda and finds its bottom water flow.
 struct duty_integrato {
     soluzione_poppe s;
@@ -106,10 +118,59 @@ void traccia(const proprieta_aria& p, const condizioni_poppe& c, double t_fredda
 }
 
 void controlla_chiusura(const soluzione_poppe& s, const condizioni_poppe& c) {
-    // The shooting reaches 1e-13 of the flow; a residual this large means it did not.
+    // The shooting reaches 1e-11 of the flow; a residual this large means it did not.
     if (!(std::fabs(s.residuo) <= 1e-10 * c.portata_acqua / c.portata_aria))
         throw errore_aritmetico(
             "bilancio dell'acqua non risolto: la portata d'acqua in uscita non converge");
+}
+
+// The root of f(u) - with f(0) = -obiettivo, f rising to +infinity (a point out of reach
+// returns +infinity) - from u, where f is v when v is given: secant steps kept inside the
+// bracket known so far (the first along the slope given, when it is, or through u = 0),
+// Illinois steps once both ends of the bracket are known. Stops when |f| is within
+// precisione of obiettivo or the next step would move the temperature by passo_minimo °C or
+// less; returns the last u given to f (so that what f recorded there stands) and leaves in
+// pendenza the last secant's slope.
+template <class F, class T>
+double radice_in_u(F&& f, double u, double obiettivo, T&& temperatura, double precisione,
+                   double passo_minimo, double& pendenza,
+                   double v = std::numeric_limits<double>::quiet_NaN()) {
+    const double infinito = std::numeric_limits<double>::infinity();
+    double u0 = 0, f0 = -obiettivo;      // largest u known below the root
+    double u1 = infinito, f1 = infinito; // smallest u known above it
+    double ua = 0, fa = -obiettivo;      // the point before
+    int lato = 0;
+    for (int i = 0; i < 100; ++i) {
+        if (i > 0 || std::isnan(v)) v = f(u);
+        if (std::fabs(v) <= precisione * obiettivo) return u;
+        if (v < 0) {
+            u0 = u;
+            f0 = v;
+            if (lato == -1 && std::isfinite(f1)) f1 /= 2;
+            lato = -1;
+        } else {
+            u1 = u;
+            f1 = v;
+            if (lato == 1) f0 /= 2;
+            lato = 1;
+        }
+        const double u_prima = u;
+        if (i > 0 && std::isfinite(v) && std::isfinite(fa) && v != fa)
+            pendenza = (v - fa) / (u - ua);
+        if (std::isfinite(f1) && u0 > 0 && lato != 0 && i > 1)
+            u = u0 - f0 * (u1 - u0) / (f1 - f0);
+        else if (std::isfinite(v) && pendenza > 0)
+            u = u - v / pendenza;
+        else if (std::isfinite(v))
+            u = u - v * (u - ua) / (v - fa);
+        ua = u_prima;
+        fa = v;
+        // A step that leaves the bracket, or stalls, halves it instead.
+        const double limite = std::isfinite(u1) ? u1 : 4 * u0 + 1;
+        if (!(u > u0 && u < limite) || u == u_prima) u = std::isfinite(u1) ? (u0 + u1) / 2 : limite;
+        if (std::fabs(temperatura(u) - temperatura(u_prima)) <= passo_minimo) return u_prima;
+    }
+    return u;
 }
 
 } // namespace
@@ -124,7 +185,7 @@ esito_poppe analisi_poppe(const condizioni_poppe& c, double t_fredda, const opzi
                           latino(" °C) deve essere più fredda dell'acqua calda (") +
                           testo_breve(c.t_calda) + latino(" °C)"));
     const duty_integrato d =
-        integra_duty(p, c, t_fredda, h_in, c.portata_acqua / c.portata_aria, o);
+        integra_duty(p, c, t_fredda, h_in, stima_r_fredda(p, c, t_fredda, h_in), o);
     if (!d.s.fine.raggiungibile) fuori_portata(t_fredda);
     controlla_chiusura(d.s, c);
     traccia(p, c, t_fredda, h_in, d.s, d.passi, o, percorso);
@@ -148,71 +209,59 @@ esito_poppe valuta_poppe(const condizioni_poppe& c, double c_car, double n_car,
                           latino(" °C) non è più calda del bulbo umido dell'aria in ingresso (") +
                           testo_breve(t_minima) + latino(" °C): la torre non la raffredda"));
 
-    // Me falls from +infinity at t_minima (a logarithmic pinch) to 0 at the hot water, about
-    // linearly at that end: in u = -ln((t - t_minima) / (t_calda - t_minima)) it rises from 0
-    // about linearly at both ends, so the root is sought in u: secant steps, kept inside the
-    // bracket known so far (Illinois steps once both ends are known). A duty out of reach
-    // counts as +infinity. The search runs twice: first each point takes one integration with
-    // the water flow the point before left at the bottom, then, from the root so found and
-    // the slope there, the water balance is closed at every point.
+    // Me falls from +infinity at t_minima (a logarithmic pinch) to 0 at the hot water; in
+    // u = -ln((t - t_minima) / (t_calda - t_minima)) it rises from 0 about linearly at both
+    // ends, and the roots are sought in u (radice_in_u).
     const double campo = c.t_calda - t_minima;
     const auto temperatura = [&](double u) { return t_minima + campo * std::exp(-u); };
     const double infinito = std::numeric_limits<double>::infinity();
     double u = 1, r_fredda = r_calda;
-    double pendenza = 0; // dMe/du from the last two points of the first search
     duty_integrato d{};
     double t = c.t_calda; // the cold water d was integrated with
-    for (int fase = 0; fase < 2; ++fase) {
-        double u0 = 0, f0 = -obiettivo;                        // largest u known below the root
-        double u1 = infinito, f1 = infinito;                   // smallest u known above it
-        double ua = 0, fa = fase == 0 ? -obiettivo : infinito; // the point before
-        int lato = 0;
-        for (int i = 0; i < 100; ++i) {
-            t = temperatura(u);
-            if (fase == 0) {
-                const griglia_acqua g = griglia_per(p, t, c.t_calda, h_in, r_calda, o.passi);
-                d.s.fine = integra_poppe(p, g, c.x_aria, h_in, r_fredda, o.come_merkel);
-                if (d.s.fine.raggiungibile && !o.come_merkel)
-                    r_fredda = r_calda - (d.s.fine.x - c.x_aria);
-            } else {
-                d = integra_duty(p, c, t, h_in, r_fredda, o);
-                if (d.s.fine.raggiungibile) r_fredda = d.s.r_fredda;
-            }
-            const double f = d.s.fine.raggiungibile ? d.s.fine.merkel - obiettivo : infinito;
-            if (std::fabs(f) <= 1e-10 * obiettivo) break;
-            if (f < 0) {
-                u0 = u;
-                f0 = f;
-                if (lato == -1 && std::isfinite(f1)) f1 /= 2;
-                lato = -1;
-            } else {
-                u1 = u;
-                f1 = f;
-                if (lato == 1) f0 /= 2;
-                lato = 1;
-            }
-            const double u_prima = u;
-            if (std::isfinite(f1) && std::isfinite(u1) && u0 > 0)
-                u = u0 - f0 * (u1 - u0) / (f1 - f0);
-            else if (std::isfinite(f) && std::isfinite(fa) && f != fa)
-                u = u - f * (u - ua) / (f - fa);
-            else if (std::isfinite(f) && pendenza > 0)
-                u = u - f / pendenza;
-            if (std::isfinite(f) && std::isfinite(fa) && f != fa)
-                pendenza = (f - fa) / (u_prima - ua);
-            ua = u_prima;
-            fa = f;
-            // A step that leaves the bracket, or stalls, halves it instead.
-            const double limite = std::isfinite(u1) ? u1 : 4 * u0 + 1;
-            if (!(u > u0 && u < limite) || u == u_prima)
-                u = std::isfinite(u1) ? (u0 + u1) / 2 : limite;
-            // Within 1e-8 °C the next point would change nothing that counts: keep the last.
-            if (std::fabs(temperatura(u) - temperatura(u_prima)) <= 1e-8) {
-                u = u_prima;
-                break;
-            }
+    // Merkel's integral of the same duty, cheap (the water side alone), scaled by the ratio k
+    // of Poppe's number to it, stands for Poppe's at first: its root (k = 1, then k taken
+    // there) gives two points where Poppe's is integrated once, with the water flow the point
+    // before left at the bottom; secant steps on Poppe's number go on from them.
+    const auto merkel = [&](double uu) {
+        return merkel_simpson(p, temperatura(uu), c.t_calda, h_in, r_calda);
+    };
+    const auto poppe_veloce = [&](double uu) {
+        t = temperatura(uu);
+        const griglia_acqua g = griglia_per(p, t, c.t_calda, h_in, r_calda, o.passi);
+        d.s.fine = integra_poppe(p, g, c.x_aria, h_in, r_fredda, o.come_merkel);
+        if (!d.s.fine.raggiungibile) return infinito;
+        if (!o.come_merkel) r_fredda = r_calda - (d.s.fine.x - c.x_aria);
+        return d.s.fine.merkel - obiettivo;
+    };
+    r_fredda = stima_r_fredda(p, c, temperatura(u), h_in);
+    double k = 1, pendenza = 0, v = std::numeric_limits<double>::quiet_NaN();
+    for (int i = 0; i < 2; ++i) {
+        double pm = 0;
+        const double w = radice_in_u([&](double uu) { return k * merkel(uu) - obiettivo; }, u,
+                                     obiettivo, temperatura, 1e-9, 1e-8, pm);
+        const double m = merkel(w);
+        const double f = poppe_veloce(w);
+        if (!std::isfinite(m) || !std::isfinite(f)) {
+            v = std::numeric_limits<double>::quiet_NaN();
+            u = w;
+            break;
         }
+        if (i == 1 && w != u && f != v) pendenza = (f - v) / (w - u);
+        k = (f + obiettivo) / m;
+        u = w;
+        v = f;
     }
+    u = radice_in_u(poppe_veloce, u, obiettivo, temperatura, 1e-5, 1e-4, pendenza, v);
+    // Then Poppe's own number, the water balance closed at every point, from there.
+    u = radice_in_u(
+        [&](double uu) {
+            t = temperatura(uu);
+            d = integra_duty(p, c, t, h_in, r_fredda, o);
+            if (!d.s.fine.raggiungibile) return infinito;
+            r_fredda = d.s.r_fredda;
+            return d.s.fine.merkel - obiettivo;
+        },
+        u, obiettivo, temperatura, 1e-10, 1e-8, pendenza);
     if (!d.s.fine.raggiungibile) fuori_portata(t);
     controlla_chiusura(d.s, c);
     traccia(p, c, t, h_in, d.s, d.passi, o, percorso);

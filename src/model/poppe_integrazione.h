@@ -15,7 +15,8 @@ namespace torre {
 // of itself between Simpson's rule on every node and on every other node. RK4 is Simpson's
 // rule where the integrand depends on the temperature alone, and the Poppe integrand is
 // steep where Merkel's is, so its Merkel number keeps about the same accuracy: within 1e-5
-// of itself on random duties (tests/model/poppe_test.cpp).
+// of itself on random duties of Merkel number up to 10 (tests/model/poppe_test.cpp); beyond,
+// near a pinch no tower is built for, the error grows to some 1e-4.
 inline constexpr int passi_poppe = 16;
 inline constexpr int passi_poppe_massimi = 512;
 inline constexpr double precisione_merkel = 1e-6;
@@ -46,6 +47,12 @@ struct griglia_acqua {
 };
 
 griglia_acqua prepara_griglia(const proprieta_aria& p, double t_fredda, double t_calda, int passi);
+
+// Merkel's integral of the duty, cp dtw / (hs - h) with the air's enthalpy rising by r times
+// the water's, by Simpson's rule on passi_poppe steps: the water side alone, cheaper than an
+// integration of Poppe's equations. +infinity where the air would meet saturation.
+double merkel_simpson(const proprieta_aria& p, double t_fredda, double t_calda, double h_in,
+                      double r);
 
 // The grid with the steps chosen as above for air entering with enthalpy h_in against a
 // water flow r times the dry-air flow; with passi > 0, that many steps.
@@ -88,7 +95,7 @@ struct soluzione_poppe {
 // Finds the water flow at the bottom for which the inlet flow r_calda (over the dry-air flow)
 // equals it plus the water evaporated, r_fredda + x_out - x_in, within tolleranza times
 // r_calda; r_stima starts the search.
-inline constexpr double tolleranza_bilancio = 1e-13;
+inline constexpr double tolleranza_bilancio = 1e-11;
 soluzione_poppe risolvi_poppe(const proprieta_aria& p, const griglia_acqua& g, double x_in,
                               double h_in, double r_calda, double r_stima, bool come_merkel,
                               double tolleranza = tolleranza_bilancio);

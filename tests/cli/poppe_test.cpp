@@ -23,9 +23,8 @@ class ComandoPoppe : public prova::comando_cli {
         for (const auto& r : e.uscita) s += r + "\n";
         return json::parse(s);
     }
-    const std::vector<std::string> servizio = {"--calda", "40",     "--fredda", "30",
-                                               "--tbs",   "35",     "--acqua",  "36000",
-                                               "--aria",  "30000"};
+    const std::vector<std::string> servizio = {"--calda", "40",      "--fredda", "30",     "--tbs",
+                                               "35",      "--acqua", "36000",    "--aria", "30000"};
     std::vector<std::string> con(std::vector<std::string> piu) const {
         std::vector<std::string> a = servizio;
         a.insert(a.end(), piu.begin(), piu.end());
@@ -50,8 +49,8 @@ TEST_F(ComandoPoppe, DocumentCarriesTheLibrarysAnalysis) {
     EXPECT_EQ(d["aria_sovrasatura"].get<bool>(), e.sovrasatura);
     EXPECT_DOUBLE_EQ(d["calore_kW"].get<double>(), e.calore);
     // Flows in kg/h, and the water balance closes on them.
-    EXPECT_NEAR(36000 - d["acqua_uscita_kg_h"].get<double>(),
-                d["evaporazione_kg_h"].get<double>(), 1e-6);
+    EXPECT_NEAR(36000 - d["acqua_uscita_kg_h"].get<double>(), d["evaporazione_kg_h"].get<double>(),
+                1e-6);
     EXPECT_GT(d["merkel_poppe"].get<double>(), d["merkel"].get<double>());
 }
 

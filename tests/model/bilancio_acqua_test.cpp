@@ -44,10 +44,10 @@ TEST(BilancioAcqua, RefusesWhatHasNoBalance) {
         const char* parola;
     };
     const caso casi[] = {
-        {1000, 5e5, {0.005, 1}, "cicli"},      {1000, 5e5, {0.005, 0.5}, "cicli"},
-        {1000, 5e5, {0.005, NAN}, "cicli"},    {1000, 5e5, {-0.01, 4}, "deriva"},
-        {1000, 5e5, {NAN, 4}, "deriva"},       {1000, 5e5, {150, 4}, "deriva"},
-        {-1, 5e5, {}, "evaporazione"},         {1000, 0, {}, "circolante"},
+        {1000, 5e5, {0.005, 1}, "cicli"},   {1000, 5e5, {0.005, 0.5}, "cicli"},
+        {1000, 5e5, {0.005, NAN}, "cicli"}, {1000, 5e5, {-0.01, 4}, "deriva"},
+        {1000, 5e5, {NAN, 4}, "deriva"},    {1000, 5e5, {150, 4}, "deriva"},
+        {-1, 5e5, {}, "evaporazione"},      {1000, 0, {}, "circolante"},
     };
     for (const caso& c : casi) {
         try {
