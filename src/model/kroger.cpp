@@ -92,11 +92,11 @@ double entalpia_sovrasatura(double t, double x, double pressione) {
     return entalpia_aria(t, xs) + (x - xs) * entalpia_acqua(t);
 }
 
-double temperatura_aria(double h, double x) {
+double temperatura_aria(double h, double x, bool rapida) {
     // The specific heats change by parts in ten thousand per kelvin: each substitution gains
     // about four digits, and the first guess has three.
     double t = (h - x * latente_zero) / (1.006 + 1.86 * x);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < (rapida ? 2 : 8); ++i) {
         const double prima = t;
         t = (h - x * latente_zero) / (cp_aria(t / 2) + x * cp_vapore(t / 2));
         if (std::fabs(t - prima) < 1e-12) break;

@@ -25,8 +25,9 @@ double entalpia_aria(double t, double x);
 // Supersaturated air: saturated air plus the mist x - xs(t) as liquid water at t.
 double entalpia_sovrasatura(double t, double x, double pressione);
 
-// Temperature of unsaturated air of enthalpy h and humidity ratio x.
-double temperatura_aria(double h, double x);
+// Temperature of unsaturated air of enthalpy h and humidity ratio x: to the last digits, or
+// with rapida within about 1e-8 °C (two substitutions instead of up to eight).
+double temperatura_aria(double h, double x, bool rapida = false);
 
 // Lewis factor of Bošnjaković between the saturated air at the water surface (xs) and the air
 // (x).

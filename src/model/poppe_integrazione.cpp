@@ -29,7 +29,7 @@ struct sistema {
     double xs_aria = 1; // saturation humidity ratio at it
 
     derivate_poppe operator()(int k, const stato& y) {
-        const stato_aria a = stato_di(p, y.h, y.x, t_aria, y.x > xs_aria);
+        const stato_aria a = stato_di(p, y.h, y.x, t_aria, y.x > xs_aria, true);
         t_aria = a.t;
         xs_aria = a.xs;
         const double r = come_merkel ? r_fredda : r_fredda + y.x - x_in;
@@ -39,13 +39,23 @@ struct sistema {
 
 } // namespace
 
-griglia_acqua prepara_griglia(const proprieta_aria& p, double t_fredda, double t_calda, int passi) {
-    griglia_acqua g;
+namespace {
+
+// Fills g in place: a grid is too large to copy at every point of a search.
+void riempi_griglia(griglia_acqua& g, const proprieta_aria& p, double t_fredda, double t_calda,
+                    int passi) {
     g.t_fredda = t_fredda;
     g.passi = passi;
     g.passo = (t_calda - t_fredda) / passi;
     for (int k = 0; k <= 2 * passi; ++k)
         g.nodi[k] = p.superficie(k == 2 * passi ? t_calda : t_fredda + k * g.passo / 2);
+}
+
+} // namespace
+
+griglia_acqua prepara_griglia(const proprieta_aria& p, double t_fredda, double t_calda, int passi) {
+    griglia_acqua g;
+    riempi_griglia(g, p, t_fredda, t_calda, passi);
     return g;
 }
 
@@ -88,16 +98,21 @@ double merkel_simpson(const proprieta_aria& p, double t_fredda, double t_calda, 
 
 griglia_acqua griglia_per(const proprieta_aria& p, double t_fredda, double t_calda, double h_in,
                           double r, int passi) {
-    if (passi > 0) return prepara_griglia(p, t_fredda, t_calda, passi);
+    griglia_acqua g;
+    if (passi > 0) {
+        riempi_griglia(g, p, t_fredda, t_calda, passi);
+        return g;
+    }
     for (int n = passi_poppe;; n *= 2) {
-        griglia_acqua g = prepara_griglia(p, t_fredda, t_calda, n);
+        riempi_griglia(g, p, t_fredda, t_calda, n);
         const auto [fine, grossa] = simpson_merkel(g, h_in, r);
         if (2 * n > passi_poppe_massimi || std::fabs(fine - grossa) <= precisione_merkel * fine)
             return g;
     }
 }
 
-stato_aria stato_di(const proprieta_aria& p, double h, double x, double t0, bool sovrasatura) {
+stato_aria stato_di(const proprieta_aria& p, double h, double x, double t0, bool sovrasatura,
+                    bool rapida) {
     // Air that carried mist a moment ago most likely still does: its temperature is sought
     // first as such, and kept if the mist is still there.
     if (sovrasatura) {
@@ -105,7 +120,7 @@ stato_aria stato_di(const proprieta_aria& p, double h, double x, double t0, bool
         const double xs = p.titolo_saturo(ts);
         if (x > xs) return {ts, true, xs};
     }
-    const double t = p.temperatura(h, x);
+    const double t = p.temperatura(h, x, rapida);
     const double xs = p.titolo_saturo(t);
     if (x <= xs) return {t, false, xs};
     const double ts = p.temperatura_sovrasatura(h, x, t0);

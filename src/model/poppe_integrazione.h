@@ -61,14 +61,15 @@ griglia_acqua griglia_per(const proprieta_aria& p, double t_fredda, double t_cal
 
 // The state of the air: its temperature, whether it carries mist, and the saturation
 // humidity ratio at its temperature. t0 (a temperature near the air's) and sovrasatura (the
-// air likely carries mist) only speed the search.
+// air likely carries mist) only speed the search; with rapida the temperature of unsaturated
+// air is found within about 1e-8 °C, which moves the branch only where the two agree.
 struct stato_aria {
     double t;
     bool sovrasatura;
     double xs;
 };
 stato_aria stato_di(const proprieta_aria& p, double h, double x, double t0 = 20,
-                    bool sovrasatura = false);
+                    bool sovrasatura = false, bool rapida = false);
 
 struct fine_integrazione {
     bool raggiungibile; // the denominator stayed positive over the whole fill

@@ -54,9 +54,9 @@ double proprieta_aria::entalpia(double t, double x) const {
                : cp_aria_programma * t + (cp_vapore_programma * t + latente_programma) * x;
 }
 
-double proprieta_aria::temperatura(double h, double x) const {
+double proprieta_aria::temperatura(double h, double x, bool rapida) const {
     return set == proprieta_poppe::kroger
-               ? kroger::temperatura_aria(h, x)
+               ? kroger::temperatura_aria(h, x, rapida)
                : (h - latente_programma * x) / (cp_aria_programma + cp_vapore_programma * x);
 }
 

@@ -25,8 +25,8 @@ struct proprieta_aria {
     superficie_acqua superficie(double tw) const;
     double titolo_saturo(double t) const;
     double entalpia_satura(double t) const;
-    double entalpia(double t, double x) const; // unsaturated air
-    double temperatura(double h, double x) const;
+    double entalpia(double t, double x) const;                         // unsaturated air
+    double temperatura(double h, double x, bool rapida = false) const; // as kroger.h
     double entalpia_sovrasatura(double t, double x) const;
     double temperatura_sovrasatura(double h, double x, double t0) const;
     // The temperature at which saturated air has enthalpy h, within 1e-10 °C.
