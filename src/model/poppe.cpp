@@ -253,30 +253,30 @@ esito_poppe valuta_poppe(const condizioni_poppe& c, double c_car, double n_car,
     }
     u = radice_in_u(poppe_veloce, u, obiettivo, temperatura, 1e-5, 1e-4, pendenza, v);
     // Then the cold water and the water flow at the bottom together, one integration a step,
-    // until Poppe's number meets the target and the water balance closes.
+    // until Poppe's number meets the target and the water balance closes (a few steps; more
+    // mean the slope was poor, and the search below takes over).
     bool chiuso = false;
-    {
-        for (int i = 0; i < 30 && d.s.fine.raggiungibile; ++i) {
-            t = temperatura(u);
-            const griglia_acqua g = griglia_per(p, t, c.t_calda, h_in, r_calda, o.passi);
-            d.s.fine = integra_poppe(p, g, c.x_aria, h_in, r_fredda, o.come_merkel);
-            d.passi = g.passi;
-            d.s.r_fredda = r_fredda;
-            if (!d.s.fine.raggiungibile) break;
-            const double f = d.s.fine.merkel - obiettivo;
-            const double scarto = o.come_merkel ? 0 : r_fredda + d.s.fine.x - c.x_aria - r_calda;
-            d.s.residuo = scarto;
-            if (std::fabs(f) <= 1e-10 * obiettivo &&
-                std::fabs(scarto) <= tolleranza_bilancio * r_calda) {
-                chiuso = true;
-                break;
-            }
-            // Each unknown moves the other's residual a little: fixed slopes (1 for the
-            // balance, the search's for Me) keep the steps from chasing each other.
-            r_fredda -= scarto;
-            if (pendenza > 0) u -= f / pendenza;
-            if (!(u > 0) || !std::isfinite(u)) break;
+    for (int i = 0; i < 8 && d.s.fine.raggiungibile; ++i) {
+        t = temperatura(u);
+        const griglia_acqua g = griglia_per(p, t, c.t_calda, h_in, r_calda, o.passi);
+        d.s.fine = integra_poppe(p, g, c.x_aria, h_in, r_fredda, o.come_merkel);
+        d.passi = g.passi;
+        d.s.r_fredda = r_fredda;
+        if (!d.s.fine.raggiungibile) break;
+        const double f = d.s.fine.merkel - obiettivo;
+        const double scarto = o.come_merkel ? 0 : r_fredda + d.s.fine.x - c.x_aria - r_calda;
+        d.s.residuo = scarto;
+        if (std::fabs(f) <= 1e-10 * obiettivo &&
+            std::fabs(scarto) <= tolleranza_bilancio * r_calda) {
+            chiuso = true;
+            break;
         }
+        // Each unknown moves the other's residual a little: fixed slopes (1 for the
+        // balance, the search's for Me) keep the steps from chasing each other.
+        if (!(pendenza > 0)) break;
+        r_fredda -= scarto;
+        u -= f / pendenza;
+        if (!(u > 0) || !std::isfinite(u)) break;
     }
     if (!chiuso) {
         // The joint steps did not settle: the cold water alone, the balance closed at every
