@@ -34,8 +34,8 @@ double titolo_ingresso(const opzioni& o, double tbs, double pressione) {
     if (o.ha("--ur")) {
         const double ur = numero(o, "--ur");
         if (!(ur > 0 && ur <= 100))
-            throw errore_dati(latino("umidità relativa dell'aria in ingresso di ") + testo_breve(ur) +
-                              latino(" % non valida: deve essere tra 0 e 100 %"));
+            throw errore_dati(latino("umidità relativa dell'aria in ingresso di ") +
+                              testo_breve(ur) + latino(" % non valida: deve essere tra 0 e 100 %"));
         return kroger::titolo_da_ur(tbs, ur, pressione);
     }
     const double tbu = numero(o, "--tbu");
