@@ -6,7 +6,7 @@ namespace torre::cli {
 const std::vector<comando>& elenco_comandi() {
     static const std::vector<comando> elenco = {comando_calcola, comando_serie,   comando_elabora,
                                                 comando_kavl,    comando_domanda, comando_collaudo,
-                                                comando_anno};
+                                                comando_anno,    comando_poppe};
     return elenco;
 }
 

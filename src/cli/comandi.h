@@ -20,5 +20,6 @@ extern const comando comando_kavl;     // cmd_kavl.cpp
 extern const comando comando_domanda;  // cmd_domanda.cpp
 extern const comando comando_collaudo; // cmd_collaudo.cpp
 extern const comando comando_anno;     // cmd_anno.cpp
+extern const comando comando_poppe;    // cmd_poppe.cpp
 
 } // namespace torre::cli

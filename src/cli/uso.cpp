@@ -51,6 +51,20 @@ const char* parte_kavl = R"(
       programma moltiplicata per 4.186 (campi JSON kavl_chebyshev e kavl_somma).
 )";
 
+const char* parte_poppe = R"(
+  poppe --calda TH --fredda TC --tbs T (--tbu T | --ur P | --titolo X) --acqua Q --aria Q
+        [--formato testo|json]
+      Analisi di un servizio misurato col metodo di Poppe (proprietà di Kröger): acqua
+      da TH a TC °C, portata d'acqua in ingresso Q kg/h, portata d'aria secca Q kg/h;
+      aria in ingresso a T °C di bulbo secco con il bulbo umido (--tbu, °C), l'umidità
+      relativa (--ur, %) o il titolo (--titolo, g per kg d'aria secca). Stampa il numero
+      di Merkel di Poppe e quello di Merkel sulle stesse proprietà, temperatura, titolo e
+      umidità relativa dell'aria in uscita (o "sovrasatura": porta nebbia), l'acqua
+      evaporata e il calore ceduto (campi JSON merkel_poppe, merkel, t_aria_uscita_C,
+      titolo_uscita_g_kg, ur_uscita_pct, aria_sovrasatura, evaporazione_kg_h,
+      acqua_uscita_kg_h, calore_kW).
+)";
+
 const char* parte_domanda = R"(
   domanda [opzioni della griglia] [--torre FILE] [--dxf FILE] [--formato F]
       Come "Curve di domanda": KaV/L richiesto in funzione di L/G (0.1 ... 10, 60 punti
@@ -143,8 +157,8 @@ messaggio è sullo standard error; anche quando lo standard output non si può s
 
 std::string uso_completo() {
     return std::string(intestazione) + "\nComandi:" + parte_calcola + parte_serie + parte_elabora +
-           parte_kavl + parte_domanda + parte_collaudo + parte_anno + parte_griglia + parte_sito +
-           parte_formato + parte_stato;
+           parte_kavl + parte_poppe + parte_domanda + parte_collaudo + parte_anno + parte_griglia +
+           parte_sito + parte_formato + parte_stato;
 }
 
 std::string uso_comando(const std::string& comando) {
@@ -154,6 +168,7 @@ std::string uso_comando(const std::string& comando) {
     if (comando == "elabora")
         return std::string("uso:") + parte_elabora + parte_sito + parte_formato + parte_stato;
     if (comando == "kavl") return std::string("uso:") + parte_kavl + parte_stato;
+    if (comando == "poppe") return std::string("uso:") + parte_poppe + parte_sito + parte_stato;
     if (comando == "collaudo") return std::string("uso:") + parte_collaudo + parte_stato;
     if (comando == "domanda")
         return std::string("uso:") + parte_domanda + parte_griglia + parte_sito + parte_formato +
@@ -166,7 +181,7 @@ std::string uso_comando(const std::string& comando) {
 std::string suggerimento(const std::string& comando) {
     const bool noto = comando == "calcola" || comando == "serie" || comando == "elabora" ||
                       comando == "kavl" || comando == "domanda" || comando == "collaudo" ||
-                      comando == "anno";
+                      comando == "anno" || comando == "poppe";
     return "Per l'aiuto: torre-cli " + (noto ? comando + " " : std::string()) + "--help\n";
 }
 

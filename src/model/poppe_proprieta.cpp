@@ -1,0 +1,100 @@
+#include "model/poppe_proprieta.h"
+
+#include "model/costanti.h"
+#include "model/kroger.h"
+#include "model/psicro.h"
+
+#include <cmath>
+
+namespace torre {
+namespace {
+
+// The program's moist-air enthalpy (psicro.cpp) in kg/kg: 1.004 t + (1.926 t + 2490) x.
+constexpr double cp_aria_programma = 1.004, cp_vapore_programma = 1.926;
+constexpr double latente_programma = 2490.0;
+
+// Newton's method for an enthalpy h(t) that rises smoothly with t, from t0, to 1e-9 °C.
+template <class F> double inverti(F entalpia, double h, double t0) {
+    double t = t0;
+    for (int i = 0; i < 40; ++i) {
+        const double f = entalpia(t) - h;
+        const double d = (entalpia(t + 1e-3) - (f + h)) / 1e-3;
+        const double passo = f / d;
+        t -= passo;
+        if (!(std::fabs(passo) > 1e-9)) break;
+    }
+    return t;
+}
+
+} // namespace
+
+superficie_acqua proprieta_aria::superficie(double tw) const {
+    if (set == proprieta_poppe::kroger) {
+        const double xs = kroger::titolo_saturo(tw, pressione);
+        return {xs, kroger::entalpia_aria(tw, xs), kroger::entalpia_vapore(tw),
+                kroger::entalpia_acqua(tw), kroger::cp_acqua(tw)};
+    }
+    const double xs = titolo_saturazione(tw, pressione) / 1000;
+    return {xs, entalpia(tw, xs), latente_programma + cp_vapore_programma * tw,
+            calore_specifico_acqua * tw, calore_specifico_acqua};
+}
+
+double proprieta_aria::titolo_saturo(double t) const {
+    return set == proprieta_poppe::kroger ? kroger::titolo_saturo(t, pressione)
+                                          : titolo_saturazione(t, pressione) / 1000;
+}
+
+double proprieta_aria::entalpia_satura(double t) const {
+    return entalpia(t, titolo_saturo(t));
+}
+
+double proprieta_aria::entalpia(double t, double x) const {
+    return set == proprieta_poppe::kroger
+               ? kroger::entalpia_aria(t, x)
+               : cp_aria_programma * t + (cp_vapore_programma * t + latente_programma) * x;
+}
+
+double proprieta_aria::temperatura(double h, double x, bool rapida) const {
+    return set == proprieta_poppe::kroger
+               ? kroger::temperatura_aria(h, x, rapida)
+               : (h - latente_programma * x) / (cp_aria_programma + cp_vapore_programma * x);
+}
+
+double proprieta_aria::entalpia_sovrasatura(double t, double x) const {
+    if (set == proprieta_poppe::kroger) return kroger::entalpia_sovrasatura(t, x, pressione);
+    const double xs = titolo_saturo(t);
+    return entalpia(t, xs) + (x - xs) * calore_specifico_acqua * t;
+}
+
+double proprieta_aria::temperatura_sovrasatura(double h, double x, double t0) const {
+    // Newton's method with the slope of the enthalpy taken from the saturation humidity's
+    // rise by Clausius-Clapeyron: a slope off by a part in a hundred still gains two digits a
+    // step, and each step costs one vapour pressure instead of two.
+    double t = t0;
+    for (int i = 0; i < 40; ++i) {
+        const double xs = titolo_saturo(t);
+        const double hw =
+            set == proprieta_poppe::kroger ? kroger::entalpia_acqua(t) : calore_specifico_acqua * t;
+        const double f = entalpia(t, xs) + (x - xs) * hw - h;
+        const double T = t + 273.15;
+        const double dxs = xs * (1 + xs / 0.622) * 2501.0 / (0.4615 * T * T);
+        const double pendenza =
+            1.006 + xs * 1.86 + (x - xs) * 4.18 + dxs * (2501.0 + 1.86 * t - hw);
+        const double passo = f / pendenza;
+        t -= passo;
+        if (!(std::fabs(passo) > 1e-10)) break;
+    }
+    return t;
+}
+
+double proprieta_aria::temperatura_satura(double h) const {
+    // Bisection brackets the root over the whole range of the properties, then Newton polishes.
+    double basso = -10, alto = 60;
+    for (int i = 0; i < 12; ++i) {
+        const double m = (basso + alto) / 2;
+        (entalpia_satura(m) > h ? alto : basso) = m;
+    }
+    return inverti([&](double t) { return entalpia_satura(t); }, h, (basso + alto) / 2);
+}
+
+} // namespace torre
