@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rating by Poppe beside one by Merkel on the same duty: 35 °C water, a 24 °C wet bulb,
 // L/G 7000/4950, a tower of KaV/L 1.22 x 4.186 at that L/G. Merkel's range solver is the
 // physics library's untraced one; Poppe's integrates the three equations with the evaporating

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // torre-cli poppe: a measured duty analysed by the Poppe method (Kröger's properties), with
 // the Merkel number Merkel's assumptions give on the same properties beside it.
 #include "app/sito.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/bilancio_acqua.h"
 
 #include "model/poppe_proprieta.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a tower consumes of water: the evaporation of a rating, the drift carried off as
 // droplets (a share of the circulating water), the blowdown that keeps the salts at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Properties of water, water vapour and moist air by Kröger's equations ("Air-cooled heat
 // exchangers and cooling towers", appendix A), the ones the Poppe method is published with.

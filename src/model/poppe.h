@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Poppe method for counterflow wet-cooling towers, beside Merkel's: the Lewis factor of
 // Bošnjaković instead of 1, the water lost to evaporation, the enthalpy it carries off and,

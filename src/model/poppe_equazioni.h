@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The right-hand sides of the Poppe equations for a counterflow fill: humidity ratio x, air
 // enthalpy h and Merkel number Me, each differentiated by the water temperature.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/poppe_integrazione.h"
 
 #include "model/poppe_equazioni.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fourth-order Runge-Kutta integration of the Poppe equations up a counterflow fill, from the
 // cold water and the entering air at the bottom to the hot water at the top, in equal steps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The properties the Poppe integration works with, from one of two sets: Kröger's (the
 // method's own) or the program's psychrometrics with its constant specific heat of water

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // torre-cli poppe: the JSON document carries what the physics library gives for the duty
 // typed, flows in kg/h, and bad input ends with a message naming it.
 #include "model/kroger.h"

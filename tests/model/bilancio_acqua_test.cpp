@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The water balance worked by hand, and the evaporation Merkel's leaving air implies.
 #include "model/bilancio_acqua.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kröger's property equations ("Air-cooled heat exchangers and cooling towers", appendix A)
 // against reference values of water and steam (the IAPWS tables: saturation pressure, latent
 // heat, liquid enthalpy, specific heats) and a psychrometric chart point, and their inverses

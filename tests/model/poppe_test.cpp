@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poppe integration over random duties drawn with fixed seeds: the water and energy
 // balances close, the mist is flagged exactly where the leaving air passes saturation, the
 // steps chosen reach the stated accuracy, rating inverts analysis, a fit recovers the
