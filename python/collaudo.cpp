@@ -40,6 +40,18 @@ py::object aria(const aria_ventilatori& a) {
     return tipo_aria(a.t, a.x, a.densita, a.volume);
 }
 
+// A KaV/L of the rule as the record torre.kavl_chebyshev gives for one duty.
+py::object kavl(const esito_kavl& e) {
+    py::array_t<double> t(4), hw(4), ha(4), inverso(4);
+    for (std::size_t k = 0; k < 4; ++k) {
+        t.mutable_data()[k] = e.nodi[k].t;
+        hw.mutable_data()[k] = e.nodi[k].hw;
+        ha.mutable_data()[k] = e.nodi[k].ha;
+        inverso.mutable_data()[k] = e.nodi[k].inverso;
+    }
+    return tipo_kavl()(e.kavl, e.raggiungibile, t, hw, ha, inverso);
+}
+
 py::object opzionale(const std::optional<double>& v) {
     return v ? py::object(py::float_(*v)) : py::none();
 }
@@ -54,7 +66,7 @@ py::object collaudo(const py::object& progetto, const py::object& prova, double 
         py::gil_scoped_release senza_gil;
         e = valuta_collaudo(p, q, lg_progetto, m, tipo);
     }
-    return tipo_collaudo(e.lg_prova, aria(e.aria_progetto), aria(e.aria_prova), e.kavl_prova.kavl,
+    return tipo_collaudo(e.lg_prova, aria(e.aria_progetto), aria(e.aria_prova), kavl(e.kavl_prova),
                          e.kavl_somma_prova, e.kavl_progetto, e.a_prova, e.a_progetto,
                          e.lg_capacita, e.kavl_capacita, e.capacita, opzionale(e.fredda_prevista),
                          opzionale(e.deviazione_fredda), soddisfa_progetto(e.capacita, tolleranza));
@@ -132,7 +144,7 @@ void record(py::module_& m) {
         {{"lg_prova", "test L/G at the design fan power and air density"},
          {"aria_progetto", "AriaVentilatori of the design point"},
          {"aria_prova", "AriaVentilatori of the test point"},
-         {"kavl_prova", "KaV/L of the test duty at lg_prova (Chebyshev)"},
+         {"kavl_prova", "KavL of the test duty at lg_prova: Chebyshev's rule and its four nodes"},
          {"kavl_somma_prova", "the program's ten-step sum × 4.186 of the same"},
          {"kavl_progetto", "KaV/L the design duty demands at the design L/G"},
          {"a_prova", "a of the test line K = a (L/G)^m"},

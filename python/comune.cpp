@@ -73,6 +73,8 @@ ingressi::ingressi(std::initializer_list<py::handle> valori) {
         convertiti.append(a);
     }
     py::tuple comuni = np.attr("broadcast_arrays")(*convertiti);
+    const py::array primo = comuni[0];
+    forma.assign(primo.shape(), primo.shape() + primo.ndim());
     for (py::handle a : comuni) {
         auto c = py::array_t<double, py::array::c_style | py::array::forcecast>::ensure(
             np.attr("ascontiguousarray")(a));
@@ -80,8 +82,6 @@ ingressi::ingressi(std::initializer_list<py::handle> valori) {
         dati.push_back(c.data());
         array.push_back(std::move(c));
     }
-    const py::array& primo = array.front();
-    forma.assign(primo.shape(), primo.shape() + primo.ndim());
     n = static_cast<std::size_t>(primo.size());
 }
 

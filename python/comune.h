@@ -90,6 +90,9 @@ template <class F> py::object calcola(const ingressi& in, F f, unsigned fili = 0
     return risultato(in, std::move(a));
 }
 
+// The record of a KaV/L by Chebyshev's rule (KavL), once registra_kavl has made it.
+py::handle tipo_kavl();
+
 // The subjects of the module, each adding its functions and records.
 void registra_psicrometria(py::module_& m);
 void registra_merkel(py::module_& m);

@@ -61,6 +61,10 @@ py::object somma(py::object fredda, py::object calda, py::object tbu, py::object
 
 } // namespace
 
+py::handle tipo_kavl() {
+    return tipo;
+}
+
 void registra_kavl(py::module_& m) {
     tipo = definisci_record(
         m, "KavL", "KaV/L of a duty by Chebyshev's four points (torre.kavl_chebyshev).",

@@ -11,6 +11,9 @@ PYBIND11_MODULE(torre, m) {
               "numbers or NumPy arrays; results are numbers, arrays or named tuples. Inputs the "
               "program refuses raise ValueError (ArithmeticError for a calculation without a "
               "finite result) with the program's Italian message.";
+    // Each docstring opens with its own signature, in the names and units of the program.
+    py::options opzioni;
+    opzioni.disable_function_signatures();
     registra_errori();
     registra_psicrometria(m);
     registra_merkel(m);
