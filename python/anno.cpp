@@ -4,6 +4,8 @@
 
 #include "numeric/errori.h"
 
+#include <pybind11/stl.h>
+
 #include <optional>
 #include <string>
 #include <vector>

@@ -32,7 +32,7 @@ punto_collaudo punto_da(const py::handle& v, const char* nome) {
 tiraggio tiraggio_da(const std::string& nome) {
     if (nome == "indotto") return tiraggio::indotto;
     if (nome == "forzato") return tiraggio::forzato;
-    throw errore_dati(latino("tiraggio: \"") + latino(nome) +
+    throw errore_dati("tiraggio: \"" + latino(nome) +
                       latino("\" non è \"indotto\" né \"forzato\""));
 }
 

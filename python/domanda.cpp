@@ -32,7 +32,7 @@ integrale integrale_da(const std::string& nome) {
          {integrale::chebyshev, integrale::somma_dieci_passi, integrale::chebyshev_atc})
         if (nome == chiave(i)) return i;
     throw errore_dati("integrale: \"" + latino(nome) +
-                      "\" non è \"chebyshev\", \"somma_dieci_passi\" né \"chebyshev_atc\"");
+                      latino("\" non è \"chebyshev\", \"somma_dieci_passi\" né \"chebyshev_atc\""));
 }
 
 void controlla_curva(double tbu, double range, double approccio, double lg, double pressione) {

@@ -11,7 +11,8 @@ namespace {
 psicrometria psicrometria_da(const std::string& nome) {
     if (nome == "programma") return psicrometria::programma;
     if (nome == "atc") return psicrometria::atc;
-    throw errore_dati("psicrometria: \"" + latino(nome) + "\" non è \"programma\" né \"atc\"");
+    throw errore_dati("psicrometria: \"" + latino(nome) +
+                      latino("\" non è \"programma\" né \"atc\""));
 }
 
 py::handle tipo;

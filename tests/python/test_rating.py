@@ -116,3 +116,17 @@ def test_rating_su_array_rifiuta_il_primo_elemento_sbagliato(tc12):
 def test_rating_non_finito_e_un_errore_aritmetico():
     with pytest.raises(ArithmeticError, match="NTU della torre non finito"):
         torre.rating(24, 35, 7000, 4950, 1e300, 500)
+
+
+def test_ogni_funzione_ha_la_sua_firma_e_help_rating_elenca_i_campi():
+    pubbliche = [n for n in dir(torre) if not n.startswith("_") and callable(getattr(torre, n))
+                 and not isinstance(getattr(torre, n), type)]
+    assert len(pubbliche) > 30
+    for nome in pubbliche:
+        assert getattr(torre, nome).__doc__.startswith(nome + "("), nome
+    import pydoc
+    aiuto = pydoc.render_doc(torre.rating, renderer=pydoc.plaintext)
+    assert "-> Valutazione" in aiuto and "kg/h" in aiuto and "°C" in aiuto
+    for campo in torre.Valutazione._fields:
+        assert f"  {campo} " in aiuto, campo
+    assert torre.Valutazione.thu.__doc__ == "outlet water temperature, °C"
