@@ -6,6 +6,7 @@
 #include "numeric/testi_numerici.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -65,6 +66,15 @@ void controlla_positivo(double v, const char* nome) {
 }
 
 ingressi::ingressi(std::initializer_list<py::handle> valori) {
+    // Numbers alone, the common call from a loop, need no arrays.
+    if (std::all_of(valori.begin(), valori.end(), [](py::handle v) {
+            return py::isinstance<py::float_>(v) || py::isinstance<py::int_>(v);
+        })) {
+        for (py::handle v : valori) numeri.push_back(v.cast<double>());
+        for (const double& x : numeri) dati.push_back(&x);
+        n = 1;
+        return;
+    }
     py::module_ np = py::module_::import("numpy");
     py::list convertiti;
     for (py::handle v : valori) {
@@ -153,9 +163,20 @@ std::optional<guasto> tratto(std::size_t da, std::size_t a,
 
 } // namespace
 
+namespace {
+
+std::atomic<unsigned> fili_predefiniti{0};
+
+} // namespace
+
+unsigned imposta_fili(unsigned fili) {
+    return fili_predefiniti.exchange(fili);
+}
+
 void per_elementi(const ingressi& in, const std::function<void(std::size_t)>& calcola,
                   unsigned fili) {
     const std::size_t n = in.numero();
+    if (fili == 0) fili = fili_predefiniti.load();
     if (fili == 0) fili = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t parti = std::clamp<std::size_t>(n / elementi_per_filo, 1, fili);
     std::vector<std::optional<guasto>> guasti(parti);

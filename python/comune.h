@@ -53,6 +53,7 @@ class ingressi {
     std::string posizione(std::size_t i) const;
 
   private:
+    std::vector<double> numeri; // the arguments, when all are numbers
     std::vector<py::array_t<double>> array;
     std::vector<const double*> dati;
     std::vector<py::ssize_t> forma;
@@ -60,12 +61,15 @@ class ingressi {
     bool tutti_scalari = true;
 };
 
-// Runs calcola(i) for i in [0, n), the GIL released, split over `fili` threads (0: every
-// core) when n is large. The first element (lowest i) that throws a program's error ends the
-// call with that error, its message led by the element's position when the call is over
-// arrays; the others are left as they are.
+// Runs calcola(i) for i in [0, n), the GIL released, split over `fili` threads (0: those of
+// imposta_fili, or every core) when n is large. The first element (lowest i) that throws a
+// program's error ends the call with that error, its message led by the element's position when the
+// call is over arrays; the others are left as they are.
 void per_elementi(const ingressi& in, const std::function<void(std::size_t)>& calcola,
                   unsigned fili = 0);
+
+// The threads a call with fili 0 uses from now on (0: every core); gives the previous.
+unsigned imposta_fili(unsigned fili);
 
 // A result field: a Python float for a call over numbers, the array otherwise.
 py::object risultato(const ingressi& in, py::array_t<double> valori);

@@ -23,4 +23,9 @@ PYBIND11_MODULE(torre, m) {
     registra_adattamento(m);
     registra_collaudo(m);
     registra_anno(m);
+    m.def("imposta_fili", imposta_fili, py::arg("fili"),
+          "imposta_fili(fili) -> int\n\n"
+          "The threads every function over large arrays uses from now on when its own fili "
+          "is 0: 0 for every core (the start), 1 for the calling thread alone. Gives the "
+          "previous setting.");
 }
