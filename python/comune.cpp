@@ -123,7 +123,8 @@ std::string ingressi::posizione(std::size_t i) const {
 
 namespace {
 
-// Below this many elements one thread does the work: starting others would cost more.
+// Each thread takes at least this many elements: a thread started for fewer costs more than
+// it saves.
 constexpr std::size_t elementi_per_filo = 1024;
 
 struct guasto {
