@@ -63,8 +63,8 @@ class ingressi {
 
 // Runs calcola(i) for i in [0, n), the GIL released, split over `fili` threads (0: those of
 // imposta_fili, or every core) when n is large. The first element (lowest i) that throws a
-// program's error ends the call with that error, its message led by the element's position when the
-// call is over arrays; the others are left as they are.
+// program's error ends the call with that error, its message led by the element's position
+// when the call is over arrays; the others are left as they are.
 void per_elementi(const ingressi& in, const std::function<void(std::size_t)>& calcola,
                   unsigned fili = 0);
 
@@ -79,10 +79,6 @@ py::object risultato(const ingressi& in, py::array_t<bool> valori);
 inline constexpr const char* nota_vettori =
     "\n\nEvery argument may be a number or an array (NumPy broadcasting); over arrays the "
     "result has their shape and the work runs on all cores without the GIL.";
-
-} // namespace torre::python
-
-namespace torre::python {
 
 // A function of the arguments' element i as a result over them: a number, or an array of
 // their shape.

@@ -27,6 +27,9 @@ def test_passi_e_range_come_calcola(opzioni):
     assert torre.ur_da_tbu_tbs(i["t_bulbo_secco_C"], tbu, p) == \
         r["umidita_relativa_aria_ingresso_percento"]
     assert torre.entalpia_satura([q.tw for q in passi], p).tolist() == [q[1] for q in attesi]
+    # Above the cold end the air's temperature is that of saturated air of its enthalpy.
+    assert torre.temperatura_da_entalpia([q.ha for q in passi[1:]], p).tolist() == \
+        [q[3] for q in attesi[1:]]
 
 
 @pytest.mark.parametrize("duty", KAVL)
@@ -37,17 +40,33 @@ def test_psicrometria_atc_come_kavl(duty):
     assert torre.entalpia_satura_atc(t).tolist() == [n["hw_kJ_kg"] for n in d["nodi"]]
 
 
-def test_psicrometria_atc_come_l_aria_del_collaudo():
+@pytest.mark.parametrize("tiraggio", ["indotto", "forzato"])
+def test_psicrometria_atc_come_l_aria_del_collaudo(tiraggio):
     d = cli("collaudo", "--progetto", "100000,38,29,24,30,75", "--prova",
-            "100000,38,28.6,24,30,75,95", "--lg-progetto", 1.3, "--m", -0.6, "--tiraggio",
-            "indotto")
+            "100000,38,28.6,24.5,31,75,95", "--lg-progetto", 1.3, "--m", -0.6, "--tiraggio",
+            tiraggio)
     for punto in ("progetto", "prova"):
-        a = d["aria_" + punto]
-        p = torre.pressione_da_kpa(d[punto]["pressione_kPa"])
-        # The leaving air is saturated.
-        assert torre.titolo_saturazione_atc(a["t_C"], p) == a["titolo_g_kg"]
+        a, q = d["aria_" + punto], d[punto]
+        p = torre.pressione_da_kpa(q["pressione_kPa"])
+        if tiraggio == "indotto":  # the leaving air, saturated
+            assert torre.titolo_saturazione_atc(a["t_C"], p) == a["titolo_g_kg"]
+        else:  # the entering air, of the point's dry and wet bulb
+            assert a["t_C"] == q["tbs_C"]
+            assert torre.titolo_da_bulbi_atc(q["tbs_C"], q["tbu_C"], p) == a["titolo_g_kg"]
         assert torre.densita_atc(a["titolo_g_kg"], a["t_C"], p) == a["densita_kg_m3"]
         assert torre.volume_specifico_atc(a["titolo_g_kg"], a["t_C"], p) == a["volume_m3_kg"]
+
+
+@pytest.mark.parametrize("opzione, valore, funzione", [
+    ("--altitudine", 800, torre.pressione_da_altitudine),
+    ("--altitudine", -400, torre.pressione_da_altitudine),
+    ("--pressione", 89.87, torre.pressione_da_kpa),
+])
+def test_pressione_del_sito_come_cli(opzione, valore, funzione):
+    d = cli("kavl", "--fredda", 29, "--calda", 38, "--tbu", 24, "--lg", 1.3, opzione, valore)
+    assert funzione(valore) / 1000 == d["pressione_kPa"]
+    if opzione == "--altitudine":
+        assert torre.pressione_standard_kpa(valore) == pytest.approx(d["pressione_kPa"], rel=1e-15)
 
 
 def test_bulbo_umido_come_anno(tmp_path):
