@@ -36,18 +36,28 @@ def leggi_meteo(percorso):
 def valuta(colonne, thin=35.0, acqua=7000.0, aria=4950.0, pressione=torre.pressione_atmosferica,
            limite=None, torre_caratteristica=TORRE_TC12):
     """The year rated: the wet bulb from dry bulb and humidity where the file has no tbu."""
+    motivi = {}  # why a row's wet bulb could not be had, by row
     if "tbu" in colonne:
         tbu = colonne["tbu"]
     else:
         tbs, ur = colonne["tbs"], colonne["ur"]
         tbu = np.full(tbs.shape, np.nan)
-        # A row with a missing or impossible value keeps NaN, which the rating sets aside.
+        # A row with a missing or impossible value keeps NaN, which the rating sets aside,
+        # and the program's reason for it.
         buone = ((tbs >= torre.temperatura_minima) & (tbs <= torre.temperatura_massima)
                  & (ur >= 0) & (ur <= 100))
         tbu[buone] = torre.tbu_da_tbs_ur(tbs[buone], ur[buone], pressione)
-    return torre.anno(tbu, colonne.get("thin", thin), colonne.get("acqua", acqua),
-                      colonne.get("aria", aria), pressione=pressione, limite=limite,
-                      **torre_caratteristica)
+        for i in np.flatnonzero(~buone):
+            try:
+                torre.tbu_da_tbs_ur(float(tbs[i]), float(ur[i]), pressione)
+            except (ValueError, ArithmeticError) as e:
+                motivi[i] = str(e)
+    esito = torre.anno(tbu, colonne.get("thin", thin), colonne.get("acqua", acqua),
+                       colonne.get("aria", aria), pressione=pressione, limite=limite,
+                       **torre_caratteristica)
+    for i, motivo in motivi.items():
+        esito.motivi[i] = motivo
+    return esito
 
 
 def disegna(esito, percorso_png, titolo):

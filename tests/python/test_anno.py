@@ -97,6 +97,11 @@ def test_esempio_come_cli(meteo, tmp_path):
     esito = esempio().valuta(esempio().leggi_meteo(meteo))
     confronta(esito, d, list(range(2, 8762)))
     assert not esito.valutata[[100, 5000]].any()
+    assert esito.motivi[100] == ("temperatura di bulbo secco di 99 °C fuori dal campo del "
+                                 "modello termico")
+    with pytest.raises(ArithmeticError) as e:  # an empty cell reads as NaN
+        torre.tbu_da_tbs_ur(20.0, float("nan"))
+    assert esito.motivi[5000] == str(e.value)
 
 
 def test_esempio_disegna_il_png(meteo, tmp_path):
