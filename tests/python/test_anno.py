@@ -99,7 +99,7 @@ def test_esempio_come_cli(meteo, tmp_path):
     assert not esito.valutata[[100, 5000]].any()
     assert esito.motivi[100] == ("temperatura di bulbo secco di 99 °C fuori dal campo del "
                                  "modello termico")
-    with pytest.raises(ArithmeticError) as e:  # an empty cell reads as NaN
+    with pytest.raises(ValueError) as e:  # an empty cell reads as NaN
         torre.tbu_da_tbs_ur(20.0, float("nan"))
     assert esito.motivi[5000] == str(e.value)
 

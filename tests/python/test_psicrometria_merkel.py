@@ -112,12 +112,23 @@ def test_su_array_uguale_al_ciclo(funzione, argomenti):
     assert tutti.tolist() == uno_a_uno
 
 
+@pytest.mark.parametrize("funzione, argomenti", FUNZIONI[:22])
+def test_un_valore_non_numerico_e_rifiutato_col_suo_nome(funzione, argomenti):
+    # NaN (an empty cell read by NumPy) or an infinity is refused, never carried into a result.
+    for k, valore in enumerate((np.nan, np.inf)):
+        guasti = [a.copy() for a in argomenti]
+        guasti[k % len(guasti)][7] = valore
+        with pytest.raises(ValueError, match=r"^elemento 7: \w+: valore non numerico \((nan|inf)\)$"):
+            funzione(*guasti)
+
+
 @pytest.mark.parametrize("chiamata, tipo, messaggio", [
     (lambda: torre.entalpia_satura(-20), ValueError,
      "temperatura di -20 °C fuori dal campo di calcolo dell'aria umida, valido da -10 °C in "
      "su: controllare le temperature di bulbo umido e dell'acqua"),
-    (lambda: torre.pressione_saturazione(float("nan")), ArithmeticError,
-     "temperatura non valida: non è un numero finito"),
+    (lambda: torre.pressione_saturazione(float("nan")), ValueError,
+     "t: valore non numerico (nan)"),
+    (lambda: torre.tbu_da_tbs_ur(20, float("nan")), ValueError, "ur: valore non numerico (nan)"),
     (lambda: torre.tbu_da_tbs_ur(20, 120), ValueError,
      "umidità relativa fuori campo 0 … 100 %: 120.0"),
     (lambda: torre.titolo_saturazione(20, 20000), ValueError,
