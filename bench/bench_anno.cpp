@@ -2,7 +2,7 @@
 // Cost of a run of hourly ratings end to end, as torre-cli anno makes it: the CSV file read
 // a block of lines at a time (wet bulb from dry bulb and humidity), the ratings, the CSV of
 // the hours and the summary written as the blocks come. A year on one thread, and a million
-// rows on all cores with the peak memory of the process.
+// rows on all cores with the peak memory of the process; and the physics of the year alone.
 #include "app/anno.h"
 #include "app/meteo.h"
 #include "cli/uscita_anno.h"
@@ -17,6 +17,7 @@
 #include <streambuf>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -80,6 +81,30 @@ void anno_un_filo(benchmark::State& stato) {
     std::filesystem::remove(file);
 }
 BENCHMARK(anno_un_filo)->Unit(benchmark::kMillisecond);
+
+// The physics of the same year alone, as the Python module's torre.anno runs it on one
+// thread: the wet bulb of each hour from its dry bulb and humidity, then its rating.
+void anno_fisica(benchmark::State& stato) {
+    std::vector<double> tbs, ur;
+    for (int h = 0; h < 8760; ++h) {
+        const double giorno = std::sin(2 * M_PI * (h % 24 - 9) / 24.0);
+        tbs.push_back(
+            std::round(10 * (15 + 10 * std::sin(2 * M_PI * (h / 24.0 - 100) / 365) + 5 * giorno)) /
+            10);
+        ur.push_back(std::round(60 - 20 * giorno));
+    }
+    const torre_oraria t{1.1991, -0.6468, true, 0.8, 1.8};
+    for (auto _ : stato) {
+        double somma = 0;
+        for (std::size_t i = 0; i < tbs.size(); ++i) {
+            const double tbu = tbu_da_tbs_ur(tbs[i], ur[i]);
+            somma += valuta_ora({tbu, 35, 7000, 4950, pressione_atmosferica}, t).thu;
+        }
+        benchmark::DoNotOptimize(somma);
+    }
+    stato.SetItemsProcessed(stato.iterations() * 8760);
+}
+BENCHMARK(anno_fisica)->Unit(benchmark::kMillisecond);
 
 // A million rows (a year of one-minute data is half as many again): the time of the whole
 // run on all cores, and the peak memory of the process, which must not grow with the rows.

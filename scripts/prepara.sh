@@ -13,6 +13,7 @@ pacchetti=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils xdotool imagemagick poppler-utils openbox
   python3 python3-ezdxf unrtf
+  python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest python3-matplotlib
   clang libclang-rt-14-dev
   locales
 )
