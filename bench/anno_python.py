@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A year of 8760 hours through the Python module, beside the C++ benchmark of the year.
 
     PYTHONPATH=build/python python3 bench/anno_python.py [build/bench/torre_bench]

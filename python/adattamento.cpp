@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The characteristic NTU = C (L/G)^m from a tower's operating points (model/adattamento.h).
 #include "comune.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A year (or any run) of hours rated at once: every hour that can be rated is, the others
 // keep the program's reason, and the summary is the one of the program's year.
 #include "valutazione.h"

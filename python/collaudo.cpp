@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The acceptance test: the characteristic-curve method (model/collaudo.h), the
 // performance-curve method (model/curve_prestazione.h) and the test's limits and verdict
 // (model/esito_collaudo.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every part of the module shares: the program's errors as Python exceptions, records
 // as named tuples, the checks of the arguments, and the running of a function over NumPy

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Demand curves and where a tower's characteristic crosses them (model/domanda.h).
 #include "comune.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KaV/L of a duty by the acceptance-test rule, and the program's sum on that scale
 // (model/kavl.h).
 #include "comune.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Merkel sum of a duty and the range at which it meets a tower's NTU (model/merkel.h).
 #include "comune.h"
 

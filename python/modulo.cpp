@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module `torre`: the physics of the program (psychrometrics, Merkel, rating, KaV/L,
 // demand curves, the characteristic's fit, the acceptance test, a year of hours) as Python
 // functions over numbers and NumPy arrays.

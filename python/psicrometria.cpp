@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moist air: the program's psychrometrics (model/psicro.h), the acceptance code's
 // (model/psicro_atc.h) and the site pressure (model/pressione.h).
 #include "comune.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rating of a tower for given weather and water (model/ora.h), over numbers or arrays.
 #include "valutazione.h"
 

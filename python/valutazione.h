@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rating every function of the module gives, and its results as arrays.
 #include "comune.h"

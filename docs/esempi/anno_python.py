@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A tower over a year of weather, with the module torre, NumPy and Matplotlib.
 
     python3 anno_python.py METEO.csv [GRAFICO.png] [--c C --m M] [--thin T]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the tests of the module share: torre-cli run for its JSON, and the default tower."""
 import json
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The characteristic's fit against `torre-cli elabora`, the acceptance test against
 `torre-cli collaudo`."""
 import itertools

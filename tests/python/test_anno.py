@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A year of hours against `torre-cli anno`, and the example of docs/esempi run as a user
 runs it."""
 import importlib.util

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The module installed as the package installs it: into Debian's Python path, importable
 there by a Python that knows no build folder."""
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """KaV/L and the demand curves against `torre-cli kavl` and `torre-cli domanda`."""
 import numpy as np
 import pytest

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Psychrometrics and the Merkel sum against the values torre-cli reports, over arrays
 element by element, and their refusals."""
 import numpy as np

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The rating against `torre-cli calcola`, over arrays, with threads, and its refusals."""
 import numpy as np
 import pytest
