@@ -49,7 +49,7 @@ std::size_t anno(const std::string& file, unsigned fili) {
     scarico s;
     std::ostream nulla(&s);
     const auto uscita = cli::crea_uscita_anno(cli::formato::csv, nulla);
-    const torre_oraria t{1.1991, -0.6468, true, 0.8, 1.8};
+    const caratteristica_torre t{1.1991, -0.6468, true, 0.8, 1.8};
     const valori_mancanti v{35, 7000, 4950, pressione_atmosferica};
     riepilogo_anno r;
     r.limite = 30;

@@ -6,6 +6,7 @@
 #include "app/ingressi.h"
 #include "app/risultati.h"
 #include "app/stato.h"
+#include "database/form_database.h"
 #include "model/ammissibili.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
@@ -97,7 +98,7 @@ void mostra_anno(const std::string& file) {
     riepilogo_anno r;
     prime_scartate prime{righe_mostrate, {}};
     const pressione_meteo p =
-        valuta_file_meteo(file, v, torre_per_ore(), [&](const blocco_anno& b) {
+        valuta_file_meteo(file, v, caratteristica_corrente(), [&](const blocco_anno& b) {
             r.aggiungi(b);
             curve.aggiungi(b);
             prime.aggiungi(b);

@@ -9,6 +9,7 @@
 #include "cli/formato.h"
 #include "cli/progresso.h"
 #include "cli/uscita_anno.h"
+#include "database/form_database.h"
 #include "model/ammissibili.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/servizi.h"
@@ -72,7 +73,7 @@ void calcola_anno(anno_calcolato& a, uscita_anno& uscita, const std::string& fil
     a.riepilogo.limite = limite;
     prime_scartate prime{3, {}};
     barra_progresso barra;
-    a.pressione = valuta_file_meteo(file, v, torre_per_ore(), [&](const blocco_anno& b) {
+    a.pressione = valuta_file_meteo(file, v, caratteristica_corrente(), [&](const blocco_anno& b) {
         a.riepilogo.aggiungi(b);
         prime.aggiungi(b);
         if (!b.scartate.empty()) barra.sospendi();

@@ -189,6 +189,16 @@ std::optional<campo_lg> campo_lg_tabella() {
     return campo;
 }
 
+caratteristica_torre caratteristica_corrente() {
+    caratteristica_torre t{torre_corrente.c, torre_corrente.m, false, 0, 0};
+    if (const auto campo = campo_lg_tabella()) {
+        t.con_campo = true;
+        t.lg_minimo = campo->minimo;
+        t.lg_massimo = campo->massimo;
+    }
+    return t;
+}
+
 void TForm3::modifica_cella(int colonna, int riga, const testo& digitato) {
     if (colonna < 1 || colonna > 4 || riga < 1 || riga > righe_tabella) return;
     const testo t = numero_digitato(digitato);

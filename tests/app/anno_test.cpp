@@ -83,8 +83,9 @@ TEST_F(FileMeteo, SeveralThreadsHandOnTheBlocksInTheOrderOfTheFileAsOneThreadDoe
         }
     }
     // Each hour's result is that hour's own rating.
-    const ingresso_ora seconda{10 + 7919 % 2000 / 100.0, 35, 5001, 4950, pressione_atmosferica};
-    EXPECT_EQ(uno.thu[0], valuta_ora(seconda, {1.2, -0.65, true, 0.8, 1.8}).thu);
+    const ingresso_verifica seconda{10 + 7919 % 2000 / 100.0, 35, 5001, 4950,
+                                    pressione_atmosferica};
+    EXPECT_EQ(uno.thu[0], verifica_torre(seconda, {1.2, -0.65, true, 0.8, 1.8}).thu);
 }
 
 TEST_F(FileMeteo, ALineLongerThanTheReaderTakesIsSetAsideWholeNotReadCut) {

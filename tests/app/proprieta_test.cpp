@@ -137,14 +137,14 @@ TEST_F(Proprieta, EveryRatedHourOfAYearLeavesItsWaterAboveItsWetBulb) {
         o.ingresso.pressione = uniforme(85000, 102000);
         ore.push_back(o);
     }
-    const torre_oraria t{1.5, -0.6, false, 0, 0};
+    const caratteristica_torre t{1.5, -0.6, false, 0, 0};
     const auto esiti = valuta_ore(ore, t);
     ASSERT_EQ(esiti.size(), ore.size());
     int piccoli = 0;
     for (std::size_t k = 0; k < ore.size(); ++k) {
-        const ingresso_ora& i = ore[k].ingresso;
+        const ingresso_verifica& i = ore[k].ingresso;
         ASSERT_TRUE(esiti[k].valutata) << esiti[k].motivo;
-        const esito_ora& e = esiti[k].esito;
+        const esito_verifica& e = esiti[k].esito;
         SCOPED_TRACE(testing::Message() << "tbu " << i.tbu << " thin " << i.thin);
         EXPECT_GT(e.thu, i.tbu);
         EXPECT_GT(e.range, 0);

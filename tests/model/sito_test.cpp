@@ -3,6 +3,7 @@
 #include "model/ora.h"
 #include "model/pressione.h"
 #include "model/psicro.h"
+#include "model/verifica.h"
 #include "numeric/errori.h"
 
 #include <cmath>
@@ -107,34 +108,40 @@ TEST(BulboUmido, DryBulbOutsideThePsychrometricsIsRefusedNotBisected) {
     EXPECT_NEAR(tbu_da_tbs_ur(-10, 0), -10, 1e-3);
 }
 
-TEST(OraTorre, RatingMatchesTheRangeSolverAndFlagsLOverGOutsideThePoints) {
-    const torre_oraria t{1.1991, -0.6468, true, 0.8, 1.8};
-    const esito_ora e = valuta_ora({24, 35, 7000, 4950, pressione_atmosferica}, t);
+TEST(VerificaTorre, RatingMatchesTheRangeSolverAndFlagsLOverGOutsideThePoints) {
+    const caratteristica_torre t{1.1991, -0.6468, true, 0.8, 1.8};
+    const esito_verifica e = verifica_torre({24, 35, 7000, 4950, pressione_atmosferica}, t);
     const soluzione_range s =
         cerca_range(24, 35, 1.1991 * std::pow(7000.0 / 4950, -0.6468), 7000.0 / 4950);
     EXPECT_DOUBLE_EQ(e.range, s.range);
     EXPECT_DOUBLE_EQ(e.thu, 35 - s.range);
     EXPECT_DOUBLE_EQ(e.potenza_kw, 4.186 * 7000 / 3600 * s.range);
     EXPECT_FALSE(e.fuori_campo);
-    EXPECT_TRUE(valuta_ora({24, 35, 10000, 4950}, t).fuori_campo);
-    EXPECT_TRUE(valuta_ora({24, 35, 3000, 4950}, t).fuori_campo);
-    EXPECT_FALSE(valuta_ora({24, 35, 10000, 4950}, {1.1991, -0.6468, false, 0, 0}).fuori_campo);
+    EXPECT_TRUE(verifica_torre({24, 35, 10000, 4950}, t).fuori_campo);
+    EXPECT_TRUE(verifica_torre({24, 35, 3000, 4950}, t).fuori_campo);
+    EXPECT_FALSE(verifica_torre({24, 35, 10000, 4950}, {1.1991, -0.6468, false, 0, 0}).fuori_campo);
 }
 
-TEST(OraTorre, HoursThatCannotBeRatedAreRefused) {
-    const torre_oraria t{1.2, -0.65, false, 0, 0};
-    EXPECT_THROW(valuta_ora({24, 35, 0, 4950}, t), errore_dati);
-    EXPECT_THROW(valuta_ora({24, 35, 7000, -1}, t), errore_dati);
-    EXPECT_THROW(valuta_ora({35, 35, 7000, 4950}, t), errore_dati);
-    EXPECT_THROW(valuta_ora({NAN, 35, 7000, 4950}, t), errore_dati);
+TEST(VerificaTorre, HoursThatCannotBeRatedAreRefused) {
+    const caratteristica_torre t{1.2, -0.65, false, 0, 0};
+    EXPECT_THROW(verifica_torre({24, 35, 0, 4950}, t), errore_dati);
+    EXPECT_THROW(verifica_torre({24, 35, 7000, -1}, t), errore_dati);
+    EXPECT_THROW(verifica_torre({35, 35, 7000, 4950}, t), errore_dati);
+    EXPECT_THROW(verifica_torre({NAN, 35, 7000, 4950}, t), errore_dati);
     // Outside what the model covers: refused before the solver sees them.
-    const ingresso_ora fuori[] = {{24, 200, 7000, 4950},     {-11, 35, 7000, 4950},
-                                  {24, 35, 7e9, 4950},       {24, 35, 7000, 1e10},
-                                  {24, 35, 7e8, 0.1},        {24, 35, 7000, 4950, 0},
-                                  {24, 35, 7000, 4950, NAN}, {24, INFINITY, 7000, 4950}};
-    for (const ingresso_ora& i : fuori) EXPECT_THROW(valuta_ora(i, t), errore_dati) << i.thin;
+    const ingresso_verifica fuori[] = {{24, 200, 7000, 4950},     {-11, 35, 7000, 4950},
+                                       {24, 35, 7e9, 4950},       {24, 35, 7000, 1e10},
+                                       {24, 35, 7e8, 0.1},        {24, 35, 7000, 4950, 0},
+                                       {24, 35, 7000, 4950, NAN}, {24, INFINITY, 7000, 4950}};
+    for (const ingresso_verifica& i : fuori)
+        EXPECT_THROW(verifica_torre(i, t), errore_dati) << i.thin;
+    // A dry bulb, when given, may not be below the wet bulb; at it the air is saturated.
+    EXPECT_THROW(verifica_torre({24, 35, 7000, 4950, pressione_atmosferica, 23.9}, t), errore_dati);
+    EXPECT_NEAR(*verifica_torre({24, 35, 7000, 4950, pressione_atmosferica, 24}, t).ur_in, 100,
+                0.1);
+    EXPECT_FALSE(verifica_torre({24, 35, 7000, 4950}, t).ur_in);
     // A tower whose NTU is not finite gives no rating, never an infinite one.
-    EXPECT_THROW(valuta_ora({24, 35, 7000, 4950}, {1e308, 5, false, 0, 0}), errore_aritmetico);
+    EXPECT_THROW(verifica_torre({24, 35, 7000, 4950}, {1e308, 5, false, 0, 0}), errore_aritmetico);
 }
 
 TEST(AdattamentoQualita, RSquaredAndTheLOverGRangeOfThePointsFitted) {
