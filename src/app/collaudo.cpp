@@ -1,4 +1,5 @@
 #include "app/collaudo.h"
+#include "app/curve_domanda.h"
 
 #include "app/diagrammi.h"
 #include "app/file_collaudo.h"
@@ -361,8 +362,7 @@ void curva_duty(const punto_collaudo& p, int colore, double& k_min, double& k_ma
     vettore_curva x, y;
     int n = 0;
     for (int i = 0; i < 60; ++i) {
-        const double lg =
-            lg_diagramma_minimo * std::pow(lg_diagramma_massimo / lg_diagramma_minimo, i / 59.0);
+        const double lg = lg_logaritmico(i, 60);
         const esito_kavl e =
             kavl_chebyshev(p.fredda, p.calda, p.tbu, lg, p.pressione, psicrometria::atc);
         // The curve stops at saturation, or where it leaves the window going up.
@@ -378,18 +378,7 @@ void curva_duty(const punto_collaudo& p, int colore, double& k_min, double& k_ma
 
 // The line K = a (L/G)^m where it lies inside the window.
 void retta(double a, double m, int colore) {
-    vettore_curva x, y;
-    int n = 0;
-    for (int i = 0; i <= 100; ++i) {
-        const double lg =
-            lg_diagramma_minimo * std::pow(lg_diagramma_massimo / lg_diagramma_minimo, i / 100.0);
-        const double lk = std::log10(a * std::pow(lg, m));
-        if (!std::isfinite(lk) || lk < stato_grafico.y_min || lk > stato_grafico.y_max) continue;
-        ++n;
-        x[n] = lg;
-        y[n] = std::pow(10.0, lk);
-    }
-    curva_logaritmica(n, x, y, true, false, 0, colore);
+    curva_punti(retta_domanda(a, m, stato_grafico.y_min, stato_grafico.y_max), colore);
 }
 
 // A box in device units.

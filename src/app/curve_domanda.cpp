@@ -35,14 +35,6 @@ constexpr int punti_curva = 60;
 constexpr int colori_approcci[] = {1, 2, 3, 4, 5, 12, 13, 7};
 static_assert(std::size(colori_approcci) == std::size(approcci_domanda));
 
-double cella(int riga) {
-    double v = 0;
-    if (!valore_o_zero(Form2->StringGrid1.cella(1, riga), v))
-        throw errore_dati(testo("valore non numerico nella riga \"") +
-                          Form2->StringGrid1.cella(0, riga) + "\"");
-    return v;
-}
-
 // The crossings, one column an approach in the colour of its curve, under a column of row
 // names; no table without a tower or a crossing.
 tabella_testi tabella_incroci(const diagramma_domanda& d) {
@@ -139,17 +131,14 @@ diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, doub
 
 void prepara_domanda() {
     domanda_corrente =
-        calcola_domanda(cella(riga_tbu), cella(riga_range), !torre_corrente.nome.empty(),
-                        torre_corrente.c, torre_corrente.m);
+        calcola_domanda(numero_cella(riga_tbu), numero_cella(riga_range),
+                        !torre_corrente.nome.empty(), torre_corrente.c, torre_corrente.m);
     diagramma_domanda& d = domanda_corrente;
     if (!d.con_torre) return;
     // The flows only place the design point: a flow left blank or unreadable leaves it out
     // rather than stop the curves, which do not need it.
-    double acqua = 0, aria = 0;
-    const auto& g = Form2->StringGrid1;
-    if (valore_o_zero(g.cella(1, riga_portata_acqua), acqua) &&
-        valore_o_zero(g.cella(1, riga_portata_aria), aria) && acqua > 0 && aria > 0)
-        d.lg_progetto = acqua / aria;
+    const auto acqua = lettura_cella(riga_portata_acqua), aria = lettura_cella(riga_portata_aria);
+    if (acqua && aria && *acqua > 0 && *aria > 0) d.lg_progetto = *acqua / *aria;
     if (const auto campo = campo_lg_tabella()) d.campo_punti = {campo->minimo, campo->massimo};
 }
 
@@ -157,6 +146,17 @@ void mostra_domanda() {
     prepara_domanda();
     procedura_disegno = disegna_domanda;
     Form8->visualizza();
+}
+
+void curva_punti(const std::vector<punto_domanda>& punti, int colore) {
+    vettore_curva x, y;
+    int n = 0;
+    for (const punto_domanda& p : punti) {
+        ++n;
+        x[n] = p.lg;
+        y[n] = p.kavl;
+    }
+    curva_logaritmica(n, x, y, true, false, 0, colore);
 }
 
 void disegna_domanda() {
@@ -200,20 +200,7 @@ void disegna_domanda() {
     }
     if (d.con_torre) {
         // The line, where it lies inside the window.
-        vettore_curva x, y;
-        int n = 0;
-        const double a = calore_specifico_acqua * d.c;
-        for (int i = 0; i <= 100; ++i) {
-            const double lg = lg_diagramma_minimo *
-                              std::pow(lg_diagramma_massimo / lg_diagramma_minimo, i / 100.0);
-            const double k = a * std::pow(lg, d.m);
-            const double lk = std::log10(k);
-            if (!std::isfinite(lk) || lk < y0 || lk > y1) continue;
-            ++n;
-            x[n] = lg;
-            y[n] = k;
-        }
-        curva_logaritmica(n, x, y, true, false, 0, 0);
+        curva_punti(retta_domanda(calore_specifico_acqua * d.c, d.m, y0, y1), 0);
         imposta_colore(0);
         stato_grafico.modo_mondo = true;
         for (const auto& c : d.curve)

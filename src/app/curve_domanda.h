@@ -44,6 +44,9 @@ diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, doub
 // The colour index of the curve of approcci_domanda[i]: eight curves, eight colours.
 int colore_curva(std::size_t i);
 
+// Points (L/G, KaV/L) as one curve on the logarithmic axes, in the colour given.
+void curva_punti(const std::vector<punto_domanda>& punti, int colore);
+
 // What disegna_domanda draws: the last diagram computed by mostra_domanda.
 extern diagramma_domanda domanda_corrente;
 

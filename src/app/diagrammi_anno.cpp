@@ -30,15 +30,12 @@ std::vector<testo> dati_anno; // the file, the pressure and the hours of those c
 // The grid's inlet water and flows, which the rows of the file may leave out, checked as
 // "&Calcola" checks its cells (an empty cell reads as 0): an errore_dati naming the row.
 valori_mancanti valori_griglia() {
-    const griglia& g = Form2->StringGrid1;
     const int righe[] = {riga_thin, riga_portata_acqua, riga_portata_aria};
     std::array<double, 3> x{};
     std::array<testo, 3> nomi;
     for (std::size_t k = 0; k < 3; ++k) {
-        const testo& t = g.cella(1, righe[k]);
-        nomi[k] = "\"" + g.cella(0, righe[k]) + "\"";
-        const auto esito = t.empty() ? lettura_numero::numero : leggi_numero(t, x[k]);
-        if (testo p = problema_lettura(esito, t); !p.empty()) throw errore_dati(nomi[k] + ": " + p);
+        x[k] = numero_cella(righe[k]);
+        nomi[k] = "\"" + Form2->StringGrid1.cella(0, righe[k]) + "\"";
     }
     const valori_mancanti v{x[0], x[1], x[2], dati_calcolo.pressione};
     controlla_valori_mancanti(v, nomi);

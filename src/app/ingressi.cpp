@@ -28,17 +28,14 @@ nomi_ingresso nomi_griglia() {
 } // namespace
 
 void controlla_ingressi(bool con_range) {
-    const griglia& g = Form2->StringGrid1;
     double valori[6] = {};
     for (int riga = 0; riga < 6; ++riga) {
         if (riga == riga_range && !con_range) continue;
-        const testo& t = g.cella(1, riga);
-        const auto esito = t.empty() ? lettura_numero::numero : leggi_numero(t, valori[riga]);
-        testo problema = problema_lettura(esito, t);
+        valori[riga] = numero_cella(riga);
         // The range row needs only to read: the solver replaces it before anything reads it.
-        if (problema.empty() && riga != riga_range)
-            problema = problema_campo(campo_riga[riga], valori[riga]);
-        if (!problema.empty()) throw errore_dati("\"" + g.cella(0, riga) + "\": " + problema);
+        if (riga == riga_range) continue;
+        if (const testo p = problema_campo(campo_riga[riga], valori[riga]); !p.empty())
+            throw errore_dati("\"" + Form2->StringGrid1.cella(0, riga) + "\": " + p);
     }
     const ingresso_verifica i{valori[riga_tbu],           valori[riga_thin],
                               valori[riga_portata_acqua], valori[riga_portata_aria],
@@ -47,10 +44,24 @@ void controlla_ingressi(bool con_range) {
         throw errore_dati(tra);
 }
 
-double valore_cella(int riga) {
+std::optional<double> lettura_cella(int riga) {
     double v = 0;
-    valore_o_zero(Form2->StringGrid1.cella(1, riga), v);
+    if (!valore_o_zero(Form2->StringGrid1.cella(1, riga), v)) return std::nullopt;
     return v;
+}
+
+double numero_cella(int riga) {
+    const griglia& g = Form2->StringGrid1;
+    const testo& t = g.cella(1, riga);
+    double v = 0;
+    const auto esito = t.empty() ? lettura_numero::numero : leggi_numero(t, v);
+    if (const testo p = problema_lettura(esito, t); !p.empty())
+        throw errore_dati("\"" + g.cella(0, riga) + "\": " + p);
+    return v;
+}
+
+double valore_cella(int riga) {
+    return lettura_cella(riga).value_or(0);
 }
 
 void leggi_ingressi(bool con_range) {

@@ -3,6 +3,8 @@
 #include "model/verifica.h"
 #include "numeric/testo.h"
 
+#include <optional>
+
 namespace torre {
 
 // Rows of the input grid.
@@ -22,7 +24,12 @@ enum riga_ingresso : int {
 // computes anything.
 void controlla_ingressi(bool con_range);
 
-// The number in the value cell of a grid row, as the commands read it (an empty cell is 0).
+// The number in the value cell of a grid row (an empty cell reads as 0): a text that is not a
+// number is an errore_dati naming the row's label and what is wrong.
+double numero_cella(int riga);
+// The same, or nothing for a text that is not a number.
+std::optional<double> lettura_cella(int riga);
+// The same, 0 for a text that is not a number: for cells already checked.
 double valore_cella(int riga);
 
 // Copies the grid into dati_calcolo in the commands' order: tbu, portata_aria, thin, tbs,

@@ -35,20 +35,12 @@ std::optional<double> numero_opzione(const opzioni& o, const std::string& nome) 
     return v;
 }
 
-// The grid's value of a row (its defaults: nothing was typed into it).
-double cella_griglia(int riga) {
-    double v = 0;
-    valore_numerico(Form2->StringGrid1.cella(1, riga), v);
-    return v;
-}
-
 // The values the rows may leave out: the options given, else the grid's defaults.
 valori_mancanti valori_comuni(const opzioni& o) {
-    const valori_mancanti v{
-        numero_opzione(o, "--thin").value_or(cella_griglia(riga_thin)),
-        numero_opzione(o, "--acqua").value_or(cella_griglia(riga_portata_acqua)),
-        numero_opzione(o, "--aria").value_or(cella_griglia(riga_portata_aria)),
-        dati_calcolo.pressione};
+    const valori_mancanti v{numero_opzione(o, "--thin").value_or(valore_cella(riga_thin)),
+                            numero_opzione(o, "--acqua").value_or(valore_cella(riga_portata_acqua)),
+                            numero_opzione(o, "--aria").value_or(valore_cella(riga_portata_aria)),
+                            dati_calcolo.pressione};
     return v;
 }
 

@@ -34,14 +34,14 @@ enum class metodo_verifica {
 };
 
 struct esito_verifica {
-    double lg;            // L/G
-    double ntu;           // C (L/G)^m
-    double h_in;          // inlet air enthalpy, saturated at the wet bulb, kJ/kg
-    double h_out;         // outlet air enthalpy, kJ/kg
-    double range;         // cooling of the water, °C
-    double thu;           // outlet water temperature, °C
-    double t_aria_uscita; // outlet air temperature, taken as saturated, °C
-    double potenza_kw;    // duty, kW
+    double lg;                   // L/G
+    double ntu;                  // C (L/G)^m
+    double h_in;                 // inlet air enthalpy, saturated at the wet bulb, kJ/kg
+    double h_out;                // outlet air enthalpy, kJ/kg
+    double range;                // cooling of the water, °C
+    double thu;                  // outlet water temperature, °C
+    double t_aria_uscita;        // outlet air temperature, taken as saturated, °C
+    double potenza_kw;           // duty, kW
     std::optional<double> ur_in; // relative humidity of the inlet air, %, when tbs is given
     bool limitato;               // the range was bounded by the air's saturation
     bool fuori_campo;            // L/G outside the tower's points
