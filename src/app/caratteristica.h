@@ -7,13 +7,10 @@
 
 namespace torre {
 
-// Copies a point into the working fields of dati_calcolo.
-void carica_punto(const punto_torre& p);
-
-// Evaluates the point held in dati_calcolo (L/G, NTU, range, outlet air, duty) and appends
+// Evaluates a point (L/G, NTU, range, outlet air, duty) at the site pressure and appends
 // its row to the results window; `riga` is only the row's label. An air flow of 0 is an
 // errore_dati, before anything is computed.
-void valuta_punto(int riga);
+valutazione_punto valuta_punto(const punto_torre& p, int riga);
 
 // Fits points 1..punti_elaborati of the tower `t`, writes the report (2n + 9 lines, each
 // point labelled with its table row) and gives the fit; neither `t` nor torre_corrente

@@ -99,7 +99,8 @@ int colore_curva(std::size_t i) {
     return colori_approcci[i % std::size(colori_approcci)];
 }
 
-diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, double c, double m) {
+diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, double c, double m,
+                                  double pressione) {
     if (!(range > 0)) throw errore_dati(latino("Range [°C]: deve essere positivo"));
     if (!temperatura_ammessa(tbu + approcci_domanda[0] + range))
         throw errore_dati(latino("Range [°C]: ") + testo_breve(range) +
@@ -110,16 +111,16 @@ diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, doub
         tbu,          range,       integrale::somma_dieci_passi, con_torre && c > 0, c, m, {},
         std::nullopt, std::nullopt};
     const double a = calore_specifico_acqua * c; // the tower's line on the KaV/L scale
-    const double p = dati_calcolo.pressione;
     for (double ap : approcci_domanda) {
         curva_approccio ca{ap, {}, std::nullopt, 0};
         if (!temperatura_ammessa(tbu + ap + range)) {
             d.curve.push_back(std::move(ca));
             continue;
         }
-        ca.punti = curva_domanda(tbu, range, ap, punti_curva, p, d.metodo);
+        ca.punti = curva_domanda(tbu, range, ap, punti_curva, pressione, d.metodo);
         if (d.con_torre) {
-            ca.lg_incrocio = incrocio_domanda(tbu + ap, tbu + ap + range, tbu, a, m, p, d.metodo);
+            ca.lg_incrocio =
+                incrocio_domanda(tbu + ap, tbu + ap + range, tbu, a, m, pressione, d.metodo);
             if (ca.lg_incrocio) ca.kavl_incrocio = a * std::pow(*ca.lg_incrocio, m);
             if (ca.lg_incrocio && !ca.punti.empty() && *ca.lg_incrocio > ca.punti.back().lg)
                 ca.punti.push_back({*ca.lg_incrocio, ca.kavl_incrocio});
@@ -130,9 +131,9 @@ diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, doub
 }
 
 void prepara_domanda() {
-    domanda_corrente =
-        calcola_domanda(numero_cella(riga_tbu), numero_cella(riga_range),
-                        !torre_corrente.nome.empty(), torre_corrente.c, torre_corrente.m);
+    domanda_corrente = calcola_domanda(numero_cella(riga_tbu), numero_cella(riga_range),
+                                       !torre_corrente.nome.empty(), torre_corrente.c,
+                                       torre_corrente.m, dati_calcolo.pressione);
     diagramma_domanda& d = domanda_corrente;
     if (!d.con_torre) return;
     // The flows only place the design point: a flow left blank or unreadable leaves it out

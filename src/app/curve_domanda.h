@@ -38,8 +38,10 @@ struct diagramma_domanda {
 // con_torre. A curve ends where its duty stops being reachable; one that ends before meeting
 // the line has no crossing, and one that meets it past its last point ends at the crossing.
 // A curve whose hot water lies beyond the psychrometrics' range has no points. A range not
-// positive, or a duty the smallest approach cannot take, is an errore_dati.
-diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, double c, double m);
+// positive, or a duty the smallest approach cannot take, is an errore_dati. The air is at
+// the total pressure `pressione`, Pa.
+diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, double c, double m,
+                                  double pressione);
 
 // The colour index of the curve of approcci_domanda[i]: eight curves, eight colours.
 int colore_curva(std::size_t i);

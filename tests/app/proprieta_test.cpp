@@ -105,7 +105,7 @@ TEST_F(Proprieta, DemandChartCrossesWhereTheRatingPutsTheDuty) {
         dati_calcolo.pressione = uniforme(85000, 102000);
         const double tbu = uniforme(5, 30), range = uniforme(2, 12);
         const double c = uniforme(0.8, 2.5), m = uniforme(-0.9, -0.3);
-        const diagramma_domanda d = calcola_domanda(tbu, range, true, c, m);
+        const diagramma_domanda d = calcola_domanda(tbu, range, true, c, m, dati_calcolo.pressione);
         for (const curva_approccio& ca : d.curve) {
             if (!ca.lg_incrocio) continue;
             ++incroci;
