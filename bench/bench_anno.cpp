@@ -2,10 +2,10 @@
 // a block of lines at a time (wet bulb from dry bulb and humidity), the ratings, the CSV of
 // the hours and the summary written as the blocks come. A year on one thread, and a million
 // rows on all cores with the peak memory of the process.
-#include "app/anno.h"
-#include "app/meteo.h"
 #include "cli/uscita_anno.h"
 #include "piattaforma/servizi_headless.h"
+#include "studi/anno.h"
+#include "studi/meteo.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -3,12 +3,12 @@
 // errore_dati; every row it keeps must hold values the thermal model covers, and every row
 // it sets aside a reason; every hour rated must have finite results. What the range solver
 // gives within those is not checked here.
-#include "app/anno.h"
-#include "app/meteo.h"
 #include "model/limiti.h"
 #include "numeric/errori.h"
 #include "numeric/righe.h"
 #include "programma_fuzz.h"
+#include "studi/anno.h"
+#include "studi/meteo.h"
 
 #include <cmath>
 #include <cstddef>

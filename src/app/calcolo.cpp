@@ -5,8 +5,8 @@
 #include "app/risultati.h"
 #include "app/sito.h"
 #include "app/stato.h"
-#include "database/form_database.h"
-#include "database/torre.h"
+#include "archivio/form_database.h"
+#include "archivio/torre.h"
 #include "model/verifica.h"
 #include "numeric/testi_numerici.h"
 

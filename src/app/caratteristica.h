@@ -2,7 +2,7 @@
 // The tower characteristic NTU = C (L/G)^m fitted by least squares on the logarithms of the
 // tower's operating points, each point's NTU being a 20-step Merkel sum of its duty. The
 // report goes to the results window.
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "model/adattamento.h"
 
 namespace torre {

@@ -6,7 +6,7 @@
 #include "app/ingressi.h"
 #include "app/risultati.h"
 #include "app/stato.h"
-#include "database/form_database.h"
+#include "archivio/form_database.h"
 #include "model/ammissibili.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"

@@ -1,6 +1,7 @@
 #include "app/stampa_collaudo.h"
 
 #include "app/collaudo.h"
+#include "app/disegno_collaudo.h"
 #include "app/finestra_grafico.h"
 #include "numeric/testi_numerici.h"
 

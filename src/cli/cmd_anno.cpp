@@ -1,18 +1,18 @@
 // torre-cli anno: the tower over a file of hourly weather (CSV or EPW), one row per hour and
 // the summary of the run, as CSV or JSON, written as the file is read.
 #include "app/acquisizione.h"
-#include "app/anno.h"
 #include "app/ingressi.h"
 #include "app/stato.h"
+#include "archivio/form_database.h"
 #include "cli/comandi.h"
 #include "cli/comune.h"
 #include "cli/formato.h"
 #include "cli/progresso.h"
 #include "cli/uscita_anno.h"
-#include "database/form_database.h"
 #include "model/ammissibili.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/servizi.h"
+#include "studi/anno.h"
 
 #include <cstdio>
 #include <iostream>

@@ -3,6 +3,7 @@
 // values as JSON), --dxf exports the diagram of "&Grafico" as the "dxf" button does.
 #include "app/acquisizione.h"
 #include "app/collaudo.h"
+#include "app/disegno_collaudo.h"
 #include "app/file_curve.h"
 #include "app/finestra_grafico.h"
 #include "cli/comandi.h"

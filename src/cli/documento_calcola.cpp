@@ -2,9 +2,9 @@
 #include "app/acquisizione.h"
 #include "app/ingressi.h"
 #include "app/stato.h"
+#include "archivio/form_database.h"
+#include "archivio/torre.h"
 #include "cli/documenti.h"
-#include "database/form_database.h"
-#include "database/torre.h"
 #include "numeric/testi_numerici.h"
 
 namespace torre::cli {

@@ -1,6 +1,6 @@
 #include "qt/servizi_qt.h"
 
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "numeric/errori.h"
 #include "piattaforma/finestra.h"
 #include "qt/conversioni.h"

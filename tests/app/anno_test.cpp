@@ -1,7 +1,7 @@
-#include "app/anno.h"
-#include "app/meteo.h"
 #include "model/pressione.h"
 #include "numeric/errori.h"
+#include "studi/anno.h"
+#include "studi/meteo.h"
 #include "supporto/supporto.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "app/finestra_grafico.h"
 #include "app/ingressi.h"
 #include "app/stato.h"
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "model/collaudo.h"
 #include "model/costanti.h"
 #include "numeric/testi_numerici.h"

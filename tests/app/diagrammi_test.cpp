@@ -4,7 +4,7 @@
 #include "app/ingressi.h"
 #include "app/risultati.h"
 #include "app/stato.h"
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "numeric/testi_numerici.h"
 #include "plot/grafica.h"
 #include "supporto/supporto.h"

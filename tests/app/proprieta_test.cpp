@@ -2,14 +2,14 @@
 // of the three series leaves its water above its wet bulb and below its inlet, and the demand
 // chart of the main window crosses each curve where "Calcola" puts the duty.
 #include "app/acquisizione.h"
-#include "app/anno.h"
 #include "app/curve_domanda.h"
 #include "app/diagrammi.h"
 #include "app/risultati.h"
 #include "app/stato.h"
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "model/merkel.h"
 #include "numeric/testi_numerici.h"
+#include "studi/anno.h"
 #include "supporto/supporto.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "database/form_database.h"
+#include "archivio/form_database.h"
 
 #include "app/caratteristica.h"
 #include "app/risultati.h"
 #include "app/stato.h"
-#include "database/punti_tabella.h"
-#include "database/torre.h"
+#include "archivio/punti_tabella.h"
+#include "archivio/torre.h"
 #include "model/ammissibili.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"

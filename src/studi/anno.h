@@ -2,8 +2,8 @@
 // The tower over a run of hourly weather: the file read in blocks of lines, the blocks rated
 // on all cores and handed on in the order of the file, and the summary of the run, made as
 // the blocks pass. The memory does not grow with the length of the file.
-#include "app/meteo.h"
 #include "model/ora.h"
+#include "studi/meteo.h"
 
 #include <cstddef>
 #include <cstdint>

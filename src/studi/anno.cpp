@@ -1,4 +1,4 @@
-#include "app/anno.h"
+#include "studi/anno.h"
 
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"

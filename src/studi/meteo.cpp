@@ -1,4 +1,4 @@
-#include "app/meteo.h"
+#include "studi/meteo.h"
 
 #include "model/ammissibili.h"
 #include "model/limiti.h"

@@ -1,4 +1,4 @@
-#include "database/punti_tabella.h"
+#include "archivio/punti_tabella.h"
 
 #include "model/ammissibili.h"
 #include "numeric/errori.h"
