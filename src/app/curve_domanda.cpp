@@ -130,22 +130,22 @@ diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, doub
     return d;
 }
 
-void prepara_domanda() {
-    domanda_corrente = calcola_domanda(numero_cella(riga_tbu), numero_cella(riga_range),
-                                       !torre_corrente.nome.empty(), torre_corrente.c,
-                                       torre_corrente.m, dati_calcolo.pressione);
-    diagramma_domanda& d = domanda_corrente;
-    if (!d.con_torre) return;
+diagramma_domanda prepara_domanda() {
+    diagramma_domanda d = calcola_domanda(numero_cella(riga_tbu), numero_cella(riga_range),
+                                          !torre_corrente.nome.empty(), torre_corrente.c,
+                                          torre_corrente.m, dati_calcolo.pressione);
+    if (!d.con_torre) return d;
     // The flows only place the design point: a flow left blank or unreadable leaves it out
     // rather than stop the curves, which do not need it.
     const auto acqua = lettura_cella(riga_portata_acqua), aria = lettura_cella(riga_portata_aria);
     if (acqua && aria && *acqua > 0 && *aria > 0) d.lg_progetto = *acqua / *aria;
     if (const auto campo = campo_lg_tabella()) d.campo_punti = {campo->minimo, campo->massimo};
+    return d;
 }
 
 void mostra_domanda() {
-    prepara_domanda();
-    procedura_disegno = disegna_domanda;
+    domanda_corrente = prepara_domanda();
+    procedura_disegno = [d = domanda_corrente] { disegna_domanda(d); };
     Form8->visualizza();
 }
 
@@ -160,8 +160,7 @@ void curva_punti(const std::vector<punto_domanda>& punti, int colore) {
     curva_logaritmica(n, x, y, true, false, 0, colore);
 }
 
-void disegna_domanda() {
-    const diagramma_domanda& d = domanda_corrente;
+void disegna_domanda(const diagramma_domanda& d) {
     inizia_diagramma("KaV/L", 1);
     double k_min = 1e9, k_max = 0;
     double riferimento = 0; // the largest start of a curve or crossing

@@ -49,15 +49,16 @@ int colore_curva(std::size_t i);
 // Points (L/G, KaV/L) as one curve on the logarithmic axes, in the colour given.
 void curva_punti(const std::vector<punto_domanda>& punti, int colore);
 
-// What disegna_domanda draws: the last diagram computed by mostra_domanda.
+// The demand diagram the graph window showed last, as mostra_domanda made it.
 extern diagramma_domanda domanda_corrente;
 
-// Reads rows 0 and 5 of the main window's grid and the tower in memory into
-// domanda_corrente, without showing it.
-void prepara_domanda();
+// The diagram of rows 0 and 5 of the main window's grid and the tower in memory, with the
+// grid's L/G as the design point; nothing shown.
+diagramma_domanda prepara_domanda();
 // prepara_domanda, then the diagram in the graph window: the curves, the tower's line and,
 // in a small table in a free upper corner, each crossing's approach, L/G and KaV/L.
 void mostra_domanda();
-void disegna_domanda();
+// Draws a demand diagram: a drawing procedure captures the diagram it draws.
+void disegna_domanda(const diagramma_domanda& d);
 
 } // namespace torre

@@ -104,7 +104,8 @@ bool serie(int s) {
     }
     if (const testo avviso = punti_fuori_campo(fuori, torre); !avviso.empty())
         riga_elaborazione(avviso);
-    procedura_disegno = disegna_serie;
+    procedura_disegno = [sd = serie_disegnata{s, punti_serie, d.tbu, d.thin, d.rapporto_lg, c.x1,
+                                              c.y1, c.y2}] { disegna_serie(sd); };
     Form8->visualizza();
     const bool fermata = Form8->chiusa_con_esc;
     Form4->mostra_modale();
@@ -147,7 +148,9 @@ void inizia_diagramma(const char* caption, int colonne_etichette) {
 }
 
 void mostra_entalpia() {
-    procedura_disegno = disegna_entalpia;
+    procedura_disegno = [c = curve_grafico, n = dati_calcolo.n_punti_merkel] {
+        disegna_entalpia(c, n);
+    };
     Form8->visualizza();
 }
 
@@ -186,9 +189,7 @@ void numero_punto(int numero, double x, double y) {
 
 } // namespace
 
-void disegna_entalpia() {
-    const auto& c = curve_grafico;
-    const int n = dati_calcolo.n_punti_merkel;
+void disegna_entalpia(const curve& c, int n) {
     inizia_diagramma("NTU", 1);
     // The usual window, 28 to 35 degrees and 70 to 130 kJ/kg, grown where the points of
     // either line fall outside it.
@@ -213,14 +214,12 @@ void disegna_entalpia() {
     scrivi_titolo("entalpia in funzione t acqua");
 }
 
-void disegna_serie() {
-    const auto& d = dati_calcolo;
-    const auto& c = curve_grafico;
-    const int s = d.tipo_serie;
-    const std::uint16_t n = d.n_punti_serie;
+void disegna_serie(const serie_disegnata& c) {
+    const int s = c.tipo;
+    const auto n = static_cast<std::uint16_t>(c.n);
     inizia_diagramma("Tusc", 2);
-    const testo t1 = testo_numero(s == 2 ? d.thin : d.tbu, 7, 1);
-    const testo t2 = testo_numero(s == 3 ? d.thin : d.rapporto_lg, 7, 3);
+    const testo t1 = testo_numero(s == 2 ? c.thin : c.tbu, 7, 1);
+    const testo t2 = testo_numero(s == 3 ? c.thin : c.lg, 7, 3);
 
     const double y1min = minimo_vettore(c.y1, n), y1max = massimo_vettore(c.y1, n);
     const double xmin = minimo_vettore(c.x1, n), xmax = massimo_vettore(c.x1, n);

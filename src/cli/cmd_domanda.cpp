@@ -103,10 +103,11 @@ int domanda(const std::vector<std::string>& argomenti) {
     std::string file;
     bool ok = prepara(s, o, file);
     const auto messaggi = s.messaggi.size();
-    if (ok) ok = esegui_comando([] { prepara_domanda(); }) && s.messaggi.size() == messaggi;
+    diagramma_domanda d;
+    if (ok) ok = esegui_comando([&d] { d = prepara_domanda(); }) && s.messaggi.size() == messaggi;
     if (ok) {
         if (auto nome = o.valore("--dxf")) {
-            procedura_disegno = disegna_domanda;
+            procedura_disegno = [d] { disegna_domanda(d); };
             s.risposte = {*nome};
             ok = esegui_comando([] { Form8->faidxf(); }) && s.messaggi.size() == messaggi &&
                  esiste_percorso(nome_con_estensione_dxf(*nome));
@@ -120,9 +121,9 @@ int domanda(const std::vector<std::string>& argomenti) {
         stampa_json(j);
     } else if (ok) {
         if (f == formato::testo)
-            stampa_testo(domanda_corrente);
+            stampa_testo(d);
         else
-            stampa_dati(domanda_corrente, f);
+            stampa_dati(d, f);
     }
     return ok ? esito_ok : esito_errore;
 }
