@@ -195,7 +195,7 @@ void TForm6::calcola() {
 
 void TForm6::grafico() {
     if (!risultato) calcola();
-    procedura_disegno = disegna_collaudo;
+    procedura_disegno = disegno_collaudo{*ingressi_calcolati, *risultato};
     Form8->visualizza();
 }
 

@@ -24,9 +24,6 @@
 namespace torre {
 namespace {
 
-curve_anno curve_correnti;    // what the two drawing procedures draw
-std::vector<testo> dati_anno; // the file, the pressure and the hours of those curves
-
 // The grid's inlet water and flows, which the rows of the file may leave out, checked as
 // "&Calcola" checks its cells (an empty cell reads as 0): an errore_dati naming the row.
 valori_mancanti valori_griglia() {
@@ -75,16 +72,22 @@ void disegna_ore(const char* caption, int n, const vettore_curva& ore, const vet
     scrivi_titolo(titolo);
 }
 
-void disegna_thu_anno() {
-    const curve_anno& c = curve_correnti;
-    disegna_ore("THu anno", c.n, c.ora, c.thu, "temperatura acqua uscita nelle ore del file");
-}
+// One of the year's diagrams as a drawing procedure: it holds the curves it draws and the
+// lines its printed title block shows (the file, the pressure and the hours rated).
+struct disegno_anno {
+    curve_anno curve;
+    std::vector<testo> dati;
+    bool durata; // the duration curve, else the outlet water over the hours
 
-void disegna_durata() {
-    const curve_anno& c = curve_correnti;
-    disegna_ore("durata", c.n_durata, c.ore_sopra, c.t_durata,
-                "curva di durata: ore sopra ogni temperatura acqua uscita");
-}
+    void operator()() const {
+        if (durata)
+            disegna_ore("durata", curve.n_durata, curve.ore_sopra, curve.t_durata,
+                        "curva di durata: ore sopra ogni temperatura acqua uscita");
+        else
+            disegna_ore("THu anno", curve.n, curve.ora, curve.thu,
+                        "temperatura acqua uscita nelle ore del file");
+    }
+};
 
 } // namespace
 
@@ -102,33 +105,33 @@ void mostra_anno(const std::string& file) {
             return true;
         });
     richiedi_ore_valutate(r, prime.righe, file); // no summary of hours never rated
-    curve_correnti = curve.termina();
-    dati_anno = {"file meteo: " + testo_percorso(file), descrizione_pressione(p, r),
-                 "ore valutate: " + std::to_string(r.ore) +
-                     "  righe scartate: " + std::to_string(r.scartate)};
+    disegno_anno disegno{curve.termina(), {}, false};
+    disegno.dati = {"file meteo: " + testo_percorso(file), descrizione_pressione(p, r),
+                    "ore valutate: " + std::to_string(r.ore) +
+                        "  righe scartate: " + std::to_string(r.scartate)};
 
     Form4->RichEdit1.pulisci();
     riga_elaborazione("Anno meteo: ore valutate=" + intero(static_cast<long long>(r.ore), 6) +
                       "  righe scartate=" + intero(static_cast<long long>(r.scartate), 6));
-    riga_elaborazione(dati_anno[0]);
-    riga_elaborazione(dati_anno[1]);
+    riga_elaborazione(disegno.dati[0]);
+    riga_elaborazione(disegno.dati[1]);
     riga_elaborazione(latino("temperatura acqua uscita[°C] min=") +
                       testo_numero(*r.thu_minima, 7, 2) +
                       " media=" + testo_numero(*r.thu_media(), 7, 2) +
                       " max=" + testo_numero(*r.thu_massima, 7, 2));
     riga_elaborazione("energia[MWh]=" + testo_numero(r.energia_mwh, 10, 1));
     righe_scartate_rapporto(prime.righe, r.scartate);
-    procedura_disegno = disegna_thu_anno;
+    procedura_disegno = disegno;
     Form8->visualizza();
-    procedura_disegno = disegna_durata;
+    disegno.durata = true;
+    procedura_disegno = disegno;
     Form8->visualizza();
     Form4->mostra_modale();
 }
 
 std::optional<std::vector<testo>> dati_stampa_anno() {
-    const auto* p = procedura_disegno.target<void (*)()>();
-    if (!p || (*p != disegna_thu_anno && *p != disegna_durata)) return std::nullopt;
-    return dati_anno;
+    if (const auto* d = procedura_disegno.target<disegno_anno>()) return d->dati;
+    return std::nullopt;
 }
 
 void apri_anno() {

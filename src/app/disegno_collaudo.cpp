@@ -142,14 +142,13 @@ void disegna_prestazione(const ingressi_collaudo& in, const esito_prestazione& e
                   testo_numero(e.capacita, 0, 1) + " %  (T prova, F portata prevista)");
 }
 
-void disegna_collaudo() {
-    if (Form6->risultato && Form6->risultato->prestazione) {
-        disegna_prestazione(*Form6->ingressi_calcolati, *Form6->risultato->prestazione);
+void disegna_collaudo(const ingressi_collaudo& in, const risultato_collaudo& r) {
+    if (r.prestazione) {
+        disegna_prestazione(in, *r.prestazione);
         return;
     }
-    if (!Form6->esito) return;
-    const ingressi_collaudo& in = *Form6->ingressi_calcolati;
-    const esito_collaudo& e = *Form6->esito;
+    if (!r.caratteristica) return;
+    const esito_collaudo& e = *r.caratteristica;
     inizia_diagramma("Collaudo", 1);
     stato_grafico.righe_extra = 1; // the legend's row
     double k_min = e.kavl_prova.kavl, k_max = k_min;

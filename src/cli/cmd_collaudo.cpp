@@ -210,7 +210,7 @@ int collaudo(const std::vector<std::string>& argomenti) {
     if (ok) ok = esegui_comando([] { Form6->calcola(); }) && s.messaggi.size() == messaggi;
     if (ok) {
         if (auto nome = o.valore("--dxf")) {
-            procedura_disegno = disegna_collaudo;
+            procedura_disegno = disegno_collaudo{*Form6->ingressi_calcolati, *Form6->risultato};
             s.risposte = {*nome};
             ok = esegui_comando([] { Form8->faidxf(); }) && s.messaggi.size() == messaggi &&
                  esiste_percorso(nome_con_estensione_dxf(*nome));
