@@ -194,11 +194,9 @@ int collaudo(const std::vector<std::string>& argomenti) {
     if (o.ha("--m") && o.ha("--torre")) throw errore_uso{"--m e --torre si escludono"};
     if (o.ha("--curve") && (o.ha("--m") || o.ha("--torre")))
         throw errore_uso{"--curve (metodo delle curve di prestazione) non usa --m né --torre"};
-    servizi_headless& s = avvia_headless();
-    imposta_pressione(o);
-    std::string file;
+    auto [s, file, torre_letta] = prepara(o);
     // Without --m the slope is the tower's: the default one or the one named.
-    bool ok = prepara(s, o, file) || o.ha("--m") || o.ha("--curve");
+    bool ok = torre_letta || o.ha("--m") || o.ha("--curve");
     const auto messaggi = s.messaggi.size();
     esegui_comando([] { Form6->inizia(); });
     imposta_scelte(o, s);

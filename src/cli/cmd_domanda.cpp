@@ -93,15 +93,10 @@ void stampa_dati(const diagramma_domanda& d, formato f) {
 }
 
 int domanda(const std::vector<std::string>& argomenti) {
-    auto con_valore = opzioni_griglia;
-    con_valore.insert(con_valore.end(), {"--torre", "--dxf", "--formato"});
-    const opzioni o = leggi_opzioni(argomenti, con_valore, {});
+    const opzioni o = leggi_opzioni(argomenti, opzioni_con_valore(), {});
     if (!o.posizionali.empty()) throw errore_uso{"argomento inatteso: " + o.posizionali[0]};
     const formato f = leggi_formato(o);
-    servizi_headless& s = avvia_headless();
-    imposta_pressione(o);
-    std::string file;
-    bool ok = prepara(s, o, file);
+    auto [s, file, ok] = prepara(o);
     const auto messaggi = s.messaggi.size();
     diagramma_domanda d;
     if (ok) ok = esegui_comando([&d] { d = prepara_domanda(); }) && s.messaggi.size() == messaggi;
