@@ -1,5 +1,6 @@
 #include "model/adattamento.h"
 
+#include "model/ammissibili.h"
 #include "model/costanti.h"
 #include "model/merkel.h"
 #include "model/psicro.h"
@@ -63,6 +64,28 @@ valutazione_punto valuta_punto_misurato(const punto_torre& p, double pressione) 
     v.t_aria_uscita = temperatura_da_entalpia(v.h_out, pressione);
     v.potenzialita = potenzialita_kw(p.portata_acqua, v.range);
     return v;
+}
+
+testo problema_punto_misurato(const punto_torre& p, double pressione) {
+    if (testo problema = problema_lg(p.portata_acqua / p.portata_aria); !problema.empty())
+        return problema;
+    if (!(p.thu < p.thin))
+        return "l'acqua in uscita a " + testo_breve(p.thu) +
+               latino(" °C non è più fredda di quella in ingresso a ") + testo_breve(p.thin) +
+               latino(" °C: il punto non ha range");
+    double ntu = 0;
+    try {
+        ntu = valuta_punto_misurato(p, pressione).ntu;
+    } catch (const errore_programma& e) {
+        return e.what();
+    }
+    if (!(ntu > 0) || !std::isfinite(ntu))
+        return "NTU del punto " +
+               (std::isfinite(ntu) ? "di " + testo_breve(ntu) + ", non positivo" : "non finito") +
+               ": con il bulbo umido a " + testo_breve(p.tbu) +
+               latino(" °C l'aria non può raffreddare l'acqua da ") + testo_breve(p.thin) + " a " +
+               testo_breve(p.thu) + latino(" °C");
+    return {};
 }
 
 caratteristica_adattata adatta_caratteristica(const std::vector<double>& lg,
