@@ -3,10 +3,11 @@
 // a block of lines at a time (wet bulb from dry bulb and humidity), the ratings, the CSV of
 // the hours and the summary written as the blocks come. A year on one thread, and a million
 // rows on all cores with the peak memory of the process; and the physics of the year alone.
-#include "app/anno.h"
-#include "app/meteo.h"
 #include "cli/uscita_anno.h"
+#include "model/verifica.h"
 #include "piattaforma/servizi_headless.h"
+#include "studi/anno.h"
+#include "studi/meteo.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -51,7 +52,7 @@ std::size_t anno(const std::string& file, unsigned fili) {
     scarico s;
     std::ostream nulla(&s);
     const auto uscita = cli::crea_uscita_anno(cli::formato::csv, nulla);
-    const torre_oraria t{1.1991, -0.6468, true, 0.8, 1.8};
+    const caratteristica_torre t{1.1991, -0.6468, true, 0.8, 1.8};
     const valori_mancanti v{35, 7000, 4950, pressione_atmosferica};
     riepilogo_anno r;
     r.limite = 30;
@@ -93,12 +94,12 @@ void anno_fisica(benchmark::State& stato) {
             10);
         ur.push_back(std::round(60 - 20 * giorno));
     }
-    const torre_oraria t{1.1991, -0.6468, true, 0.8, 1.8};
+    const caratteristica_torre t{1.1991, -0.6468, true, 0.8, 1.8};
     for (auto _ : stato) {
         double somma = 0;
         for (std::size_t i = 0; i < tbs.size(); ++i) {
             const double tbu = tbu_da_tbs_ur(tbs[i], ur[i]);
-            somma += valuta_ora({tbu, 35, 7000, 4950, pressione_atmosferica}, t).thu;
+            somma += verifica_torre({tbu, 35, 7000, 4950, pressione_atmosferica}, t).thu;
         }
         benchmark::DoNotOptimize(somma);
     }

@@ -29,7 +29,7 @@ BENCHMARK(sei_curve_di_domanda)->Unit(benchmark::kMicrosecond);
 
 void diagramma_di_domanda(benchmark::State& stato) {
     for (auto _ : stato) {
-        auto d = calcola_domanda(24.0, 5.5, true, 1.2, -0.65);
+        auto d = calcola_domanda(24.0, 5.5, true, 1.2, -0.65, pressione_atmosferica);
         benchmark::DoNotOptimize(d);
     }
 }

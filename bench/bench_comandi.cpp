@@ -4,7 +4,7 @@
 // ratings ("G&rafici", three diagrams and the six modal windows returning at once).
 #include "app/acquisizione.h"
 #include "app/risultati.h"
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "programma_bench.h"
 
 #include <benchmark/benchmark.h>

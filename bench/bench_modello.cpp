@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Cost of a rating's thermal model: the physics library's untraced range solution, the
-// windows' range solver with its traced table, and one silent Merkel integration.
+// Cost of a rating's thermal model: the physics library's untraced range solution, the same
+// traced into the windows' sink, and one silent Merkel sum.
 #include "app/acquisizione.h"
 #include "app/integrazione.h"
 #include "app/stato.h"
@@ -29,26 +29,24 @@ void cerca_range_silenzioso(benchmark::State& stato) {
 }
 BENCHMARK(cerca_range_silenzioso)->Unit(benchmark::kMicrosecond);
 
-// A whole rating's solve: about a dozen silent integrations, then the traced one with its
-// header and 11 rows appended to a cleared main-window report area.
-void risolvi_range_tracciato(benchmark::State& stato) {
+// A whole rating's solve as the windows make it: about a dozen silent integrations, then the
+// traced one with its header and 11 rows kept for the report and the curves.
+void cerca_range_tracciato(benchmark::State& stato) {
     programma p;
     for (auto _ : stato) {
-        Form2->RichEdit1.pulisci();
-        risolvi_range(false, 24.0, 35.0, 1.22, dati_calcolo.rapporto_lg);
-        benchmark::DoNotOptimize(dati_calcolo.range);
+        traccia_rapporto t(false);
+        const soluzione_range s = cerca_range(24.0, 35.0, 1.22, dati_calcolo.rapporto_lg, &t);
+        benchmark::DoNotOptimize(s);
     }
 }
-BENCHMARK(risolvi_range_tracciato)->Unit(benchmark::kMicrosecond);
+BENCHMARK(cerca_range_tracciato)->Unit(benchmark::kMicrosecond);
 
-void integra_merkel_silenzioso(benchmark::State& stato) {
-    programma p;
-    double ntu = 0;
+void somma_merkel_silenziosa(benchmark::State& stato) {
     for (auto _ : stato) {
-        integra_merkel(false, ntu, 35.0, 8.4, 24.0);
-        benchmark::DoNotOptimize(ntu);
+        const esito_merkel e = somma_merkel(35.0, 8.4, 24.0, 7000.0 / 4950.0);
+        benchmark::DoNotOptimize(e);
     }
 }
-BENCHMARK(integra_merkel_silenzioso)->Unit(benchmark::kMicrosecond);
+BENCHMARK(somma_merkel_silenziosa)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -7,8 +7,8 @@
 // when it succeeds, every row 1 to 40 was empty or four numbers, and each such complete
 // row is one point of the fit.
 #include "app/risultati.h"
-#include "database/form_database.h"
-#include "database/torre.h"
+#include "archivio/form_database.h"
+#include "archivio/torre.h"
 #include "numeric/testi_numerici.h"
 #include "programma_fuzz.h"
 

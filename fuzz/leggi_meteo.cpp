@@ -4,12 +4,12 @@
 // errore_dati; every row it keeps must hold values the thermal model covers, and every row
 // it sets aside a reason; every hour rated must have finite results. What the range solver
 // gives within those is not checked here.
-#include "app/anno.h"
-#include "app/meteo.h"
 #include "model/limiti.h"
 #include "numeric/errori.h"
 #include "numeric/righe.h"
 #include "programma_fuzz.h"
+#include "studi/anno.h"
+#include "studi/meteo.h"
 
 #include <cmath>
 #include <cstddef>
@@ -25,7 +25,7 @@ using torre::fuzz::verifica;
 
 // What the reader promises of an hour it keeps.
 void verifica_ora(const ora_meteo& o) {
-    const ingresso_ora& i = o.ingresso;
+    const ingresso_verifica& i = o.ingresso;
     const std::string riga = std::to_string(o.riga);
     verifica(temperatura_ammessa(i.tbu) && temperatura_ammessa(i.thin),
              "temperatura fuori campo tenuta", riga);
@@ -39,7 +39,7 @@ void verifica_ora(const ora_meteo& o) {
     if (o.ur) verifica(*o.ur >= 0 && *o.ur <= 100, "umidita' fuori campo tenuta", riga);
 }
 
-void verifica_esito(const esito_ora& e, numero_riga riga) {
+void verifica_esito(const esito_verifica& e, numero_riga riga) {
     const double valori[] = {e.range, e.thu, e.t_aria_uscita, e.potenza_kw, e.lg, e.ntu};
     for (double x : valori)
         verifica(std::isfinite(x), "risultato non finito", std::to_string(riga));
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         verifica(!s.motivo.empty() && s.motivo.size() < 600, "motivo vuoto o troppo lungo",
                  std::to_string(s.riga) + ": " + s.motivo);
 
-    const torre_oraria torre{1.2, -0.65, true, 0.8, 1.8};
+    const caratteristica_torre torre{1.2, -0.65, true, 0.8, 1.8};
     const std::vector<ora_valutata> esiti = valuta_ore(m.ore, torre);
     verifica(esiti.size() == m.ore.size(), "ore valutate e lette diverse");
     for (std::size_t i = 0; i < esiti.size(); ++i) {

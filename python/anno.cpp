@@ -45,7 +45,7 @@ py::object riepilogo(const std::vector<std::string>& motivi, const py::array_t<d
 py::object anno(py::object tbu, py::object thin, py::object acqua, py::object aria, double c,
                 double m, py::object pressione, py::object lg_minimo, py::object lg_massimo,
                 std::optional<double> limite, unsigned fili) {
-    const torre_oraria t = torre_da(c, m, lg_minimo, lg_massimo);
+    const caratteristica_torre t = torre_da(c, m, lg_minimo, lg_massimo);
     ingressi in{tbu, thin, acqua, aria, pressione};
     colonne_valutazione r(in);
     bool* valutata = nullptr;

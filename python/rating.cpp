@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rating of a tower for given weather and water (model/ora.h), over numbers or arrays.
+// The rating of a tower for given weather and water (model/verifica.h), over numbers or arrays.
 #include "valutazione.h"
 
 #include "numeric/errori.h"
@@ -15,7 +15,7 @@ py::handle tipo;
 py::object rating(py::object tbu, py::object thin, py::object acqua, py::object aria, double c,
                   double m, py::object pressione, py::object lg_minimo, py::object lg_massimo,
                   unsigned fili) {
-    const torre_oraria t = torre_da(c, m, lg_minimo, lg_massimo);
+    const caratteristica_torre t = torre_da(c, m, lg_minimo, lg_massimo);
     ingressi in{tbu, thin, acqua, aria, pressione};
     colonne_valutazione r(in);
     per_elementi(
@@ -25,15 +25,15 @@ py::object rating(py::object tbu, py::object thin, py::object acqua, py::object 
 
 } // namespace
 
-torre_oraria torre_da(double c, double m, const py::object& lg_minimo,
-                      const py::object& lg_massimo) {
+caratteristica_torre torre_da(double c, double m, const py::object& lg_minimo,
+                              const py::object& lg_massimo) {
     if (!(c > 0 && std::isfinite(c)))
         throw errore_dati("c: la costante C della torre deve essere un numero positivo, non " +
                           testo_breve(c));
     if (!std::isfinite(m))
         throw errore_dati("m: l'esponente m della torre deve essere un numero, non " +
                           testo_breve(m));
-    torre_oraria t{c, m, false, 0, 0};
+    caratteristica_torre t{c, m, false, 0, 0};
     if (lg_minimo.is_none() != lg_massimo.is_none())
         throw errore_dati("lg_minimo, lg_massimo: il campo di L/G dei punti della torre vuole "
                           "entrambi gli estremi");
@@ -53,7 +53,7 @@ colonne_valutazione::colonne_valutazione(const ingressi& in)
       a_potenza(in.nuovo(potenza)), a_lg(in.nuovo(lg)), a_ntu(in.nuovo(ntu)),
       a_limitato(in.nuovo_logico(limitato)), a_fuori(in.nuovo_logico(fuori)) {}
 
-void colonne_valutazione::scrivi(std::size_t i, const esito_ora& e) {
+void colonne_valutazione::scrivi(std::size_t i, const esito_verifica& e) {
     range[i] = e.range;
     thu[i] = e.thu;
     aria[i] = e.t_aria_uscita;

@@ -3,25 +3,25 @@
 // The rating every function of the module gives, and its results as arrays.
 #include "comune.h"
 
-#include "model/ora.h"
+#include "model/verifica.h"
 
 #include <cmath>
 
 namespace torre::python {
 
 // The one rating of the module: its source changes here alone.
-inline esito_ora valuta(const ingresso_ora& i, const torre_oraria& t) {
-    return valuta_ora(i, t);
+inline esito_verifica valuta(const ingresso_verifica& i, const caratteristica_torre& t) {
+    return verifica_torre(i, t);
 }
 
 // The tower of a rating from its characteristic NTU = c (L/G)^m and, when both are given,
 // the L/G range of its points; a c or m that is not a finite number (c not positive), or only
 // one end of the range, is an errore_dati.
-torre_oraria torre_da(double c, double m, const py::object& lg_minimo,
-                      const py::object& lg_massimo);
+caratteristica_torre torre_da(double c, double m, const py::object& lg_minimo,
+                              const py::object& lg_massimo);
 
 // The hours' inputs (tbu, thin, acqua, aria, pressione) as the rating takes element i.
-inline ingresso_ora ingresso(const ingressi& in, std::size_t i) {
+inline ingresso_verifica ingresso(const ingressi& in, std::size_t i) {
     return {in(0, i), in(1, i), in(2, i), in(3, i), in(4, i)};
 }
 
@@ -29,7 +29,7 @@ inline ingresso_ora ingresso(const ingressi& in, std::size_t i) {
 class colonne_valutazione {
   public:
     explicit colonne_valutazione(const ingressi& in);
-    void scrivi(std::size_t i, const esito_ora& e);
+    void scrivi(std::size_t i, const esito_verifica& e);
     void vuota(std::size_t i);
     // The fields of the record Valutazione, in its order.
     py::tuple campi(const ingressi& in) const;

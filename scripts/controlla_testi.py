@@ -9,7 +9,7 @@ import pathlib
 import re
 import sys
 
-CARTELLE = ["numeric", "model", "piattaforma", "plot", "app", "database"]
+CARTELLE = ["numeric", "model", "piattaforma", "studi", "plot", "app", "archivio"]
 
 
 def letterali(testo):

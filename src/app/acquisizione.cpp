@@ -6,8 +6,8 @@
 #include "app/diagrammi_anno.h"
 #include "app/risultati.h"
 #include "app/stato.h"
-#include "database/form_database.h"
-#include "database/torre.h"
+#include "archivio/form_database.h"
+#include "archivio/torre.h"
 #include "piattaforma/automazione.h"
 #include "piattaforma/estensione.h"
 #include "piattaforma/servizi.h"
@@ -67,7 +67,7 @@ TForm2::TForm2() : finestra_base("Form2") {
     BitBtn5.al_clic = [this] { seleziona_torre(); };
     BitBtn6.al_clic = [this] { fai_grafico(); };
     BitBtn9.al_clic = [this] { sufile(); };
-    BitBtn7.al_clic = [this] { curva_domanda(); };
+    BitBtn7.al_clic = [this] { apri_sito_autore(); };
 
     StringGrid1.colonne_fisse = 1;
     StringGrid1.righe_fisse = 0;
@@ -195,7 +195,7 @@ void TForm2::sufile() {
     if (SaveDialog1.esegui()) RichEdit1.salva_rtf(SaveDialog1.nome_file);
 }
 
-void TForm2::curva_domanda() {
+void TForm2::apri_sito_autore() {
     apri_pagina_web(indirizzo_autore);
 }
 

@@ -25,9 +25,9 @@ class TForm2 : public finestra_base {
     void seleziona_torre(); // "S&eleziona torre"
     // Loads a tower file as "S&eleziona torre" does once a file is chosen.
     void carica_torre(const std::string& percorso);
-    void fai_grafico();   // "G&rafici"
-    void sufile();        // "&File rtf"
-    void curva_domanda(); // "Al sito WEB autore programma"
+    void fai_grafico();      // "G&rafici"
+    void sufile();           // "&File rtf"
+    void apri_sito_autore(); // "Al sito WEB autore programma"
     // Beside the grid, where the layout leaves room: the demand-curve diagram and the
     // acceptance-test window.
     void curve_di_domanda(); // "Curve di &domanda"

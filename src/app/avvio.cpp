@@ -5,8 +5,8 @@
 #include "app/finestra_grafico.h"
 #include "app/risultati.h"
 #include "app/stato.h"
-#include "database/form_database.h"
-#include "database/torre.h"
+#include "archivio/form_database.h"
+#include "archivio/torre.h"
 #include "piattaforma/cartella_dati.h"
 #include "plot/stato_grafico.h"
 

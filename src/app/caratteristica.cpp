@@ -4,8 +4,8 @@
 #include "app/risultati.h"
 #include "app/sito.h"
 #include "app/stato.h"
-#include "database/form_database.h"
-#include "database/torre.h"
+#include "archivio/form_database.h"
+#include "archivio/torre.h"
 #include "model/adattamento.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
@@ -15,34 +15,19 @@
 
 namespace torre {
 
-void carica_punto(const punto_torre& p) {
-    dati_calcolo.portata_acqua = p.portata_acqua;
-    dati_calcolo.portata_aria = p.portata_aria;
-    dati_calcolo.thin = p.thin;
-    dati_calcolo.thu = p.thu;
-    dati_calcolo.tbu = p.tbu;
-}
-
-void valuta_punto(int riga) {
-    stato_calcolo& d = dati_calcolo;
-    if (d.portata_aria == 0)
+valutazione_punto valuta_punto(const punto_torre& p, int riga) {
+    if (p.portata_aria == 0)
         throw errore_dati("portata aria nulla: il rapporto L/G del punto " + std::to_string(riga) +
                           latino(" non si può calcolare. Scrivere la portata d'aria in "
                                  "\"Portata aria[kg/s]:\""));
-    const valutazione_punto v =
-        valuta_punto_misurato({d.thin, d.thu, d.tbu, d.portata_acqua, d.portata_aria}, d.pressione);
-    d.rapporto_lg = v.lg;
-    d.range = v.range;
-    d.ntu_torre = v.ntu;
-    d.t_aria_uscita = v.t_aria_uscita;
-    d.potenzialita = v.potenzialita;
-
+    const valutazione_punto v = valuta_punto_misurato(p, dati_calcolo.pressione);
     const testo testo_riga = intero(riga, 7) + testo_numero(v.h_in, 7, 2) +
                              testo_numero(v.lg, 7, 3) + testo_numero(v.ntu, 7, 2) +
                              testo_numero(v.h_out, 7, 2) + testo_numero(v.t_aria_uscita, 7, 2) +
                              testo_numero(v.range, 7, 2) + testo_numero(v.potenzialita, 9, 1) +
-                             testo_numero(d.thin, 7, 2) + testo_numero(d.tbu, 7, 2);
+                             testo_numero(p.thin, 7, 2) + testo_numero(p.tbu, 7, 2);
     riga_elaborazione(testo_corto(testo_riga));
+    return v;
 }
 
 caratteristica_adattata calcola_c_m(const dati_torre& t) {
@@ -59,10 +44,10 @@ caratteristica_adattata calcola_c_m(const dati_torre& t) {
 
     std::vector<double> lg, ntu; // of each point, as evaluated
     for (int i = 1; i <= n; ++i) {
-        carica_punto(t.punti[i]);
-        valuta_punto(t.righe[static_cast<std::size_t>(i - 1)]);
-        lg.push_back(dati_calcolo.rapporto_lg);
-        ntu.push_back(dati_calcolo.ntu_torre);
+        const valutazione_punto v =
+            valuta_punto(t.punti[i], t.righe[static_cast<std::size_t>(i - 1)]);
+        lg.push_back(v.lg);
+        ntu.push_back(v.ntu);
     }
 
     riga_elaborazione(latino("Hingr,Husc[kj/kg] Tusc,Range,THin,TBU[°C] potenza [kW]"));

@@ -3,18 +3,15 @@
 // The tower characteristic NTU = C (L/G)^m fitted by least squares on the logarithms of the
 // tower's operating points, each point's NTU being a 20-step Merkel sum of its duty. The
 // report goes to the results window.
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "model/adattamento.h"
 
 namespace torre {
 
-// Copies a point into the working fields of dati_calcolo.
-void carica_punto(const punto_torre& p);
-
-// Evaluates the point held in dati_calcolo (L/G, NTU, range, outlet air, duty) and appends
+// Evaluates a point (L/G, NTU, range, outlet air, duty) at the site pressure and appends
 // its row to the results window; `riga` is only the row's label. An air flow of 0 is an
 // errore_dati, before anything is computed.
-void valuta_punto(int riga);
+valutazione_punto valuta_punto(const punto_torre& p, int riga);
 
 // Fits points 1..punti_elaborati of the tower `t`, writes the report (2n + 9 lines, each
 // point labelled with its table row) and gives the fit; neither `t` nor torre_corrente

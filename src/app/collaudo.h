@@ -94,8 +94,6 @@ class TForm6 : public finestra_base {
     std::optional<risultato_collaudo> risultato;
 };
 
-void disegna_collaudo();
-
 // The acceptance-test window, created at start-up.
 extern TForm6* Form6;
 

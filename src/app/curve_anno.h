@@ -4,8 +4,8 @@
 // not grow with them: the outlet water over the run of hours (at most 900 points, each the
 // mean of its group of hours) and the duration curve (hours above each outlet water
 // temperature), read from a histogram of the outlet water at 0.01 K.
-#include "app/anno.h"
 #include "numeric/aiuti.h"
+#include "studi/anno.h"
 
 #include <cstddef>
 #include <cstdint>

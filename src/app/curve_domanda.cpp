@@ -6,8 +6,8 @@
 #include "app/finestra_grafico.h"
 #include "app/ingressi.h"
 #include "app/stato.h"
-#include "database/form_database.h"
-#include "database/torre.h"
+#include "archivio/form_database.h"
+#include "archivio/torre.h"
 #include "model/costanti.h"
 #include "model/kavl.h"
 #include "model/limiti.h"
@@ -35,14 +35,6 @@ constexpr int punti_curva = 60;
 // The colours of the approach curves, one each, apart on the screen and in a DXF drawing.
 constexpr int colori_approcci[] = {1, 2, 3, 4, 5, 12, 13, 7};
 static_assert(std::size(colori_approcci) == std::size(approcci_domanda));
-
-double cella(int riga) {
-    double v = 0;
-    if (!valore_o_zero(Form2->StringGrid1.cella(1, riga), v))
-        throw errore_dati(testo("valore non numerico nella riga \"") +
-                          Form2->StringGrid1.cella(0, riga) + "\"");
-    return v;
-}
 
 // The crossings, one column an approach in the colour of its curve, under a column of row
 // names; no table without a tower or a crossing.
@@ -108,7 +100,8 @@ int colore_curva(std::size_t i) {
     return colori_approcci[i % std::size(colori_approcci)];
 }
 
-diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, double c, double m) {
+diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, double c, double m,
+                                  double pressione) {
     if (!(range > 0)) throw errore_dati(latino("Range [°C]: deve essere positivo"));
     if (!temperatura_ammessa(tbu + approcci_domanda[0] + range))
         throw errore_dati(latino("Range [°C]: ") + testo_breve(range) +
@@ -119,16 +112,16 @@ diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, doub
         tbu,          range,       integrale::somma_dieci_passi, con_torre && c > 0, c, m, {},
         std::nullopt, std::nullopt};
     const double a = calore_specifico_acqua * c; // the tower's line on the KaV/L scale
-    const double p = dati_calcolo.pressione;
     for (double ap : approcci_domanda) {
         curva_approccio ca{ap, {}, std::nullopt, 0};
         if (!temperatura_ammessa(tbu + ap + range)) {
             d.curve.push_back(std::move(ca));
             continue;
         }
-        ca.punti = curva_domanda(tbu, range, ap, punti_curva, p, d.metodo);
+        ca.punti = curva_domanda(tbu, range, ap, punti_curva, pressione, d.metodo);
         if (d.con_torre) {
-            ca.lg_incrocio = incrocio_domanda(tbu + ap, tbu + ap + range, tbu, a, m, p, d.metodo);
+            ca.lg_incrocio =
+                incrocio_domanda(tbu + ap, tbu + ap + range, tbu, a, m, pressione, d.metodo);
             if (ca.lg_incrocio) ca.kavl_incrocio = a * std::pow(*ca.lg_incrocio, m);
             if (ca.lg_incrocio && !ca.punti.empty() && *ca.lg_incrocio > ca.punti.back().lg)
                 ca.punti.push_back({*ca.lg_incrocio, ca.kavl_incrocio});
@@ -138,30 +131,37 @@ diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, doub
     return d;
 }
 
-void prepara_domanda() {
-    domanda_corrente =
-        calcola_domanda(cella(riga_tbu), cella(riga_range), !torre_corrente.nome.empty(),
-                        torre_corrente.c, torre_corrente.m);
-    diagramma_domanda& d = domanda_corrente;
-    if (!d.con_torre) return;
+diagramma_domanda prepara_domanda() {
+    diagramma_domanda d = calcola_domanda(numero_cella(riga_tbu), numero_cella(riga_range),
+                                          !torre_corrente.nome.empty(), torre_corrente.c,
+                                          torre_corrente.m, dati_calcolo.pressione);
+    if (!d.con_torre) return d;
     // The flows only place the design point: a flow left blank or unreadable leaves it out
     // rather than stop the curves, which do not need it.
-    double acqua = 0, aria = 0;
-    const auto& g = Form2->StringGrid1;
-    if (valore_o_zero(g.cella(1, riga_portata_acqua), acqua) &&
-        valore_o_zero(g.cella(1, riga_portata_aria), aria) && acqua > 0 && aria > 0)
-        d.lg_progetto = acqua / aria;
+    const auto acqua = lettura_cella(riga_portata_acqua), aria = lettura_cella(riga_portata_aria);
+    if (acqua && aria && *acqua > 0 && *aria > 0) d.lg_progetto = *acqua / *aria;
     if (const auto campo = campo_lg_tabella()) d.campo_punti = {campo->minimo, campo->massimo};
+    return d;
 }
 
 void mostra_domanda() {
-    prepara_domanda();
-    procedura_disegno = disegna_domanda;
+    domanda_corrente = prepara_domanda();
+    procedura_disegno = [d = domanda_corrente] { disegna_domanda(d); };
     Form8->visualizza();
 }
 
-void disegna_domanda() {
-    const diagramma_domanda& d = domanda_corrente;
+void curva_punti(const std::vector<punto_domanda>& punti, int colore) {
+    vettore_curva x, y;
+    int n = 0;
+    for (const punto_domanda& p : punti) {
+        ++n;
+        x[n] = p.lg;
+        y[n] = p.kavl;
+    }
+    curva_logaritmica(n, x, y, true, false, 0, colore);
+}
+
+void disegna_domanda(const diagramma_domanda& d) {
     inizia_diagramma("KaV/L", 1);
     double k_min = 1e9, k_max = 0;
     double riferimento = 0; // the largest start of a curve or crossing
@@ -201,20 +201,7 @@ void disegna_domanda() {
     }
     if (d.con_torre) {
         // The line, where it lies inside the window.
-        vettore_curva x, y;
-        int n = 0;
-        const double a = calore_specifico_acqua * d.c;
-        for (int i = 0; i <= 100; ++i) {
-            const double lg = lg_diagramma_minimo *
-                              std::pow(lg_diagramma_massimo / lg_diagramma_minimo, i / 100.0);
-            const double k = a * std::pow(lg, d.m);
-            const double lk = std::log10(k);
-            if (!std::isfinite(lk) || lk < y0 || lk > y1) continue;
-            ++n;
-            x[n] = lg;
-            y[n] = k;
-        }
-        curva_logaritmica(n, x, y, true, false, 0, 0);
+        curva_punti(retta_domanda(calore_specifico_acqua * d.c, d.m, y0, y1), 0);
         imposta_colore(0);
         stato_grafico.modo_mondo = true;
         for (const auto& c : d.curve)

@@ -39,21 +39,27 @@ struct diagramma_domanda {
 // con_torre. A curve ends where its duty stops being reachable; one that ends before meeting
 // the line has no crossing, and one that meets it past its last point ends at the crossing.
 // A curve whose hot water lies beyond the psychrometrics' range has no points. A range not
-// positive, or a duty the smallest approach cannot take, is an errore_dati.
-diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, double c, double m);
+// positive, or a duty the smallest approach cannot take, is an errore_dati. The air is at
+// the total pressure `pressione`, Pa.
+diagramma_domanda calcola_domanda(double tbu, double range, bool con_torre, double c, double m,
+                                  double pressione);
 
 // The colour index of the curve of approcci_domanda[i]: eight curves, eight colours.
 int colore_curva(std::size_t i);
 
-// What disegna_domanda draws: the last diagram computed by mostra_domanda.
+// Points (L/G, KaV/L) as one curve on the logarithmic axes, in the colour given.
+void curva_punti(const std::vector<punto_domanda>& punti, int colore);
+
+// The demand diagram the graph window showed last, as mostra_domanda made it.
 extern diagramma_domanda domanda_corrente;
 
-// Reads rows 0 and 5 of the main window's grid and the tower in memory into
-// domanda_corrente, without showing it.
-void prepara_domanda();
+// The diagram of rows 0 and 5 of the main window's grid and the tower in memory, with the
+// grid's L/G as the design point; nothing shown.
+diagramma_domanda prepara_domanda();
 // prepara_domanda, then the diagram in the graph window: the curves, the tower's line and,
 // in a small table in a free upper corner, each crossing's approach, L/G and KaV/L.
 void mostra_domanda();
-void disegna_domanda();
+// Draws a demand diagram: a drawing procedure captures the diagram it draws.
+void disegna_domanda(const diagramma_domanda& d);
 
 } // namespace torre

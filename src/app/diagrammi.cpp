@@ -8,8 +8,8 @@
 #include "app/risultati.h"
 #include "app/sito.h"
 #include "app/stato.h"
-#include "database/form_database.h"
-#include "database/torre.h"
+#include "archivio/form_database.h"
+#include "archivio/torre.h"
 #include "model/costanti.h"
 #include "numeric/aiuti.h"
 #include "numeric/errori.h"
@@ -51,29 +51,24 @@ double imposta_punto(int s, int j, double a, double b) {
     }
 }
 
-// The points of a series whose L/G lies outside the tower's points, as runs "1-3, 18-20";
-// empty when none does or the tower has no points.
-testo punti_fuori_campo(const std::vector<double>& lg) {
-    const auto campo = campo_lg_tabella();
-    if (!campo) return {};
+// The points of a series whose L/G lies outside the tower's points (fuori, by the rating),
+// as runs "1-3, 18-20"; empty when none does.
+testo punti_fuori_campo(const std::vector<bool>& fuori, const caratteristica_torre& t) {
     testo elenco;
-    const int n = static_cast<int>(lg.size());
+    const int n = static_cast<int>(fuori.size());
     for (int j = 0; j < n;) {
-        const auto fuori = [&](int k) { return lg[k] < campo->minimo || lg[k] > campo->massimo; };
-        if (!fuori(j)) {
+        if (!fuori[j]) {
             ++j;
             continue;
         }
         int fine = j;
-        while (fine + 1 < n && fuori(fine + 1)) ++fine;
+        while (fine + 1 < n && fuori[fine + 1]) ++fine;
         elenco += (elenco.empty() ? "" : ", ") + std::to_string(j + 1);
         if (fine > j) elenco += "-" + std::to_string(fine + 1);
         j = fine + 1;
     }
     if (elenco.empty()) return {};
-    return "attenzione: L/G fuori dal campo dei punti della torre (" +
-           testo_numero(campo->minimo, 5, 3) + " - " + testo_numero(campo->massimo, 5, 3) +
-           ") nei punti " + elenco;
+    return avviso_lg_fuori_campo(t) + " nei punti " + elenco;
 }
 
 // One series: its table in the results window, then its diagram and the results window.
@@ -91,21 +86,27 @@ bool serie(int s) {
     riga_elaborazione(intestazioni[s - 1]);
     if (auto r = riga_pressione(); r && s == 1) riga_elaborazione(*r);
     d.n_punti_serie = punti_serie;
-    std::vector<double> lg;
+    std::vector<bool> fuori;
+    const caratteristica_torre torre = caratteristica_corrente();
     for (int j = 1; j <= punti_serie; ++j) {
         c.x1[j] = imposta_punto(s, j, a, b);
-        d.rapporto_lg = quoziente(d.portata_acqua, d.portata_aria, lg_aria_nulla);
-        lg.push_back(d.rapporto_lg);
-        d.ntu_torre = torre_corrente.c * potenza(d.rapporto_lg, torre_corrente.m);
-        risolvi_range(false, d.tbu, d.thin, d.ntu_torre, d.rapporto_lg);
-        d.potenzialita = potenzialita_kw(d.portata_acqua / 3600, d.range); // water in kg/h
-        c.y1[j] = d.potenzialita;
-        c.y2[j] = d.thin - d.range;
+        traccia_rapporto passi(false);
+        // The series vary the wet bulb alone: the grid's dry bulb is no part of them.
+        ingresso_verifica i = ingresso_calcolo();
+        i.tbs.reset();
+        const esito_verifica e = verifica_torre(i, torre, &passi);
+        conserva_esito(e, passi);
+        for (const testo& riga : passi.righe) riga_risultati(riga);
+        fuori.push_back(e.fuori_campo);
+        c.y1[j] = e.potenza_kw;
+        c.y2[j] = e.thu;
         riga_elaborazione(testo_numero(c.x1[j], 7, 1) + testo_numero(c.y1[j], 10, 2) +
                           testo_numero(c.y2[j], 8, 3));
     }
-    if (const testo avviso = punti_fuori_campo(lg); !avviso.empty()) riga_elaborazione(avviso);
-    procedura_disegno = disegna_serie;
+    if (const testo avviso = punti_fuori_campo(fuori, torre); !avviso.empty())
+        riga_elaborazione(avviso);
+    procedura_disegno = [sd = serie_disegnata{s, punti_serie, d.tbu, d.thin, d.rapporto_lg, c.x1,
+                                              c.y1, c.y2}] { disegna_serie(sd); };
     Form8->visualizza();
     const bool fermata = Form8->chiusa_con_esc;
     Form4->mostra_modale();
@@ -148,7 +149,9 @@ void inizia_diagramma(const char* caption, int colonne_etichette) {
 }
 
 void mostra_entalpia() {
-    procedura_disegno = disegna_entalpia;
+    procedura_disegno = [c = curve_grafico, n = dati_calcolo.n_punti_merkel] {
+        disegna_entalpia(c, n);
+    };
     Form8->visualizza();
 }
 
@@ -187,9 +190,7 @@ void numero_punto(int numero, double x, double y) {
 
 } // namespace
 
-void disegna_entalpia() {
-    const auto& c = curve_grafico;
-    const int n = dati_calcolo.n_punti_merkel;
+void disegna_entalpia(const curve& c, int n) {
     inizia_diagramma("NTU", 1);
     // The usual window, 28 to 35 degrees and 70 to 130 kJ/kg, grown where the points of
     // either line fall outside it.
@@ -214,14 +215,12 @@ void disegna_entalpia() {
     scrivi_titolo("entalpia in funzione t acqua");
 }
 
-void disegna_serie() {
-    const auto& d = dati_calcolo;
-    const auto& c = curve_grafico;
-    const int s = d.tipo_serie;
-    const std::uint16_t n = d.n_punti_serie;
+void disegna_serie(const serie_disegnata& c) {
+    const int s = c.tipo;
+    const auto n = static_cast<std::uint16_t>(c.n);
     inizia_diagramma("Tusc", 2);
-    const testo t1 = testo_numero(s == 2 ? d.thin : d.tbu, 7, 1);
-    const testo t2 = testo_numero(s == 3 ? d.thin : d.rapporto_lg, 7, 3);
+    const testo t1 = testo_numero(s == 2 ? c.thin : c.tbu, 7, 1);
+    const testo t2 = testo_numero(s == 3 ? c.thin : c.lg, 7, 3);
 
     const double y1min = minimo_vettore(c.y1, n), y1max = massimo_vettore(c.y1, n);
     const double xmin = minimo_vettore(c.x1, n), xmax = massimo_vettore(c.x1, n);

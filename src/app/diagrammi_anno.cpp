@@ -7,6 +7,7 @@
 #include "app/ingressi.h"
 #include "app/risultati.h"
 #include "app/stato.h"
+#include "archivio/form_database.h"
 #include "model/ammissibili.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
@@ -24,21 +25,15 @@
 namespace torre {
 namespace {
 
-curve_anno curve_correnti;    // what the two drawing procedures draw
-std::vector<testo> dati_anno; // the file, the pressure and the hours of those curves
-
 // The grid's inlet water and flows, which the rows of the file may leave out, checked as
 // "&Calcola" checks its cells (an empty cell reads as 0): an errore_dati naming the row.
 valori_mancanti valori_griglia() {
-    const griglia& g = Form2->StringGrid1;
     const int righe[] = {riga_thin, riga_portata_acqua, riga_portata_aria};
     std::array<double, 3> x{};
     std::array<testo, 3> nomi;
     for (std::size_t k = 0; k < 3; ++k) {
-        const testo& t = g.cella(1, righe[k]);
-        nomi[k] = "\"" + g.cella(0, righe[k]) + "\"";
-        const auto esito = t.empty() ? lettura_numero::numero : leggi_numero(t, x[k]);
-        if (testo p = problema_lettura(esito, t); !p.empty()) throw errore_dati(nomi[k] + ": " + p);
+        x[k] = numero_cella(righe[k]);
+        nomi[k] = "\"" + Form2->StringGrid1.cella(0, righe[k]) + "\"";
     }
     const valori_mancanti v{x[0], x[1], x[2], dati_calcolo.pressione};
     controlla_valori_mancanti(v, nomi);
@@ -78,16 +73,22 @@ void disegna_ore(const char* caption, int n, const vettore_curva& ore, const vet
     scrivi_titolo(titolo);
 }
 
-void disegna_thu_anno() {
-    const curve_anno& c = curve_correnti;
-    disegna_ore("THu anno", c.n, c.ora, c.thu, "temperatura acqua uscita nelle ore del file");
-}
+// One of the year's diagrams as a drawing procedure: it holds the curves it draws and the
+// lines its printed title block shows (the file, the pressure and the hours rated).
+struct disegno_anno {
+    curve_anno curve;
+    std::vector<testo> dati;
+    bool durata; // the duration curve, else the outlet water over the hours
 
-void disegna_durata() {
-    const curve_anno& c = curve_correnti;
-    disegna_ore("durata", c.n_durata, c.ore_sopra, c.t_durata,
-                "curva di durata: ore sopra ogni temperatura acqua uscita");
-}
+    void operator()() const {
+        if (durata)
+            disegna_ore("durata", curve.n_durata, curve.ore_sopra, curve.t_durata,
+                        "curva di durata: ore sopra ogni temperatura acqua uscita");
+        else
+            disegna_ore("THu anno", curve.n, curve.ora, curve.thu,
+                        "temperatura acqua uscita nelle ore del file");
+    }
+};
 
 } // namespace
 
@@ -98,40 +99,40 @@ void mostra_anno(const std::string& file) {
     riepilogo_anno r;
     prime_scartate prime{righe_mostrate, {}};
     const pressione_meteo p =
-        valuta_file_meteo(file, v, torre_per_ore(), [&](const blocco_anno& b) {
+        valuta_file_meteo(file, v, caratteristica_corrente(), [&](const blocco_anno& b) {
             r.aggiungi(b);
             curve.aggiungi(b);
             prime.aggiungi(b);
             return true;
         });
     richiedi_ore_valutate(r, prime.righe, file); // no summary of hours never rated
-    curve_correnti = curve.termina();
-    dati_anno = {"file meteo: " + testo_percorso(file), descrizione_pressione(p, r),
-                 "ore valutate: " + std::to_string(r.ore) +
-                     "  righe scartate: " + std::to_string(r.scartate)};
+    disegno_anno disegno{curve.termina(), {}, false};
+    disegno.dati = {"file meteo: " + testo_percorso(file), descrizione_pressione(p, r),
+                    "ore valutate: " + std::to_string(r.ore) +
+                        "  righe scartate: " + std::to_string(r.scartate)};
 
     Form4->RichEdit1.pulisci();
     riga_elaborazione("Anno meteo: ore valutate=" + intero(static_cast<long long>(r.ore), 6) +
                       "  righe scartate=" + intero(static_cast<long long>(r.scartate), 6));
-    riga_elaborazione(dati_anno[0]);
-    riga_elaborazione(dati_anno[1]);
+    riga_elaborazione(disegno.dati[0]);
+    riga_elaborazione(disegno.dati[1]);
     riga_elaborazione(latino("temperatura acqua uscita[°C] min=") +
                       testo_numero(*r.thu_minima, 7, 2) +
                       " media=" + testo_numero(*r.thu_media(), 7, 2) +
                       " max=" + testo_numero(*r.thu_massima, 7, 2));
     riga_elaborazione("energia[MWh]=" + testo_numero(r.energia_mwh, 10, 1));
     righe_scartate_rapporto(prime.righe, r.scartate);
-    procedura_disegno = disegna_thu_anno;
+    procedura_disegno = disegno;
     Form8->visualizza();
-    procedura_disegno = disegna_durata;
+    disegno.durata = true;
+    procedura_disegno = disegno;
     Form8->visualizza();
     Form4->mostra_modale();
 }
 
 std::optional<std::vector<testo>> dati_stampa_anno() {
-    const auto* p = procedura_disegno.target<void (*)()>();
-    if (!p || (*p != disegna_thu_anno && *p != disegna_durata)) return std::nullopt;
-    return dati_anno;
+    if (const auto* d = procedura_disegno.target<disegno_anno>()) return d->dati;
+    return std::nullopt;
 }
 
 void apri_anno() {

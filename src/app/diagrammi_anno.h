@@ -3,8 +3,8 @@
 // The tower over a file of hourly weather, in the desktop program: the outlet water
 // temperature over the run of hours and its duration curve (hours above each temperature),
 // each shown in the graph window, with the summary in the results window.
-#include "app/anno.h"
 #include "app/curve_anno.h"
+#include "studi/anno.h"
 
 #include <optional>
 #include <string>

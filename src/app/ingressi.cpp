@@ -8,64 +8,61 @@
 #include "numeric/testi_numerici.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace torre {
 namespace {
 
-// What is wrong with the value of a row once it reads as a number.
-testo problema_riga(int riga, double v) {
-    switch (riga) {
-    case riga_portata_acqua:
-        return problema_portata(v, "portata massica acqua", "kg/h");
-    case riga_portata_aria:
-        return problema_portata(v, "portata massica aria", "kg/h");
-    case riga_range:
-        return {}; // the solver replaces it before anything reads it
-    default:
-        return problema_temperatura(v);
-    }
-}
+// The field of each row the rating reads; the range row is none.
+constexpr campo_ingresso campo_riga[5] = {campo_ingresso::tbu, campo_ingresso::acqua,
+                                          campo_ingresso::aria, campo_ingresso::thin,
+                                          campo_ingresso::tbs};
 
-// A row's label and value, as the messages that relate two rows quote them.
-testo citazione(int riga, double v) {
-    return "\"" + Form2->StringGrid1.cella(0, riga) + "\" (" + testo_breve(v) + ")";
-}
-
-// What is wrong between rows whose values are each admissible: evaporation cannot cool the
-// water to or below the air's wet bulb, and the wet bulb cannot exceed the dry bulb.
-testo problema_tra_righe(const double (&v)[6]) {
-    if (!(v[riga_thin] > v[riga_tbu]))
-        return citazione(riga_thin, v[riga_thin]) + " deve superare " +
-               citazione(riga_tbu, v[riga_tbu]) + ": l'acqua non si raffredda sotto il bulbo umido";
-    if (v[riga_tbu] > v[riga_tbs])
-        return citazione(riga_tbu, v[riga_tbu]) + latino(" non può superare ") +
-               citazione(riga_tbs, v[riga_tbs]);
-    return {};
+// The rows' labels name the fields in the messages.
+nomi_ingresso nomi_griglia() {
+    nomi_ingresso nomi;
+    for (int riga = 0; riga < 5; ++riga)
+        nomi[static_cast<std::size_t>(campo_riga[riga])] = Form2->StringGrid1.cella(0, riga);
+    return nomi;
 }
 
 } // namespace
 
 void controlla_ingressi(bool con_range) {
-    const griglia& g = Form2->StringGrid1;
     double valori[6] = {};
     for (int riga = 0; riga < 6; ++riga) {
         if (riga == riga_range && !con_range) continue;
-        const testo& t = g.cella(1, riga);
-        const auto esito = t.empty() ? lettura_numero::numero : leggi_numero(t, valori[riga]);
-        testo problema = problema_lettura(esito, t);
-        if (problema.empty()) problema = problema_riga(riga, valori[riga]);
-        if (!problema.empty()) throw errore_dati("\"" + g.cella(0, riga) + "\": " + problema);
+        valori[riga] = numero_cella(riga);
+        // The range row needs only to read: the solver replaces it before anything reads it.
+        if (riga == riga_range) continue;
+        if (const testo p = problema_campo(campo_riga[riga], valori[riga]); !p.empty())
+            throw errore_dati("\"" + Form2->StringGrid1.cella(0, riga) + "\": " + p);
     }
-    const testo lg = problema_lg(valori[riga_portata_acqua] / valori[riga_portata_aria]);
-    if (!lg.empty()) throw errore_dati(lg);
-    const testo tra = problema_tra_righe(valori);
-    if (!tra.empty()) throw errore_dati(tra);
+    const ingresso_verifica i{valori[riga_tbu],           valori[riga_thin],
+                              valori[riga_portata_acqua], valori[riga_portata_aria],
+                              dati_calcolo.pressione,     valori[riga_tbs]};
+    if (const testo tra = problema_tra_campi(i, nomi_griglia()); !tra.empty())
+        throw errore_dati(tra);
+}
+
+std::optional<double> lettura_cella(int riga) {
+    double v = 0;
+    if (!valore_o_zero(Form2->StringGrid1.cella(1, riga), v)) return std::nullopt;
+    return v;
+}
+
+double numero_cella(int riga) {
+    const griglia& g = Form2->StringGrid1;
+    const testo& t = g.cella(1, riga);
+    double v = 0;
+    const auto esito = t.empty() ? lettura_numero::numero : leggi_numero(t, v);
+    if (const testo p = problema_lettura(esito, t); !p.empty())
+        throw errore_dati("\"" + g.cella(0, riga) + "\": " + p);
+    return v;
 }
 
 double valore_cella(int riga) {
-    double v = 0;
-    valore_o_zero(Form2->StringGrid1.cella(1, riga), v);
-    return v;
+    return lettura_cella(riga).value_or(0);
 }
 
 void leggi_ingressi(bool con_range) {
@@ -75,6 +72,11 @@ void leggi_ingressi(bool con_range) {
     dati_calcolo.tbs = valore_cella(riga_tbs);
     dati_calcolo.portata_acqua = valore_cella(riga_portata_acqua);
     if (con_range) dati_calcolo.range = valore_cella(riga_range);
+}
+
+ingresso_verifica ingresso_calcolo() {
+    const stato_calcolo& d = dati_calcolo;
+    return {d.tbu, d.thin, d.portata_acqua, d.portata_aria, d.pressione, d.tbs};
 }
 
 double quoziente(double a, double b, const testo& cosa) {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six inputs of the main window's grid, as the rating and series commands read them.
+#include "model/verifica.h"
 #include "numeric/testo.h"
+
+#include <optional>
 
 namespace torre {
 
@@ -16,19 +19,26 @@ enum riga_ingresso : int {
 };
 
 // Checks that every cell the command will read holds a number (an empty cell reads as 0)
-// that the thermal model covers: temperatures within the psychrometrics' range, flows
-// positive and finite, L/G of a sensible size, the inlet water above the wet bulb and the
-// wet bulb not above the dry bulb. A cell that does not is an errore_dati naming the row's
-// label (both labels, for two rows at odds) and what is wrong, raised before the command
-// clears or computes anything.
+// that the rating takes, by the physics library's checks (model/ammissibili.h), row by row
+// and then between rows. A cell that does not is an errore_dati naming the row's label (both
+// labels, for two rows at odds) and what is wrong, raised before the command clears or
+// computes anything.
 void controlla_ingressi(bool con_range);
 
-// The number in the value cell of a grid row, as the commands read it (an empty cell is 0).
+// The number in the value cell of a grid row (an empty cell reads as 0): a text that is not a
+// number is an errore_dati naming the row's label and what is wrong.
+double numero_cella(int riga);
+// The same, or nothing for a text that is not a number.
+std::optional<double> lettura_cella(int riga);
+// The same, 0 for a text that is not a number: for cells already checked.
 double valore_cella(int riga);
 
 // Copies the grid into dati_calcolo in the commands' order: tbu, portata_aria, thin, tbs,
 // portata_acqua and, when asked, range.
 void leggi_ingressi(bool con_range);
+
+// The duty held in dati_calcolo, at its site pressure, as the rating takes it.
+ingresso_verifica ingresso_calcolo();
 
 // a / b for a quotient the command cannot do without; a zero divisor is an errore_aritmetico
 // that says what was being divided.

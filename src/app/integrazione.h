@@ -1,19 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Merkel sum and the range solver as the windows run them: over the shared state, with
-// the step table in the main window's report area and the Merkel curves for the diagram.
+// The windows' side of a rating: a sink that keeps the step table for the main window's
+// report and the Merkel curves for the enthalpy diagram, and the record of the last rating.
+#include "model/merkel.h"
+#include "model/verifica.h"
+#include "numeric/testo.h"
+
+#include <vector>
 
 namespace torre {
 
-// NTU demanded by cooling water from thin to thin - range against air entering saturated at
-// tbu, with L/G from dati_calcolo.rapporto_lg. Tracing writes the step table to the main
-// window's report area and fills the Merkel curves. False when some step has no positive
-// driving force (the air line reaches saturation): no tower gives that duty.
-bool integra_merkel(bool traccia, double& ntu, double thin, double range, double tbu);
+// Step rows as report lines, kept until the caller writes them where they belong, and the
+// Merkel curves of the traced sum in curve_grafico. With `iterazioni`, a header line per
+// bisection step goes to the results window.
+class traccia_rapporto : public traccia_merkel {
+  public:
+    explicit traccia_rapporto(bool iterazioni) : con_iterazioni(iterazioni) {}
+    void iterazione() override;
+    void inizio() override;
+    void passo(const passo_merkel& p) override;
 
-// Solves the range at which the Merkel NTU meets ntu_obiettivo; sets dati_calcolo.range,
-// t_aria_uscita and range_limitato, traces the solution's sum. With traccia, one header line
-// per bisection step goes to the results window.
-void risolvi_range(bool traccia, double tbu, double thin, double ntu_obiettivo, double lg);
+    std::vector<testo> righe;         // the step table: its header, then a row per step
+    std::vector<passo_merkel> valori; // the same steps as numbers
+    int punti = 0;                    // points of the Merkel curves written
+
+  private:
+    bool con_iterazioni;
+};
+
+// Keeps a rating's results in dati_calcolo (L/G, NTU, range, outlet air, duty, whether the
+// range was bounded) and its traced curves' length, for the diagrams and the reports.
+void conserva_esito(const esito_verifica& e, const traccia_rapporto& t);
+
+// The warning of a rating whose L/G lies outside the tower's points, with their L/G range.
+testo avviso_lg_fuori_campo(const caratteristica_torre& t);
 
 } // namespace torre

@@ -2,6 +2,7 @@
 #include "app/stampa_collaudo.h"
 
 #include "app/collaudo.h"
+#include "app/disegno_collaudo.h"
 #include "app/finestra_grafico.h"
 #include "numeric/testi_numerici.h"
 
@@ -18,14 +19,13 @@ testo riga_punto(const char* nome, const punto_collaudo& p) {
 } // namespace
 
 std::optional<std::vector<testo>> dati_stampa_collaudo() {
-    const auto* p = procedura_disegno.target<void (*)()>();
-    if (!p || *p != disegna_collaudo || !Form6->ingressi_calcolati || !Form6->esito)
-        return std::nullopt;
-    const ingressi_collaudo& in = *Form6->ingressi_calcolati;
+    const auto* d = procedura_disegno.target<disegno_collaudo>();
+    if (!d || !d->r.caratteristica) return std::nullopt;
+    const ingressi_collaudo& in = d->in;
     return std::vector<testo>{riga_punto("progetto", in.progetto), riga_punto("prova", in.prova),
                               "L/G progetto " + testo_breve(in.lg_progetto) + ", m " +
                                   testo_breve(in.m) + latino(", capacità ") +
-                                  testo_numero(Form6->esito->capacita, 0, 1) + " %"};
+                                  testo_numero(d->r.caratteristica->capacita, 0, 1) + " %"};
 }
 
 } // namespace torre

@@ -3,11 +3,13 @@
 // The calculation state shared by the windows and the thermal model, and the curves kept
 // for the diagrams. Both live for the whole run of the program and start at zero.
 #include "model/psicro.h"
+#include "model/verifica.h"
 #include "numeric/aiuti.h"
 #include "numeric/testo.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace torre {
 
@@ -29,6 +31,8 @@ struct stato_calcolo {
     std::uint8_t n_punti_serie = 0;  // points of a series in x1, y1, y2
     std::uint8_t tipo_serie = 0;     // 1 inlet water, 2 wet bulb, 3 L/G varies
     double pressione = pressione_atmosferica; // total pressure of the air at the site, Pa
+    esito_verifica verifica{};                // the last rating, as the physics gave it
+    std::vector<passo_merkel> passi_verifica; // and the steps of its traced sum
 };
 
 struct curve {

@@ -2,9 +2,9 @@
 // torre-cli anno: the tower over a file of hourly weather (CSV or EPW), one row per hour and
 // the summary of the run, as CSV or JSON, written as the file is read.
 #include "app/acquisizione.h"
-#include "app/anno.h"
 #include "app/ingressi.h"
 #include "app/stato.h"
+#include "archivio/form_database.h"
 #include "cli/comandi.h"
 #include "cli/comune.h"
 #include "cli/formato.h"
@@ -13,6 +13,7 @@
 #include "model/ammissibili.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/servizi.h"
+#include "studi/anno.h"
 
 #include <cstdio>
 #include <iostream>
@@ -35,20 +36,12 @@ std::optional<double> numero_opzione(const opzioni& o, const std::string& nome) 
     return v;
 }
 
-// The grid's value of a row (its defaults: nothing was typed into it).
-double cella_griglia(int riga) {
-    double v = 0;
-    valore_numerico(Form2->StringGrid1.cella(1, riga), v);
-    return v;
-}
-
 // The values the rows may leave out: the options given, else the grid's defaults.
 valori_mancanti valori_comuni(const opzioni& o) {
-    const valori_mancanti v{
-        numero_opzione(o, "--thin").value_or(cella_griglia(riga_thin)),
-        numero_opzione(o, "--acqua").value_or(cella_griglia(riga_portata_acqua)),
-        numero_opzione(o, "--aria").value_or(cella_griglia(riga_portata_aria)),
-        dati_calcolo.pressione};
+    const valori_mancanti v{numero_opzione(o, "--thin").value_or(valore_cella(riga_thin)),
+                            numero_opzione(o, "--acqua").value_or(valore_cella(riga_portata_acqua)),
+                            numero_opzione(o, "--aria").value_or(valore_cella(riga_portata_aria)),
+                            dati_calcolo.pressione};
     return v;
 }
 
@@ -73,7 +66,7 @@ void calcola_anno(anno_calcolato& a, uscita_anno& uscita, const std::string& fil
     a.riepilogo.limite = limite;
     prime_scartate prime{3, {}};
     barra_progresso barra;
-    a.pressione = valuta_file_meteo(file, v, torre_per_ore(), [&](const blocco_anno& b) {
+    a.pressione = valuta_file_meteo(file, v, caratteristica_corrente(), [&](const blocco_anno& b) {
         a.riepilogo.aggiungi(b);
         prime.aggiungi(b);
         if (!b.scartate.empty()) barra.sospendi();

@@ -7,11 +7,11 @@
 #include "app/ingressi.h"
 #include "app/risultati.h"
 #include "app/stato.h"
+#include "archivio/torre.h"
 #include "cli/comandi.h"
 #include "cli/comune.h"
 #include "cli/documenti.h"
 #include "cli/griglia.h"
-#include "database/torre.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/servizi.h"
 #include "plot/grafgen.h"
@@ -26,23 +26,28 @@ const std::vector<std::string> opzioni_griglia = {"--tbu",  "--acqua", "--aria",
 const int righe_opzioni[] = {riga_tbu,  riga_portata_acqua, riga_portata_aria,
                              riga_thin, riga_tbs,           riga_range};
 
-// Start-up as the desktop program does it, then the options typed into the grid and the
-// tower selected. False when the tower could not be loaded whole: the chosen one, or the
-// default one when none was chosen (a message says why). `file` is the tower's file.
-bool prepara(servizi_headless& s, const opzioni& o, std::string& file) {
+std::vector<std::string> opzioni_con_valore() {
+    auto v = opzioni_griglia;
+    v.insert(v.end(), {"--torre", "--dxf", "--formato"});
+    return v;
+}
+
+griglia_pronta prepara(const opzioni& o) {
+    servizi_headless& s = avvia_headless();
+    imposta_pressione(o);
     esegui_comando([] { Form2->inizia(); });
-    file = dati_calcolo.cartella_programma + "torre1.tor";
+    std::string file = dati_calcolo.cartella_programma + "torre1.tor";
     for (std::size_t i = 0; i < opzioni_griglia.size(); ++i)
         if (auto v = o.valore(opzioni_griglia[i]))
             Form2->StringGrid1.cella(1, righe_opzioni[i]) = latino(*v);
     auto scelta = o.valore("--torre");
-    if (!scelta) return s.messaggi.empty() && s.errori.empty();
+    if (!scelta) return {s, file, s.messaggi.empty() && s.errori.empty()};
     file = *scelta;
     const auto messaggi = s.messaggi.size();
     const auto errori = s.errori.size();
     s.risposte = {file};
     esegui_comando([] { Form2->seleziona_torre(); });
-    return s.messaggi.size() == messaggi && s.errori.size() == errori;
+    return {s, file, s.messaggi.size() == messaggi && s.errori.size() == errori};
 }
 
 namespace {
@@ -61,12 +66,6 @@ void al_grafico(servizi_headless& s, std::optional<Nome> nome_file,
         s.risposte = {(*nome_file)(mostrati)};
         esegui_comando([] { Form8->faidxf(); });
     };
-}
-
-std::vector<std::string> con_valore() {
-    auto v = opzioni_griglia;
-    v.insert(v.end(), {"--torre", "--dxf", "--formato"});
-    return v;
 }
 
 // The command ran to its end with no message, and wrote every file it was asked for.
@@ -109,13 +108,10 @@ void stampa_calcolo(formato f, servizi_headless& s, const std::string& file, boo
 }
 
 int calcola(const std::vector<std::string>& argomenti) {
-    const opzioni o = leggi_opzioni(argomenti, con_valore(), {});
+    const opzioni o = leggi_opzioni(argomenti, opzioni_con_valore(), {});
     if (!o.posizionali.empty()) throw errore_uso{"argomento inatteso: " + o.posizionali[0]};
     const formato f = leggi_formato(o);
-    servizi_headless& s = avvia_headless();
-    imposta_pressione(o);
-    std::string file;
-    bool ok = prepara(s, o, file);
+    auto [s, file, ok] = prepara(o);
     std::vector<std::string> attesi;
     if (ok) {
         std::optional<std::function<std::string(int)>> dxf;
@@ -165,15 +161,12 @@ void stampa_serie(formato f, servizi_headless& s, const std::string& file,
 }
 
 int serie(const std::vector<std::string>& argomenti) {
-    const opzioni o = leggi_opzioni(argomenti, con_valore(), {"--principale"});
+    const opzioni o = leggi_opzioni(argomenti, opzioni_con_valore(), {"--principale"});
     if (!o.posizionali.empty()) throw errore_uso{"argomento inatteso: " + o.posizionali[0]};
     const formato f = leggi_formato(o);
     if (o.ha("--principale") && f != formato::testo)
         throw errore_uso{"--principale vale solo con --formato testo"};
-    servizi_headless& s = avvia_headless();
-    imposta_pressione(o);
-    std::string file;
-    bool ok = prepara(s, o, file);
+    auto [s, file, ok] = prepara(o);
     std::vector<serie_calcolata> elenco;
     std::vector<std::string> attesi;
     if (ok) {

@@ -4,6 +4,7 @@
 // values as JSON), --dxf exports the diagram of "&Grafico" as the "dxf" button does.
 #include "app/acquisizione.h"
 #include "app/collaudo.h"
+#include "app/disegno_collaudo.h"
 #include "app/file_curve.h"
 #include "app/finestra_grafico.h"
 #include "cli/comandi.h"
@@ -194,11 +195,9 @@ int collaudo(const std::vector<std::string>& argomenti) {
     if (o.ha("--m") && o.ha("--torre")) throw errore_uso{"--m e --torre si escludono"};
     if (o.ha("--curve") && (o.ha("--m") || o.ha("--torre")))
         throw errore_uso{"--curve (metodo delle curve di prestazione) non usa --m né --torre"};
-    servizi_headless& s = avvia_headless();
-    imposta_pressione(o);
-    std::string file;
+    auto [s, file, torre_letta] = prepara(o);
     // Without --m the slope is the tower's: the default one or the one named.
-    bool ok = prepara(s, o, file) || o.ha("--m") || o.ha("--curve");
+    bool ok = torre_letta || o.ha("--m") || o.ha("--curve");
     const auto messaggi = s.messaggi.size();
     esegui_comando([] { Form6->inizia(); });
     imposta_scelte(o, s);
@@ -210,7 +209,7 @@ int collaudo(const std::vector<std::string>& argomenti) {
     if (ok) ok = esegui_comando([] { Form6->calcola(); }) && s.messaggi.size() == messaggi;
     if (ok) {
         if (auto nome = o.valore("--dxf")) {
-            procedura_disegno = disegna_collaudo;
+            procedura_disegno = disegno_collaudo{*Form6->ingressi_calcolati, *Form6->risultato};
             s.risposte = {*nome};
             ok = esegui_comando([] { Form8->faidxf(); }) && s.messaggi.size() == messaggi &&
                  esiste_percorso(nome_con_estensione_dxf(*nome));

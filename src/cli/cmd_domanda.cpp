@@ -94,20 +94,16 @@ void stampa_dati(const diagramma_domanda& d, formato f) {
 }
 
 int domanda(const std::vector<std::string>& argomenti) {
-    auto con_valore = opzioni_griglia;
-    con_valore.insert(con_valore.end(), {"--torre", "--dxf", "--formato"});
-    const opzioni o = leggi_opzioni(argomenti, con_valore, {});
+    const opzioni o = leggi_opzioni(argomenti, opzioni_con_valore(), {});
     if (!o.posizionali.empty()) throw errore_uso{"argomento inatteso: " + o.posizionali[0]};
     const formato f = leggi_formato(o);
-    servizi_headless& s = avvia_headless();
-    imposta_pressione(o);
-    std::string file;
-    bool ok = prepara(s, o, file);
+    auto [s, file, ok] = prepara(o);
     const auto messaggi = s.messaggi.size();
-    if (ok) ok = esegui_comando([] { prepara_domanda(); }) && s.messaggi.size() == messaggi;
+    diagramma_domanda d;
+    if (ok) ok = esegui_comando([&d] { d = prepara_domanda(); }) && s.messaggi.size() == messaggi;
     if (ok) {
         if (auto nome = o.valore("--dxf")) {
-            procedura_disegno = disegna_domanda;
+            procedura_disegno = [d] { disegna_domanda(d); };
             s.risposte = {*nome};
             ok = esegui_comando([] { Form8->faidxf(); }) && s.messaggi.size() == messaggi &&
                  esiste_percorso(nome_con_estensione_dxf(*nome));
@@ -121,9 +117,9 @@ int domanda(const std::vector<std::string>& argomenti) {
         stampa_json(j);
     } else if (ok) {
         if (f == formato::testo)
-            stampa_testo(domanda_corrente);
+            stampa_testo(d);
         else
-            stampa_dati(domanda_corrente, f);
+            stampa_dati(d, f);
     }
     return ok ? esito_ok : esito_errore;
 }

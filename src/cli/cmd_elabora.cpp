@@ -4,10 +4,10 @@
 // results window's report area (or its values as JSON or CSV) on stdout.
 #include "app/acquisizione.h"
 #include "app/risultati.h"
+#include "archivio/form_database.h"
 #include "cli/comandi.h"
 #include "cli/comune.h"
 #include "cli/documenti.h"
-#include "database/form_database.h"
 #include "piattaforma/servizi.h"
 
 #include <filesystem>

@@ -3,25 +3,12 @@
 #include "app/acquisizione.h"
 #include "app/ingressi.h"
 #include "app/stato.h"
+#include "archivio/form_database.h"
+#include "archivio/torre.h"
 #include "cli/documenti.h"
-#include "database/form_database.h"
-#include "database/torre.h"
-#include "model/costanti.h"
-#include "model/merkel.h"
-#include "model/psicro.h"
 #include "numeric/testi_numerici.h"
 
 namespace torre::cli {
-namespace {
-
-// The rating's L/G lies outside the tower's points, as the report's warning says.
-bool lg_fuori_campo(double lg) {
-    const auto campo = campo_lg_tabella();
-    return campo && (lg < campo->minimo || lg > campo->massimo);
-}
-
-} // namespace
-
 record campi_torre(const std::string& file) {
     return {{"nome", utf8(torre_corrente.nome)},
             {"file", file},
@@ -40,39 +27,32 @@ record campi_ingressi() {
 
 record campi_risultati() {
     const auto& d = dati_calcolo;
-    // The inlet air is saturated at the wet bulb; the outlet air gains the water's heat.
-    const double h_in = entalpia_satura(d.tbu, d.pressione);
-    const double h_out = h_in + calore_specifico_acqua * d.rapporto_lg * d.range;
-    return {{"entalpia_aria_ingresso_kJ_kg", h_in},
-            {"umidita_relativa_aria_ingresso_percento", ur_da_tbu_tbs(d.tbs, d.tbu, d.pressione)},
-            {"rapporto_LG", d.rapporto_lg},
-            {"NTU_torre", d.ntu_torre},
-            {"entalpia_aria_uscita_kJ_kg", h_out},
-            {"t_aria_uscita_C", d.t_aria_uscita},
-            {"range_C", d.range},
-            {"t_uscita_acqua_C", d.thin - d.range},
-            {"potenzialita_kW", d.potenzialita},
+    const esito_verifica& e = d.verifica;
+    return {{"entalpia_aria_ingresso_kJ_kg", e.h_in},
+            {"umidita_relativa_aria_ingresso_percento", e.ur_in.value_or(0)},
+            {"rapporto_LG", e.lg},
+            {"NTU_torre", e.ntu},
+            {"entalpia_aria_uscita_kJ_kg", e.h_out},
+            {"t_aria_uscita_C", e.t_aria_uscita},
+            {"range_C", e.range},
+            {"t_uscita_acqua_C", e.thu},
+            {"potenzialita_kW", e.potenza_kw},
             // The report's warnings, 1 when it shows them.
-            {"range_limitato_saturazione", d.range_limitato ? 1.0 : 0.0},
-            {"LG_fuori_campo_punti", lg_fuori_campo(d.rapporto_lg) ? 1.0 : 0.0}};
+            {"range_limitato_saturazione", e.limitato ? 1.0 : 0.0},
+            {"LG_fuori_campo_punti", e.fuori_campo ? 1.0 : 0.0}};
 }
 
 std::vector<record> passi_merkel() {
     // The sum at the solved range, as the rating traced it into its report.
-    struct raccolta : traccia_merkel {
-        std::vector<record> passi;
-        void passo(const passo_merkel& p) override {
-            passi.push_back({{"t_acqua_C", p.tw},
-                             {"entalpia_satura_kJ_kg", p.hw},
-                             {"entalpia_aria_kJ_kg", p.ha},
-                             {"t_aria_C", p.t_aria},
-                             {"NTU_parziale", p.parz},
-                             {"NTU_cumulato", p.ntu}});
-        }
-    } r;
-    const auto& d = dati_calcolo;
-    somma_merkel(d.thin, d.range, d.tbu, d.rapporto_lg, &r, d.pressione);
-    return r.passi;
+    std::vector<record> passi;
+    for (const passo_merkel& p : dati_calcolo.passi_verifica)
+        passi.push_back({{"t_acqua_C", p.tw},
+                         {"entalpia_satura_kJ_kg", p.hw},
+                         {"entalpia_aria_kJ_kg", p.ha},
+                         {"t_aria_C", p.t_aria},
+                         {"NTU_parziale", p.parz},
+                         {"NTU_cumulato", p.ntu}});
+    return passi;
 }
 
 serie_calcolata serie_mostrata() {

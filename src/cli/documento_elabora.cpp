@@ -2,9 +2,9 @@
 // Records of a tower fit.
 #include "app/risultati.h"
 #include "app/stato.h"
+#include "archivio/form_database.h"
+#include "archivio/torre.h"
 #include "cli/documenti.h"
-#include "database/form_database.h"
-#include "database/torre.h"
 #include "model/adattamento.h"
 #include "numeric/testi_numerici.h"
 

@@ -41,8 +41,8 @@ bool intera(std::size_t k) {
 
 // An hour's values in the order of the columns; none for what the file did not give.
 std::array<std::optional<double>, colonne_ora.size()> valori_ora(const ora_meteo& o,
-                                                                 const esito_ora& x) {
-    const ingresso_ora& g = o.ingresso;
+                                                                 const esito_verifica& x) {
+    const ingresso_verifica& g = o.ingresso;
     return {static_cast<double>(o.riga),
             g.tbu,
             o.tbs,
@@ -246,7 +246,7 @@ class uscita_json : public uscita_anno {
     }
 
   private:
-    void aggiungi_ora(std::string& testo, const ora_meteo& o, const esito_ora& x) {
+    void aggiungi_ora(std::string& testo, const ora_meteo& o, const esito_verifica& x) {
         testo += ore++ > 0 ? ",\n    {" : "  \"ore\": [\n    {";
         const auto valori = valori_ora(o, x);
         for (std::size_t k = 0; k < valori.size(); ++k) {

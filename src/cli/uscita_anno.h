@@ -4,9 +4,9 @@
 // file, so that it takes no memory that grows with the file: CSV (one row per rated hour, a
 // blank line, the summary as voce,valore rows) or a JSON document whose hours and rows set
 // aside are written as they come.
-#include "app/anno.h"
 #include "cli/formato.h"
 #include "piattaforma/servizi_headless.h"
+#include "studi/anno.h"
 
 #include <memory>
 #include <ostream>

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/adattamento.h"
 
+#include "model/ammissibili.h"
 #include "model/costanti.h"
+#include "model/merkel.h"
 #include "model/psicro.h"
 #include "numeric/aiuti.h"
 #include "numeric/errori.h"
@@ -56,23 +58,35 @@ valutazione_punto valuta_punto_misurato(const punto_torre& p, double pressione) 
     valutazione_punto v{};
     v.lg = p.portata_acqua / p.portata_aria;
     v.range = p.thin - p.thu;
-    const double dt = v.range / passi;
     // The inlet air is taken as saturated at its wet-bulb temperature.
     v.h_in = entalpia_satura(p.tbu, pressione);
-
-    double tw = p.thu;  // water temperature of the current step
-    double ha = v.h_in; // air enthalpy at the current step
-    v.ntu = 0;
-    for (int passo = 1; passo <= passi + 1; ++passo) {
-        const double hw = entalpia_satura(tw, pressione);
-        if (passo > 1) ha = ha + calore_specifico_acqua * dt * v.lg;
-        v.ntu = v.ntu + (hw - ha != 0 ? dt / (hw - ha) : 0);
-        tw = tw + dt;
-    }
+    v.ntu = somma_merkel_passi(p.thu, p.thin, p.tbu, v.lg, passi, nullptr, pressione).ntu;
     v.h_out = v.h_in + calore_specifico_acqua * v.lg * v.range;
     v.t_aria_uscita = temperatura_da_entalpia(v.h_out, pressione);
     v.potenzialita = potenzialita_kw(p.portata_acqua, v.range);
     return v;
+}
+
+testo problema_punto_misurato(const punto_torre& p, double pressione) {
+    if (testo problema = problema_lg(p.portata_acqua / p.portata_aria); !problema.empty())
+        return problema;
+    if (!(p.thu < p.thin))
+        return "l'acqua in uscita a " + testo_breve(p.thu) +
+               latino(" °C non è più fredda di quella in ingresso a ") + testo_breve(p.thin) +
+               latino(" °C: il punto non ha range");
+    double ntu = 0;
+    try {
+        ntu = valuta_punto_misurato(p, pressione).ntu;
+    } catch (const errore_programma& e) {
+        return e.what();
+    }
+    if (!(ntu > 0) || !std::isfinite(ntu))
+        return "NTU del punto " +
+               (std::isfinite(ntu) ? "di " + testo_breve(ntu) + ", non positivo" : "non finito") +
+               ": con il bulbo umido a " + testo_breve(p.tbu) +
+               latino(" °C l'aria non può raffreddare l'acqua da ") + testo_breve(p.thin) + " a " +
+               testo_breve(p.thu) + latino(" °C");
+    return {};
 }
 
 caratteristica_adattata adatta_caratteristica(const std::vector<double>& lg,

@@ -4,6 +4,7 @@
 // is a 20-step Merkel sum of its measured duty, and ln NTU = ln C + m ln(L/G) is fitted by
 // least squares. Plain functions over plain values, safe from several threads at once.
 #include "model/psicro.h"
+#include "numeric/testo.h"
 
 #include <vector>
 
@@ -32,6 +33,11 @@ struct valutazione_punto {
 // An air flow of 0 is an errore_dati.
 valutazione_punto valuta_punto_misurato(const punto_torre& p,
                                         double pressione = pressione_atmosferica);
+
+// What the fit cannot take in a point whose values are each ones the model covers: L/G out
+// of its range, no range (the outlet water not colder than the inlet), or a Merkel NTU that
+// is not a positive number (a point without them bends C and m); empty when it can.
+testo problema_punto_misurato(const punto_torre& p, double pressione = pressione_atmosferica);
 
 // One point of the fit's comparison table.
 struct confronto_punto {

@@ -2,6 +2,7 @@
 #include "model/ammissibili.h"
 
 #include "model/limiti.h"
+#include "model/pressione.h"
 
 namespace torre {
 
@@ -35,6 +36,64 @@ testo problema_lg(double lg) {
     return "rapporto L/G (portata acqua / portata aria) di " + testo_breve(lg) +
            " fuori dal campo da " + testo_breve(lg_minimo) + " a " + testo_breve(lg_massimo) +
            ": controllare le portate";
+}
+
+testo problema_campo(campo_ingresso c, double v) {
+    switch (c) {
+    case campo_ingresso::acqua:
+        return problema_portata(v, "portata massica acqua", "kg/h");
+    case campo_ingresso::aria:
+        return problema_portata(v, "portata massica aria", "kg/h");
+    default:
+        return problema_temperatura(v);
+    }
+}
+
+const nomi_ingresso& nomi_predefiniti() {
+    static const nomi_ingresso nomi = {"bulbo umido", "portata acqua", "portata aria",
+                                       "acqua in ingresso", "bulbo secco"};
+    return nomi;
+}
+
+namespace {
+
+// A field's name and value, as the messages that relate two fields quote them.
+testo citazione(const nomi_ingresso& nomi, campo_ingresso c, double v) {
+    return "\"" + nomi[static_cast<std::size_t>(c)] + "\" (" + testo_breve(v) + ")";
+}
+
+} // namespace
+
+testo problema_tra_campi(const ingresso_verifica& i, const nomi_ingresso& nomi) {
+    if (testo lg = problema_lg(i.acqua / i.aria); !lg.empty()) return lg;
+    // Evaporation cannot cool the water to or below the air's wet bulb, and the wet bulb
+    // cannot exceed the dry bulb.
+    if (!acqua_sopra_bulbo(i.tbu, i.thin))
+        return citazione(nomi, campo_ingresso::thin, i.thin) + " deve superare " +
+               citazione(nomi, campo_ingresso::tbu, i.tbu) +
+               ": l'acqua non si raffredda sotto il bulbo umido";
+    if (i.tbs && !bulbo_entro_secco(i.tbu, *i.tbs))
+        return citazione(nomi, campo_ingresso::tbu, i.tbu) + latino(" non può superare ") +
+               citazione(nomi, campo_ingresso::tbs, *i.tbs);
+    if (!pressione_ammessa(i.pressione))
+        return "pressione di " + testo_breve(i.pressione / 1000) +
+               " kPa fuori dal campo del modello termico, da " + testo_breve(pressione_minima_kpa) +
+               " a " + testo_breve(pressione_massima_kpa) + " kPa";
+    return {};
+}
+
+testo problema_ingresso(const ingresso_verifica& i, const nomi_ingresso& nomi) {
+    const std::pair<campo_ingresso, std::optional<double>> campi[] = {
+        {campo_ingresso::tbu, i.tbu},   {campo_ingresso::acqua, i.acqua},
+        {campo_ingresso::aria, i.aria}, {campo_ingresso::thin, i.thin},
+        {campo_ingresso::tbs, i.tbs},
+    };
+    for (const auto& [c, v] : campi) {
+        if (!v) continue;
+        if (const testo p = problema_campo(c, *v); !p.empty())
+            return "\"" + nomi[static_cast<std::size_t>(c)] + "\": " + p;
+    }
+    return problema_tra_campi(i, nomi);
 }
 
 } // namespace torre

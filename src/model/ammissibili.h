@@ -2,8 +2,11 @@
 #pragma once
 // What is wrong with a value typed into a window, in words the user reads after the name of
 // the field: an empty text when the value is one the thermal model covers (model/limiti.h).
+#include "model/verifica.h"
 #include "numeric/testi_numerici.h"
 #include "numeric/testo.h"
+
+#include <array>
 
 namespace torre {
 
@@ -19,5 +22,27 @@ testo problema_portata(double q, const testo& nome, const testo& unita);
 
 // L/G outside the range the sums and the diagrams hold.
 testo problema_lg(double lg);
+
+// The fields of a duty, in the order they are checked (the order of the main window's grid).
+enum class campo_ingresso { tbu, acqua, aria, thin, tbs };
+inline constexpr int campi_ingresso = 5;
+
+// What is wrong with one field's value on its own (its range); empty when the model covers it.
+testo problema_campo(campo_ingresso c, double v);
+
+// How a caller names the fields in its messages, by campo_ingresso.
+using nomi_ingresso = std::array<testo, campi_ingresso>;
+
+// The names a duty's fields have where no window names them.
+const nomi_ingresso& nomi_predefiniti();
+
+// What is wrong between fields each admissible on its own: L/G, the inlet water not above the
+// wet bulb, the wet bulb above the dry bulb (when given), the pressure. Fields are quoted by
+// their names with their values.
+testo problema_tra_campi(const ingresso_verifica& i, const nomi_ingresso& nomi);
+
+// Every check of a duty: each field in the order of campo_ingresso ("\"name\": problem"),
+// then problema_tra_campi; empty when the duty can be rated.
+testo problema_ingresso(const ingresso_verifica& i, const nomi_ingresso& nomi);
 
 } // namespace torre

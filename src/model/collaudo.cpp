@@ -112,8 +112,7 @@ void controlla_punto_collaudo(const punto_collaudo& p, const char* cosa) {
     if (const testo q = problema_portata(p.portata_acqua, "portata acqua" + di, "kg/h"); !q.empty())
         throw errore_dati(q);
     if (p.potenza <= 0.0) throw errore_dati("potenza ventilatori" + di + ": deve essere positiva");
-    if (!(p.pressione >= pressione_minima_kpa * 1000 &&
-          p.pressione <= pressione_massima_kpa * 1000))
+    if (!pressione_ammessa(p.pressione))
         throw errore_dati("pressione barometrica" + di + ": " +
                           testo_numero(p.pressione / 1000, 1, 3) +
                           " kPa fuori campo, il valore deve essere tra 50 e 110 kPa");

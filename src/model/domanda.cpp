@@ -27,12 +27,23 @@ double scarto(double fredda, double calda, double tbu, double a, double m, doubl
     return std::log(k) - std::log(a) - m * std::log(lg);
 }
 
+} // namespace
+
 double lg_logaritmico(int i, int n) {
     return lg_diagramma_minimo *
            std::pow(lg_diagramma_massimo / lg_diagramma_minimo, static_cast<double>(i) / (n - 1));
 }
 
-} // namespace
+std::vector<punto_domanda> retta_domanda(double a, double m, double lk_minimo, double lk_massimo) {
+    std::vector<punto_domanda> punti;
+    for (int i = 0; i <= 100; ++i) {
+        const double lg = lg_logaritmico(i, 101);
+        const double k = a * std::pow(lg, m);
+        const double lk = std::log10(k);
+        if (std::isfinite(lk) && lk >= lk_minimo && lk <= lk_massimo) punti.push_back({lg, k});
+    }
+    return punti;
+}
 
 const char* nome_integrale(integrale i) {
     switch (i) {

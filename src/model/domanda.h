@@ -32,6 +32,14 @@ const char* nome_integrale(integrale i);
 double kavl_domanda(double tbu, double range, double approccio, double lg,
                     double pressione = pressione_atmosferica, integrale i = integrale::chebyshev);
 
+// L/G number i (0 … n - 1) of n evenly spaced on a logarithmic scale over
+// [lg_diagramma_minimo, lg_diagramma_massimo], both ends included.
+double lg_logaritmico(int i, int n);
+
+// The tower's line K = a (L/G)^m at 101 L/G evenly spaced on a logarithmic scale over the
+// diagram's span: the points whose log10 K is a number within [lk_minimo, lk_massimo].
+std::vector<punto_domanda> retta_domanda(double a, double m, double lk_minimo, double lk_massimo);
+
 // The curve at n L/G evenly spaced on a logarithmic scale over [lg_diagramma_minimo,
 // lg_diagramma_massimo], only the points within reach (the demand grows with L/G until the air line
 // meets saturation, so they are the first ones).

@@ -23,5 +23,13 @@ inline bool portata_ammessa(double q) {
 inline bool lg_ammesso(double lg) {
     return lg >= lg_minimo && lg <= lg_massimo;
 }
+// Evaporation cools the water towards the air's wet bulb, never to it.
+inline bool acqua_sopra_bulbo(double tbu, double thin) {
+    return tbu < thin;
+}
+// Air's wet bulb is at most its dry bulb (equal when saturated).
+inline bool bulbo_entro_secco(double tbu, double tbs) {
+    return !(tbu > tbs);
+}
 
 } // namespace torre

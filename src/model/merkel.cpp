@@ -8,18 +8,12 @@
 #include <cmath>
 
 namespace torre {
-namespace {
-
-constexpr int passi = 10; // steps of the water temperature, 11 points
-
-} // namespace
-
-esito_merkel somma_merkel(double thin, double range, double tbu, double lg, traccia_merkel* traccia,
-                          double pressione) {
+esito_merkel somma_merkel_passi(double fredda, double calda, double tbu, double lg, int passi,
+                                traccia_merkel* traccia, double pressione) {
     esito_merkel esito{0.0, true};
-    double tw = thin - range;              // water temperature, from the cold end up
-    const double dt = (thin - tw) / passi; // step of the water temperature
-    double ha = 0.0;                       // air enthalpy, carried up by the heat balance
+    double tw = fredda;                     // water temperature, from the cold end up
+    const double dt = (calda - tw) / passi; // step of the water temperature
+    double ha = 0.0;                        // air enthalpy, carried up by the heat balance
     if (traccia) traccia->inizio();
     for (int i = 1; i <= passi + 1; ++i) {
         const double hw = entalpia_satura(tw, pressione);
@@ -39,6 +33,11 @@ esito_merkel somma_merkel(double thin, double range, double tbu, double lg, trac
         tw += dt;
     }
     return esito;
+}
+
+esito_merkel somma_merkel(double thin, double range, double tbu, double lg, traccia_merkel* traccia,
+                          double pressione) {
+    return somma_merkel_passi(thin - range, thin, tbu, lg, passi_somma_merkel, traccia, pressione);
 }
 
 namespace {

@@ -24,12 +24,21 @@ class traccia_merkel {
 };
 
 struct esito_merkel {
-    double ntu;         // the sum over 11 points, both ends included, terms as they come
+    double ntu;         // the sum over passi + 1 points, both ends included, terms as they come
     bool raggiungibile; // every driving force hw - ha positive: the air stays unsaturated
 };
 
-// NTU demanded by cooling water from thin to thin - range with L/G = lg against air that
-// enters saturated at tbu, in ten equal steps. A zero driving force adds 0.
+// NTU demanded by cooling water from calda to fredda with L/G = lg against air that enters
+// saturated at tbu, in `passi` equal steps of the water temperature from the cold end up,
+// each point's term weighted by the whole step. A zero driving force adds 0.
+esito_merkel somma_merkel_passi(double fredda, double calda, double tbu, double lg, int passi,
+                                traccia_merkel* traccia = nullptr,
+                                double pressione = pressione_atmosferica);
+
+// Steps of the rating's sum.
+inline constexpr int passi_somma_merkel = 10;
+
+// The rating's sum: water from thin to thin - range in passi_somma_merkel steps (11 points).
 esito_merkel somma_merkel(double thin, double range, double tbu, double lg,
                           traccia_merkel* traccia = nullptr,
                           double pressione = pressione_atmosferica);

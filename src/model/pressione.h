@@ -11,6 +11,11 @@ inline constexpr double pressione_massima_kpa = 110.0;
 inline constexpr double altitudine_minima_m = -500.0;
 inline constexpr double altitudine_massima_m = 5000.0;
 
+// A pressure in Pa the psychrometrics cover; a value that is not a number is none.
+inline bool pressione_ammessa(double pa) {
+    return pa >= pressione_minima_kpa * 1000 && pa <= pressione_massima_kpa * 1000;
+}
+
 // Pressure of the standard atmosphere at altitude z (m above sea level), kPa.
 double pressione_standard_kpa(double z);
 

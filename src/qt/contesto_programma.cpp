@@ -4,7 +4,7 @@
 #include "app/acquisizione.h"
 #include "app/diagrammi_anno.h"
 #include "app/stampa_collaudo.h"
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "numeric/testi_numerici.h"
 #include "qt/conversioni.h"
 

@@ -7,7 +7,7 @@
 #include "app/collaudo.h"
 #include "app/finestra_grafico.h"
 #include "app/risultati.h"
-#include "database/form_database.h"
+#include "archivio/form_database.h"
 #include "piattaforma/servizi.h"
 #include "qt/area_lavoro.h"
 #include "qt/contesto_programma.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/servizi_qt.h"
 
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "numeric/errori.h"
 #include "piattaforma/finestra.h"
 #include "qt/conversioni.h"

@@ -3,8 +3,8 @@
 #include "app/finestra_grafico.h"
 #include "app/risultati.h"
 #include "app/stato.h"
-#include "database/form_database.h"
-#include "database/torre.h"
+#include "archivio/form_database.h"
+#include "archivio/torre.h"
 #include "supporto/supporto.h"
 
 #include <cctype>

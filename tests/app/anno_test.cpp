@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/anno.h"
-#include "app/meteo.h"
 #include "model/pressione.h"
+#include "model/verifica.h"
 #include "numeric/errori.h"
+#include "studi/anno.h"
+#include "studi/meteo.h"
 #include "supporto/supporto.h"
 
 #include <algorithm>
@@ -84,8 +85,32 @@ TEST_F(FileMeteo, SeveralThreadsHandOnTheBlocksInTheOrderOfTheFileAsOneThreadDoe
         }
     }
     // Each hour's result is that hour's own rating.
-    const ingresso_ora seconda{10 + 7919 % 2000 / 100.0, 35, 5001, 4950, pressione_atmosferica};
-    EXPECT_EQ(uno.thu[0], valuta_ora(seconda, {1.2, -0.65, true, 0.8, 1.8}).thu);
+    const ingresso_verifica seconda{10 + 7919 % 2000 / 100.0, 35, 5001, 4950,
+                                    pressione_atmosferica};
+    EXPECT_EQ(uno.thu[0], verifica_torre(seconda, {1.2, -0.65, true, 0.8, 1.8}).thu);
+}
+
+// Whatever thread rated a block, each hour handed on carries its own rating.
+TEST_F(FileMeteo, EachHourOfSeveralThreadsCarriesItsOwnRating) {
+    const std::string file = scrivi_file("proprie.csv", righe_diverse(9000));
+    const caratteristica_torre t{1.2, -0.65, true, 0.8, 1.8};
+    std::size_t ore = 0;
+    numero_riga ultima = 0;
+    valuta_file_meteo(
+        file, {35, 7000, 4950, pressione_atmosferica}, t,
+        [&](const blocco_anno& b) {
+            for (std::size_t i = 0; i < b.ore.size(); ++i) {
+                EXPECT_GT(b.ore[i].riga, ultima);
+                ultima = b.ore[i].riga;
+                if (!b.esiti[i].valutata) continue;
+                ++ore;
+                EXPECT_EQ(b.esiti[i].esito.thu, verifica_torre(b.ore[i].ingresso, t).thu)
+                    << "riga " << b.ore[i].riga;
+            }
+            return true;
+        },
+        3);
+    EXPECT_EQ(ore, 9000u - 10); // every 997th row cannot be rated
 }
 
 TEST_F(FileMeteo, ALineLongerThanTheReaderTakesIsSetAsideWholeNotReadCut) {
@@ -158,6 +183,21 @@ TEST(LeggiMeteo, NoComputingReachesARowOutsideTheRanges) {
 // A header with ";" takes a decimal comma (or a point) in its numbers; a header with ","
 // takes a point only, and a row with more fields than its header is set aside, never read
 // with its columns shifted.
+// Blanks around the names of a header, as a spreadsheet may leave them, name the columns.
+TEST(LeggiMeteo, HeaderNamesAreReadWithoutTheBlanksAroundThem) {
+    const struct {
+        const char *intestazione, *riga;
+    } casi[] = {{" tbu , acqua ", "20,6000"},
+                {"\ttbu\t;\tacqua\t", "20;6000"},
+                {"tbu ,acqua\r", "20,6000\r"}};
+    for (const auto& c : casi) {
+        const meteo_letto m = leggi_meteo({c.intestazione, c.riga}, {35, 7000, 4950, 101325});
+        ASSERT_EQ(m.ore.size(), 1u) << c.intestazione;
+        EXPECT_EQ(m.ore[0].ingresso.tbu, 20) << c.intestazione;
+        EXPECT_EQ(m.ore[0].ingresso.acqua, 6000) << c.intestazione;
+    }
+}
+
 TEST(LeggiMeteo, DecimalCommaIsReadInFilesSeparatedBySemicolonsOnly) {
     struct caso {
         const char* intestazione;
@@ -216,6 +256,12 @@ TEST(LeggiMeteo, EpwHoursWithoutStationPressureTakeTheElevationsPressure) {
         {"abc", "999999", sito, true},
         {"6000", "999999", sito, true},
         {"-400", "999999", pressione_standard_kpa(-400) * 1000, true},
+        // The station's own from 50 to 110 kPa, both ends included; below or above, the
+        // site's when the file gives no elevation.
+        {"abc", "50000", 50000, false},
+        {"abc", "49999", sito, true},
+        {"abc", "110000", 110000, false},
+        {"abc", "110001", sito, true},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(std::string(c.altitudine) + " | " + c.pressione);

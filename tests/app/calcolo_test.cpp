@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/acquisizione.h"
 #include "app/finestra_grafico.h"
+#include "app/ingressi.h"
 #include "app/risultati.h"
 #include "app/stato.h"
-#include "database/form_database.h"
-#include "database/torre.h"
+#include "archivio/form_database.h"
+#include "archivio/torre.h"
 #include "numeric/testi_numerici.h"
 #include "supporto/supporto.h"
 #include "supporto/tre_punti.h"
@@ -243,6 +244,32 @@ TEST_F(Calcolo, RowsAtOddsAreRefusedNamingBoth) {
         const std::string messaggio = utf8(servizi.errori[0]);
         for (const char* f : c.frammenti)
             EXPECT_NE(messaggio.find(f), std::string::npos) << messaggio;
+        EXPECT_EQ(rapporto(), (std::vector<testo>{"rapporto precedente"}));
+    }
+}
+
+// The grid's L/G is taken from 0.001 to 1000 inclusive; beyond either end the message names
+// L/G and nothing is cleared.
+TEST_F(Calcolo, LOverGEntryLimitsOfTheGrid) {
+    const struct {
+        const char *acqua, *aria;
+        bool ammesso;
+    } casi[] = {{"1000000", "1000", true},
+                {"1001000", "1000", false},
+                {"1", "1000", true},
+                {"0.999", "1000", false}};
+    usa_torre("Torre A", "1.5", "-0.6");
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.acqua) + "/" + c.aria);
+        servizi.errori.clear();
+        Form2->RichEdit1.pulisci();
+        Form2->RichEdit1.aggiungi("rapporto precedente");
+        Form2->StringGrid1.cella(1, riga_portata_acqua) = c.acqua;
+        Form2->StringGrid1.cella(1, riga_portata_aria) = c.aria;
+        EXPECT_EQ(esegui_comando([] { Form2->calcola(); }), c.ammesso);
+        if (c.ammesso) continue;
+        ASSERT_EQ(servizi.errori.size(), 1u);
+        EXPECT_NE(servizi.errori[0].find("rapporto L/G"), testo::npos) << utf8(servizi.errori[0]);
         EXPECT_EQ(rapporto(), (std::vector<testo>{"rapporto precedente"}));
     }
 }

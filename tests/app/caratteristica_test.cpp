@@ -2,8 +2,8 @@
 #include "app/caratteristica.h"
 #include "app/risultati.h"
 #include "app/stato.h"
-#include "database/form_database.h"
-#include "database/torre.h"
+#include "archivio/form_database.h"
+#include "archivio/torre.h"
 #include "numeric/errori.h"
 #include "supporto/supporto.h"
 #include "supporto/tre_punti.h"
@@ -66,31 +66,23 @@ TEST_F(CaratteristicaTorre, PointsAreLabelledWithTheirTableRows) {
     EXPECT_EQ(r[13].substr(0, 3), "  2");
 }
 
-TEST_F(CaratteristicaTorre, WorkingStateHoldsTheLastPoint) {
-    calcola_c_m(torre_di(tre_punti));
-    const stato_calcolo& d = dati_calcolo;
-    EXPECT_EQ(d.thin, 35);
-    EXPECT_EQ(d.thu, 24);
-    EXPECT_EQ(d.tbu, 20);
-    EXPECT_EQ(d.portata_acqua, 12.5);
-    EXPECT_EQ(d.portata_aria, 10);
-    EXPECT_DOUBLE_EQ(d.rapporto_lg, 1.25);
-    EXPECT_DOUBLE_EQ(d.range, 11);
-    EXPECT_NEAR(d.ntu_torre, 0.958, 5e-4);
-    EXPECT_DOUBLE_EQ(d.potenzialita, 4.186 * 11 * 12.5); // kW, flows in kg/s
-    EXPECT_NEAR(d.t_aria_uscita, 32.76, 5e-3);
+TEST_F(CaratteristicaTorre, APointIsEvaluatedFromItsOwnValues) {
+    const valutazione_punto v = valuta_punto(tre_punti[2], 3);
+    EXPECT_DOUBLE_EQ(v.lg, 1.25);
+    EXPECT_DOUBLE_EQ(v.range, 11);
+    EXPECT_NEAR(v.ntu, 0.958, 5e-4);
+    EXPECT_DOUBLE_EQ(v.potenzialita, 4.186 * 11 * 12.5); // kW, flows in kg/s
+    EXPECT_NEAR(v.t_aria_uscita, 32.76, 5e-3);
+    ASSERT_EQ(report().size(), 1u);
+    EXPECT_EQ(report()[0].substr(0, 7), "      3");
 }
 
 TEST_F(CaratteristicaTorre, LargestLOverGOfOneNeedsNoScaling) {
     // ln(L/G) is 0 and negative: the largest abscissa has no logarithm; the line through two
     // points is exact, so C is the NTU at L/G = 1.
     const punti due = {{35, 25, 20, 10, 10}, {35, 26, 20, 8, 10}};
-    carica_punto(due[0]);
-    valuta_punto(1);
-    const double ntu1 = dati_calcolo.ntu_torre;
-    carica_punto(due[1]);
-    valuta_punto(2);
-    const double ntu2 = dati_calcolo.ntu_torre;
+    const double ntu1 = valuta_punto(due[0], 1).ntu;
+    const double ntu2 = valuta_punto(due[1], 2).ntu;
     Form4->RichEdit1.pulisci();
 
     const caratteristica_adattata f = calcola_c_m(torre_di(due));

@@ -5,7 +5,7 @@
 #include "app/finestra_grafico.h"
 #include "app/ingressi.h"
 #include "app/stato.h"
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "model/collaudo.h"
 #include "model/costanti.h"
 #include "numeric/testi_numerici.h"
@@ -240,27 +240,26 @@ TEST_F(FinestraCollaudo, ACellWithALineBreakIsNotSaved) {
 TEST_F(FinestraCollaudo, VerdictFollowsThePrintedCapability) {
     const struct {
         double capacita, tolleranza;
+        const char* stampata; // as the report prints it
         bool soddisfa;
     } casi[] = {
-        {100.0, 0, true},
-        {std::nextafter(100.0, 0.0), 0, true},
-        {99.96, 0, true},  // prints 100.0
-        {99.95, 0, true},  // just above 99.95 as a double: prints 100.0
-        {99.94, 0, false}, // prints 99.9
-        {99.9, 0, false},
-        {100.04, 0, true},
-        {0.0, 0, false},
+        {100.0, 0, "100.0", true},
+        {std::nextafter(100.0, 0.0), 0, "100.0", true},
+        {99.96, 0, "100.0", true},
+        {99.95, 0, "100.0", true}, // just above 99.95 as a double
+        {99.94, 0, "99.9", false},
+        {99.9, 0, "99.9", false},
+        {100.04, 0, "100.0", true},
+        {0.0, 0, "0.0", false},
         // A contract tolerance lowers the bar by as much, on the printed figure too.
-        {98.0, 2, true},
-        {97.96, 2, true},
-        {97.94, 2, false},
-        {95.0, 4.9, false},
+        {98.0, 2, "98.0", true},
+        {97.96, 2, "98.0", true},
+        {97.94, 2, "97.9", false},
+        {95.0, 4.9, "95.0", false},
     };
     for (const auto& c : casi) {
         EXPECT_EQ(soddisfa_progetto(c.capacita, c.tolleranza), c.soddisfa) << c.capacita;
-        double stampata = 0;
-        ASSERT_TRUE(valore_numerico(testo_numero(c.capacita, 0, 1), stampata));
-        EXPECT_EQ(stampata >= 100.0 - c.tolleranza, c.soddisfa) << c.capacita;
+        EXPECT_EQ(testo_numero(c.capacita, 0, 1), c.stampata) << c.capacita;
     }
 
     for (int r = riga_col_portata; r <= riga_col_potenza; ++r)

@@ -3,7 +3,7 @@
 #include "app/curve_domanda.h"
 #include "app/finestra_grafico.h"
 #include "app/ingressi.h"
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "model/costanti.h"
 #include "numeric/testi_numerici.h"
 #include "plot/grafica.h"

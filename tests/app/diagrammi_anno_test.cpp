@@ -4,7 +4,7 @@
 #include "app/finestra_grafico.h"
 #include "app/ingressi.h"
 #include "app/risultati.h"
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "piattaforma/servizi.h"
 #include "plot/grafgen.h"
 #include "supporto/supporto.h"

@@ -5,7 +5,7 @@
 #include "app/ingressi.h"
 #include "app/risultati.h"
 #include "app/stato.h"
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "numeric/testi_numerici.h"
 #include "plot/grafica.h"
 #include "supporto/supporto.h"
@@ -236,7 +236,7 @@ TEST_F(Serie, EnthalpyWindowIsTheFixedOneGrownToHoldThePoints) {
     };
     for (const auto& c : casi) {
         curve_di_prova(c.t_basso, c.t_alto, c.h_basso, c.h_alto);
-        procedura_disegno = disegna_entalpia;
+        procedura_disegno = [] { disegna_entalpia(curve_grafico, dati_calcolo.n_punti_merkel); };
         Form8->visualizza();
         const auto& s = stato_grafico;
         EXPECT_DOUBLE_EQ(s.x_min, c.x_min) << c.nome;
@@ -252,7 +252,8 @@ TEST_F(Serie, EnthalpyWindowIsTheFixedOneGrownToHoldThePoints) {
 
     curve_di_prova(29, 34, 75, 125);
     curve_grafico.hw[3] = std::nan("");
-    EXPECT_FALSE(esegui_comando([] { disegna_entalpia(); }));
+    EXPECT_FALSE(
+        esegui_comando([] { disegna_entalpia(curve_grafico, dati_calcolo.n_punti_merkel); }));
     ASSERT_EQ(servizi.errori.size(), 1u);
     EXPECT_NE(servizi.errori[0].find("non valido"), std::string::npos) << servizi.errori[0];
 }

@@ -3,7 +3,9 @@
 #include "app/integrazione.h"
 #include "app/risultati.h"
 #include "app/stato.h"
+#include "model/merkel.h"
 #include "model/psicro.h"
+#include "model/verifica.h"
 #include "numeric/errori.h"
 #include "supporto/supporto.h"
 
@@ -28,15 +30,19 @@ class Merkel : public prova::programma_headless {
     static std::vector<vettore_curva*> curve() {
         return {&curve_grafico.tw_ha, &curve_grafico.tw_hw, &curve_grafico.ha, &curve_grafico.hw};
     }
-    static const std::vector<testo>& principale() { return Form2->RichEdit1.righe(); }
     static const std::vector<testo>& elaborazione() { return Form4->RichEdit1.righe(); }
+    // The step table of the sum of a duty, as the windows' sink keeps it.
+    std::vector<testo> tabella(double thin, double range, double tbu, double lg) {
+        traccia_rapporto t(false);
+        ntu = somma_merkel(thin, range, tbu, lg, &t).ntu;
+        return t.righe;
+    }
+    double ntu = -1; // of the last table
 };
 
 // thin 35, range 10, tbu 20, L/G 1: the whole step table, as the report area shows it.
 TEST_F(Merkel, TracedStepTable) {
-    dati_calcolo.rapporto_lg = 1.0;
-    double ntu = -1;
-    integra_merkel(true, ntu, 35, 10, 20);
+    const std::vector<testo> righe = tabella(35, 10, 20, 1.0);
 
     const std::vector<testo> attese = {
         intestazione_passi,
@@ -52,10 +58,9 @@ TEST_F(Merkel, TracedStepTable) {
         "  34.00 122.36  94.85  29.10 0.0364  0.467",
         "  35.00 128.78  99.04  29.92 0.0336  0.500",
     };
-    EXPECT_EQ(principale(), attese);
+    EXPECT_EQ(righe, attese);
     EXPECT_NEAR(ntu, 0.5002, 1e-4);
     EXPECT_TRUE(elaborazione().empty());
-    EXPECT_EQ(dati_calcolo.n_punti_merkel, 11);
 
     // Curves at 1..11; index 0 and those past 11 keep what they held.
     for (int i = 1; i <= 11; ++i) {
@@ -71,87 +76,65 @@ TEST_F(Merkel, TracedStepTable) {
     }
 }
 
-TEST_F(Merkel, SilentIntegrationTouchesNothing) {
-    dati_calcolo.rapporto_lg = 1.0;
-    dati_calcolo.n_punti_merkel = 0;
-    double silenziosa = -1, tracciata = -1;
-    integra_merkel(false, silenziosa, 35, 10, 20);
-
-    EXPECT_EQ(dati_calcolo.n_punti_merkel, 11);
-    EXPECT_TRUE(principale().empty());
-    EXPECT_TRUE(elaborazione().empty());
-    for (vettore_curva* v : curve())
-        for (int i = 0; i <= 12; ++i) EXPECT_EQ((*v)[i], -1000.0 - i);
-
-    integra_merkel(true, tracciata, 35, 10, 20);
-    EXPECT_EQ(silenziosa, tracciata);
-}
-
 // The sum has 11 terms, both ends weighted by the whole step, with no specific heat in it.
 TEST_F(Merkel, SumOfElevenTerms) {
-    dati_calcolo.rapporto_lg = 0.8;
-    double ntu = 0;
-    integra_merkel(false, ntu, 40, 6, 22);
+    const double ntu_somma = somma_merkel(40, 6, 22, 0.8).ntu;
     double somma = 0;
     for (int i = 0; i <= 10; ++i) {
         const double tw = 34.0 + 0.6 * i;
         somma += 0.6 / (entalpia_satura(tw) - (entalpia_satura(22) + 4.186 * 0.6 * 0.8 * i));
     }
-    EXPECT_NEAR(ntu, somma, 1e-12);
+    EXPECT_NEAR(ntu_somma, somma, 1e-12);
 }
 
 // Cold water at the wet-bulb temperature: no driving force at the first point, which adds 0
 // instead of an infinite term; L/G large enough puts the air above saturation, which adds
 // negative terms as they come.
 TEST_F(Merkel, ZeroAndNegativeDrivingForce) {
-    dati_calcolo.rapporto_lg = 1.0;
-    double ntu = 0;
-    integra_merkel(true, ntu, 30, 10, 20);
-    ASSERT_EQ(principale().size(), 12u);
-    EXPECT_EQ(principale()[1], "  20.00  57.18  57.18  20.00 0.0000  0.000");
+    const std::vector<testo> fredda = tabella(30, 10, 20, 1.0);
+    ASSERT_EQ(fredda.size(), 12u);
+    EXPECT_EQ(fredda[1], "  20.00  57.18  57.18  20.00 0.0000  0.000");
     EXPECT_TRUE(std::isfinite(ntu));
 
-    Form2->RichEdit1.pulisci();
-    dati_calcolo.rapporto_lg = 5.0;
-    integra_merkel(true, ntu, 35, 10, 20);
-    ASSERT_EQ(principale().size(), 12u);
+    const std::vector<testo> satura = tabella(35, 10, 20, 5.0);
+    ASSERT_EQ(satura.size(), 12u);
     // 1 / (hW(35) - (ha(20) + 4.186 * 5 * 10)) = 1 / (128.78 - 266.48)
-    EXPECT_EQ(principale()[11].substr(28, 7), "-0.0073");
-    const auto totale = [&](std::size_t riga) { return std::stod(principale()[riga].substr(35)); };
+    EXPECT_EQ(satura[11].substr(28, 7), "-0.0073");
+    const auto totale = [&](std::size_t riga) { return std::stod(satura[riga].substr(35)); };
     EXPECT_LT(totale(11), totale(10));
 }
 
 TEST_F(Merkel, TracedRangeSolution) {
-    dati_calcolo.rapporto_lg = 1.0;
-    dati_calcolo.range = 123.0; // plays no part
-    risolvi_range(true, 20, 35, 0.5, 1.0);
+    traccia_rapporto t(true);
+    const soluzione_range s = cerca_range(20, 35, 0.5, 1.0, &t);
 
     // One header per bisection step in the results window, nothing under them.
     EXPECT_EQ(elaborazione(), std::vector<testo>(12, intestazione_iterazione));
-    EXPECT_LT(dati_calcolo.range, 10.0);
-    EXPECT_GT(dati_calcolo.range, 9.999);
-    const double h_out = entalpia_satura(20) + 4.186 * 1.0 * dati_calcolo.range;
-    EXPECT_EQ(dati_calcolo.t_aria_uscita, temperatura_da_entalpia(h_out));
-    EXPECT_NEAR(dati_calcolo.t_aria_uscita, 29.92, 0.01);
+    EXPECT_LT(s.range, 10.0);
+    EXPECT_GT(s.range, 9.999);
+    const double h_out = entalpia_satura(20) + 4.186 * 1.0 * s.range;
+    EXPECT_EQ(s.t_aria_uscita, temperatura_da_entalpia(h_out));
+    EXPECT_NEAR(s.t_aria_uscita, 29.92, 0.01);
 
-    // The final integration, at the solved range, always traced into the main window.
-    ASSERT_EQ(principale().size(), 12u);
-    EXPECT_EQ(principale()[0], intestazione_passi);
-    EXPECT_EQ(principale()[11], "  35.00 128.78  99.04  29.92 0.0336  0.500");
+    // The final integration, at the solved range, traced into the sink.
+    ASSERT_EQ(t.righe.size(), 12u);
+    EXPECT_EQ(t.righe[0], intestazione_passi);
+    EXPECT_EQ(t.righe[11], "  35.00 128.78  99.04  29.92 0.0336  0.500");
     EXPECT_NEAR(curve_grafico.ha[11], h_out, 1e-9);
-    EXPECT_NEAR(curve_grafico.tw_ha[1], 35.0 - dati_calcolo.range, 1e-12);
-    EXPECT_EQ(dati_calcolo.n_punti_merkel, 11);
+    EXPECT_NEAR(curve_grafico.tw_ha[1], 35.0 - s.range, 1e-12);
+    EXPECT_EQ(t.punti, 11);
+    EXPECT_EQ(t.valori.size(), 11u);
 }
 
 TEST_F(Merkel, SilentRangeSolutionWritesOnlyTheTable) {
     Form4->RichEdit1.aggiungi("riga precedente");
-    dati_calcolo.rapporto_lg = 1.0;
-    risolvi_range(false, 20, 35, 0.5, 1.0);
+    traccia_rapporto t(false);
+    const soluzione_range s = cerca_range(20, 35, 0.5, 1.0, &t);
     EXPECT_EQ(elaborazione(), std::vector<testo>{"riga precedente"});
-    EXPECT_EQ(principale().size(), 12u);
+    EXPECT_EQ(t.righe.size(), 12u);
     EXPECT_NEAR(curve_grafico.tw_ha[11], 35.0, 1e-9);
-    EXPECT_GT(dati_calcolo.range, 9.999);
-    EXPECT_LT(dati_calcolo.range, 10.0);
+    EXPECT_GT(s.range, 9.999);
+    EXPECT_LT(s.range, 10.0);
 }
 
 // A target out of reach drives the bisection to the upper end of [1, thin - tbu]; a target
@@ -173,69 +156,62 @@ TEST_F(Merkel, RangeSolutionAtTheBracketEnds) {
     };
     for (const auto& c : casi) {
         Form4->RichEdit1.pulisci();
-        dati_calcolo.rapporto_lg = c.lg;
-        risolvi_range(true, c.tbu, c.thin, c.ntu_obiettivo, c.lg);
-        EXPECT_GE(dati_calcolo.range, c.minimo) << c.nome;
-        EXPECT_LE(dati_calcolo.range, c.massimo) << c.nome;
+        traccia_rapporto t(true);
+        const soluzione_range s = cerca_range(c.tbu, c.thin, c.ntu_obiettivo, c.lg, &t);
+        EXPECT_GE(s.range, c.minimo) << c.nome;
+        EXPECT_LE(s.range, c.massimo) << c.nome;
         EXPECT_EQ(elaborazione().size(), c.iterazioni) << c.nome;
-        EXPECT_EQ(dati_calcolo.range_limitato, c.limitato) << c.nome;
+        EXPECT_EQ(s.limitato, c.limitato) << c.nome;
     }
 }
 
 // Where the air line reaches the saturation line, no tower gives the duty: the bisection
 // treats such a range as too large and returns the largest range found within reach.
 TEST_F(Merkel, RangeBoundedBySaturation) {
-    double ntu = 0;
-    dati_calcolo.rapporto_lg = 1.2;
-    EXPECT_TRUE(integra_merkel(false, ntu, 35, 10, 20));
-    EXPECT_FALSE(integra_merkel(false, ntu, 35, 14.9, 20)); // air above saturation
-    EXPECT_FALSE(integra_merkel(false, ntu, 30, 10, 20));   // cold water at the wet bulb
-
     // NTU grows without bound as the air line nears saturation: a target this large is met
     // only where the next range out of reach stops the bisection.
-    risolvi_range(true, 20, 35, 1e6, 1.2);
-    const double r = dati_calcolo.range;
-    EXPECT_TRUE(dati_calcolo.range_limitato);
-    EXPECT_TRUE(integra_merkel(false, ntu, 35, r, 20));
-    EXPECT_FALSE(integra_merkel(false, ntu, 35, r + 0.01, 20));
+    traccia_rapporto t(true);
+    const soluzione_range s = cerca_range(20, 35, 1e6, 1.2, &t);
+    const double r = s.range;
+    EXPECT_TRUE(s.limitato);
+    EXPECT_TRUE(somma_merkel(35, r, 20, 1.2).raggiungibile);
+    EXPECT_FALSE(somma_merkel(35, r + 0.01, 20, 1.2).raggiungibile);
     // The trace and the outlet air follow the returned range, with no negative term.
     EXPECT_NEAR(curve_grafico.tw_ha[1], 35 - r, 1e-12);
-    for (std::size_t i = 1; i < principale().size(); ++i)
-        EXPECT_EQ(principale()[i].find('-'), std::string::npos) << principale()[i];
-    EXPECT_EQ(dati_calcolo.t_aria_uscita,
-              temperatura_da_entalpia(entalpia_satura(20) + 4.186 * 1.2 * r));
+    for (std::size_t i = 1; i < t.righe.size(); ++i)
+        EXPECT_EQ(t.righe[i].find('-'), std::string::npos) << t.righe[i];
+    EXPECT_EQ(s.t_aria_uscita, temperatura_da_entalpia(entalpia_satura(20) + 4.186 * 1.2 * r));
 
     // A target within reach is not flagged.
-    risolvi_range(false, 20, 35, 0.5, 1.2);
-    EXPECT_FALSE(dati_calcolo.range_limitato);
+    EXPECT_FALSE(cerca_range(20, 35, 0.5, 1.2).limitato);
 }
 
 // A wet-bulb or water temperature under -10 °C ends the command with the message that names
 // it; what was written before stays, nothing is computed from an undefined value.
 TEST_F(Merkel, TemperaturesBelowMinusTen) {
-    dati_calcolo.rapporto_lg = 1.0;
     dati_calcolo.range = 7.0;
-    EXPECT_FALSE(esegui_comando([] { risolvi_range(true, -12, 35, 0.5, 1.0); }));
+    traccia_rapporto t(true);
+    EXPECT_FALSE(esegui_comando([&t] {
+        verifica_torre({-12, 35, 7000, 4950}, {1.2, -0.6, false, 0, 0}, &t);
+    }));
     ASSERT_EQ(servizi.errori.size(), 1u);
     EXPECT_NE(servizi.errori[0].find(latino("temperatura di -12 °C")), std::string::npos)
         << utf8(servizi.errori[0]);
-    EXPECT_TRUE(principale().empty());
+    EXPECT_TRUE(t.righe.empty());
+    EXPECT_TRUE(elaborazione().empty());
     EXPECT_EQ(dati_calcolo.range, 7.0);
 
     // Cold water under -10 °C while the wet bulb is valid.
-    double ntu = 0;
-    EXPECT_THROW(integra_merkel(true, ntu, -5, 6, -9), errore_dati);
+    EXPECT_THROW(tabella(-5, 6, -9, 1.0), errore_dati);
 }
 
 // The table uses "." whatever the user's locale.
 TEST_F(Merkel, TableUnderAnItalianLocale) {
     prova::locale_temporaneo italiano("it_IT.UTF-8");
     if (!italiano.attivo()) GTEST_SKIP() << "locale it_IT.UTF-8 non disponibile";
-    dati_calcolo.rapporto_lg = 1.0;
-    double ntu = 0;
-    integra_merkel(true, ntu, 35, 10, 20);
-    ASSERT_EQ(principale().size(), 12u);
-    EXPECT_EQ(principale()[1], "  25.00  76.01  57.18  20.00 0.0531  0.053");
+    const std::vector<testo> righe = tabella(35, 10, 20, 1.0);
+    ASSERT_EQ(righe.size(), 12u);
+    EXPECT_EQ(righe[1], "  25.00  76.01  57.18  20.00 0.0531  0.053");
 }
 
 } // namespace

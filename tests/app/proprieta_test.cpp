@@ -3,14 +3,14 @@
 // of the three series leaves its water above its wet bulb and below its inlet, and the demand
 // chart of the main window crosses each curve where "Calcola" puts the duty.
 #include "app/acquisizione.h"
-#include "app/anno.h"
 #include "app/curve_domanda.h"
 #include "app/diagrammi.h"
 #include "app/risultati.h"
 #include "app/stato.h"
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "model/merkel.h"
 #include "numeric/testi_numerici.h"
+#include "studi/anno.h"
 #include "supporto/supporto.h"
 
 #include <cmath>
@@ -106,7 +106,7 @@ TEST_F(Proprieta, DemandChartCrossesWhereTheRatingPutsTheDuty) {
         dati_calcolo.pressione = uniforme(85000, 102000);
         const double tbu = uniforme(5, 30), range = uniforme(2, 12);
         const double c = uniforme(0.8, 2.5), m = uniforme(-0.9, -0.3);
-        const diagramma_domanda d = calcola_domanda(tbu, range, true, c, m);
+        const diagramma_domanda d = calcola_domanda(tbu, range, true, c, m, dati_calcolo.pressione);
         for (const curva_approccio& ca : d.curve) {
             if (!ca.lg_incrocio) continue;
             ++incroci;
@@ -138,14 +138,14 @@ TEST_F(Proprieta, EveryRatedHourOfAYearLeavesItsWaterAboveItsWetBulb) {
         o.ingresso.pressione = uniforme(85000, 102000);
         ore.push_back(o);
     }
-    const torre_oraria t{1.5, -0.6, false, 0, 0};
+    const caratteristica_torre t{1.5, -0.6, false, 0, 0};
     const auto esiti = valuta_ore(ore, t);
     ASSERT_EQ(esiti.size(), ore.size());
     int piccoli = 0;
     for (std::size_t k = 0; k < ore.size(); ++k) {
-        const ingresso_ora& i = ore[k].ingresso;
+        const ingresso_verifica& i = ore[k].ingresso;
         ASSERT_TRUE(esiti[k].valutata) << esiti[k].motivo;
-        const esito_ora& e = esiti[k].esito;
+        const esito_verifica& e = esiti[k].esito;
         SCOPED_TRACE(testing::Message() << "tbu " << i.tbu << " thin " << i.thin);
         EXPECT_GT(e.thu, i.tbu);
         EXPECT_GT(e.range, 0);

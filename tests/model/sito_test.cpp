@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/adattamento.h"
+#include "model/ammissibili.h"
 #include "model/merkel.h"
 #include "model/ora.h"
 #include "model/pressione.h"
 #include "model/psicro.h"
+#include "model/verifica.h"
 #include "numeric/errori.h"
 
 #include <cmath>
@@ -108,34 +110,96 @@ TEST(BulboUmido, DryBulbOutsideThePsychrometricsIsRefusedNotBisected) {
     EXPECT_NEAR(tbu_da_tbs_ur(-10, 0), -10, 1e-3);
 }
 
-TEST(OraTorre, RatingMatchesTheRangeSolverAndFlagsLOverGOutsideThePoints) {
-    const torre_oraria t{1.1991, -0.6468, true, 0.8, 1.8};
-    const esito_ora e = valuta_ora({24, 35, 7000, 4950, pressione_atmosferica}, t);
+TEST(VerificaTorre, RatingMatchesTheRangeSolverAndFlagsLOverGOutsideThePoints) {
+    const caratteristica_torre t{1.1991, -0.6468, true, 0.8, 1.8};
+    const esito_verifica e = verifica_torre({24, 35, 7000, 4950, pressione_atmosferica}, t);
     const soluzione_range s =
         cerca_range(24, 35, 1.1991 * std::pow(7000.0 / 4950, -0.6468), 7000.0 / 4950);
     EXPECT_DOUBLE_EQ(e.range, s.range);
     EXPECT_DOUBLE_EQ(e.thu, 35 - s.range);
     EXPECT_DOUBLE_EQ(e.potenza_kw, 4.186 * 7000 / 3600 * s.range);
     EXPECT_FALSE(e.fuori_campo);
-    EXPECT_TRUE(valuta_ora({24, 35, 10000, 4950}, t).fuori_campo);
-    EXPECT_TRUE(valuta_ora({24, 35, 3000, 4950}, t).fuori_campo);
-    EXPECT_FALSE(valuta_ora({24, 35, 10000, 4950}, {1.1991, -0.6468, false, 0, 0}).fuori_campo);
+    EXPECT_TRUE(verifica_torre({24, 35, 10000, 4950}, t).fuori_campo);
+    EXPECT_TRUE(verifica_torre({24, 35, 3000, 4950}, t).fuori_campo);
+    EXPECT_FALSE(verifica_torre({24, 35, 10000, 4950}, {1.1991, -0.6468, false, 0, 0}).fuori_campo);
 }
 
-TEST(OraTorre, HoursThatCannotBeRatedAreRefused) {
-    const torre_oraria t{1.2, -0.65, false, 0, 0};
-    EXPECT_THROW(valuta_ora({24, 35, 0, 4950}, t), errore_dati);
-    EXPECT_THROW(valuta_ora({24, 35, 7000, -1}, t), errore_dati);
-    EXPECT_THROW(valuta_ora({35, 35, 7000, 4950}, t), errore_dati);
-    EXPECT_THROW(valuta_ora({NAN, 35, 7000, 4950}, t), errore_dati);
+TEST(VerificaTorre, HoursThatCannotBeRatedAreRefused) {
+    const caratteristica_torre t{1.2, -0.65, false, 0, 0};
+    EXPECT_THROW(verifica_torre({24, 35, 0, 4950}, t), errore_dati);
+    EXPECT_THROW(verifica_torre({24, 35, 7000, -1}, t), errore_dati);
+    EXPECT_THROW(verifica_torre({35, 35, 7000, 4950}, t), errore_dati);
+    EXPECT_THROW(verifica_torre({NAN, 35, 7000, 4950}, t), errore_dati);
     // Outside what the model covers: refused before the solver sees them.
-    const ingresso_ora fuori[] = {{24, 200, 7000, 4950},     {-11, 35, 7000, 4950},
-                                  {24, 35, 7e9, 4950},       {24, 35, 7000, 1e10},
-                                  {24, 35, 7e8, 0.1},        {24, 35, 7000, 4950, 0},
-                                  {24, 35, 7000, 4950, NAN}, {24, INFINITY, 7000, 4950}};
-    for (const ingresso_ora& i : fuori) EXPECT_THROW(valuta_ora(i, t), errore_dati) << i.thin;
+    const ingresso_verifica fuori[] = {{24, 200, 7000, 4950},     {-11, 35, 7000, 4950},
+                                       {24, 35, 7e9, 4950},       {24, 35, 7000, 1e10},
+                                       {24, 35, 7e8, 0.1},        {24, 35, 7000, 4950, 0},
+                                       {24, 35, 7000, 4950, NAN}, {24, INFINITY, 7000, 4950}};
+    for (const ingresso_verifica& i : fuori)
+        EXPECT_THROW(verifica_torre(i, t), errore_dati) << i.thin;
+    // A dry bulb, when given, may not be below the wet bulb; at it the air is saturated.
+    EXPECT_THROW(verifica_torre({24, 35, 7000, 4950, pressione_atmosferica, 23.9}, t), errore_dati);
+    EXPECT_NEAR(*verifica_torre({24, 35, 7000, 4950, pressione_atmosferica, 24}, t).ur_in, 100,
+                0.1);
+    EXPECT_FALSE(verifica_torre({24, 35, 7000, 4950}, t).ur_in);
     // A tower whose NTU is not finite gives no rating, never an infinite one.
-    EXPECT_THROW(valuta_ora({24, 35, 7000, 4950}, {1e308, 5, false, 0, 0}), errore_aritmetico);
+    EXPECT_THROW(verifica_torre({24, 35, 7000, 4950}, {1e308, 5, false, 0, 0}), errore_aritmetico);
+}
+
+// Below 0 °C the wet bulb still lies under the dry bulb, on the program's wet-bulb line: the
+// air's enthalpy is that of saturated air at the wet bulb.
+TEST(BulboUmido, BelowZeroFromDryBulbAndHumidity) {
+    for (const double ur : {20.0, 50.0, 90.0}) {
+        const double tbu = tbu_da_tbs_ur(-4, ur);
+        EXPECT_LT(tbu, -4) << ur;
+        EXPECT_GT(tbu, -10) << ur;
+        EXPECT_NEAR(entalpia_satura(tbu), entalpia_aria(titolo_da_ur(ur, -4), -4), 2e-4) << ur;
+    }
+    // Dry air at -4 °C: about 1 K of wet-bulb depression per 20 % of humidity lost.
+    EXPECT_LT(tbu_da_tbs_ur(-4, 20), tbu_da_tbs_ur(-4, 90) - 1);
+}
+
+// The hour's flag says when the air's saturation, not the tower, bounded the range: a tower
+// of any size cannot cool the water to the wet bulb.
+TEST(VerificaTorre, SaturationFlagFollowsTheBoundedRange) {
+    const ingresso_verifica i{24, 35, 7000, 4950};
+    const esito_verifica enorme = verifica_torre(i, {1e6, -0.6, false, 0, 0});
+    EXPECT_TRUE(enorme.limitato);
+    EXPECT_LT(enorme.range, 11);
+    EXPECT_GT(enorme.thu, 24);
+    EXPECT_FALSE(verifica_torre(i, {1.2, -0.6, false, 0, 0}).limitato);
+}
+
+// The L/G warning holds on both ends of the points' range, the ends themselves inside it.
+TEST(VerificaTorre, LOverGWarningAtBothEndsOfThePoints) {
+    const double lg = 7000.0 / 4950;
+    const struct {
+        double minimo, massimo;
+        bool fuori;
+    } casi[] = {
+        {lg, 2, false},
+        {std::nextafter(lg, 2.0), 2, true},
+        {0.5, lg, false},
+        {0.5, std::nextafter(lg, 0.0), true},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(verifica_torre({24, 35, 7000, 4950}, {1.2, -0.6, true, c.minimo, c.massimo})
+                      .fuori_campo,
+                  c.fuori)
+            << c.minimo << " " << c.massimo;
+}
+
+// L/G of 0.001 and of 1000 are the last the rating takes; beyond them the check names L/G.
+TEST(VerificaTorre, LOverGEntryLimitAtItsBoundaries) {
+    const struct {
+        double acqua, aria;
+        bool ammesso;
+    } casi[] = {{1e6, 1000, true}, {1.001e6, 1000, false}, {1, 1000, true}, {0.999, 1000, false}};
+    for (const auto& c : casi) {
+        const testo p = problema_ingresso({24, 35, c.acqua, c.aria}, nomi_predefiniti());
+        EXPECT_EQ(p.empty(), c.ammesso) << c.acqua << ": " << p;
+        EXPECT_EQ(p.find("rapporto L/G") != testo::npos, !c.ammesso) << p;
+    }
 }
 
 TEST(AdattamentoQualita, RSquaredAndTheLOverGRangeOfThePointsFitted) {
@@ -145,18 +209,13 @@ TEST(AdattamentoQualita, RSquaredAndTheLOverGRangeOfThePointsFitted) {
     EXPECT_NEAR(esatta.r2, 1, 1e-12);
     EXPECT_EQ(esatta.lg_minimo, 0.8);
     EXPECT_EQ(esatta.lg_massimo, 1.6);
-    // Scattered points: R² from the residual and total sums of squares of ln NTU.
-    const std::vector<double> lg = {1, 2, 3}, ntu = {1, std::exp(1.5), std::exp(1.0)};
-    const caratteristica_adattata f = adatta_caratteristica(lg, ntu);
-    double media = 0, residua = 0, totale = 0;
-    for (double n : ntu) media += std::log(n) / 3;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const double e = std::log(ntu[i]) - std::log(f.c * std::pow(lg[i], f.m));
-        residua += e * e;
-        totale += (std::log(ntu[i]) - media) * (std::log(ntu[i]) - media);
-    }
-    EXPECT_NEAR(f.r2, 1 - residua / totale, 1e-12);
-    EXPECT_LT(f.r2, 0.9);
+    // Scattered points: C, m and R² of the least-squares line through (ln L/G, ln NTU) =
+    // (0, 0), (ln 2, 1.5), (ln 3, 1), worked out apart from the program.
+    const caratteristica_adattata f =
+        adatta_caratteristica({1, 2, 3}, {1, std::exp(1.5), std::exp(1.0)});
+    EXPECT_NEAR(f.m, 1.0452513, 1e-6);
+    EXPECT_NEAR(f.c, 1.2325112, 1e-6);
+    EXPECT_NEAR(f.r2, 0.5780540, 1e-6);
     // Every NTU the same: nothing to explain, the horizontal line is exact.
     EXPECT_EQ(adatta_caratteristica({1, 2}, {0.9, 0.9}).r2, 1);
 }

@@ -4,7 +4,7 @@
 #include "prova_qt.h"
 
 #include "app/collaudo.h"
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "plot/grafgen.h"
 #include "qt/contesto_programma.h"
 

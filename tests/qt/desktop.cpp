@@ -5,7 +5,7 @@
 #include "prova_qt.h"
 
 #include "app/stato.h"
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "plot/grafgen.h"
 #include "qt/contesto_programma.h"
 #include "qt/conversioni.h"

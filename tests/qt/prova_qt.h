@@ -7,7 +7,7 @@
 #include "app/avvio.h"
 #include "app/finestra_grafico.h"
 #include "app/risultati.h"
-#include "database/form_database.h"
+#include "archivio/form_database.h"
 #include "qt/servizi_qt.h"
 #include "qt/vista_finestra.h"
 

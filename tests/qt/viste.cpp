@@ -4,7 +4,7 @@
 #include "prova_qt.h"
 
 #include "app/stato.h"
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "numeric/errori.h"
 #include "qt/conversioni.h"
 

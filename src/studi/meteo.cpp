@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/meteo.h"
+#include "studi/meteo.h"
 
 #include "model/ammissibili.h"
 #include "model/limiti.h"
@@ -79,7 +79,7 @@ testo problema_umidita(double ur) {
 // What the thermal model does not cover among the hour's values, naming the column, in the
 // order of the columns; empty when every value passes. The wet bulb is checked when given.
 testo problema_valori(const ora_meteo& o, bool con_tbu, const posti& dove) {
-    const ingresso_ora& i = o.ingresso;
+    const ingresso_verifica& i = o.ingresso;
     const std::pair<colonna, testo> problemi[] = {
         {c_tbu, con_tbu ? problema_temperatura(i.tbu) : testo()},
         {c_tbs, o.tbs ? problema_temperatura(*o.tbs) : testo()},
@@ -97,13 +97,13 @@ testo problema_valori(const ora_meteo& o, bool con_tbu, const posti& dove) {
 // The wet bulb is computed only from values that passed.
 testo completa(ora_meteo& o, bool con_tbu, const posti& dove) {
     if (testo p = problema_valori(o, con_tbu, dove); !p.empty()) return p;
-    const ingresso_ora& i = o.ingresso;
-    if (con_tbu && o.tbs && i.tbu > *o.tbs)
+    const ingresso_verifica& i = o.ingresso;
+    if (con_tbu && o.tbs && !bulbo_entro_secco(i.tbu, *o.tbs))
         return nome_colonna(c_tbu, dove) + " di " + testo_breve(i.tbu) + latino(" °C sopra il ") +
                nome_colonna(c_tbs, dove) + " di " + testo_breve(*o.tbs) +
                latino(" °C: aria impossibile, il bulbo umido non supera il bulbo secco");
     if (!con_tbu) o.ingresso.tbu = tbu_da_tbs_ur(*o.tbs, *o.ur, i.pressione);
-    if (i.tbu < i.thin) return {};
+    if (acqua_sopra_bulbo(i.tbu, i.thin)) return {};
     const testo bulbo = con_tbu ? nome_colonna(c_tbu, dove) + " di " + testo_breve(i.tbu)
                                 : "bulbo umido di " + testo_numero(i.tbu, 1, 2);
     return bulbo + latino(" °C") + (con_tbu ? "" : latino(" (da bulbo secco e umidità)")) +
@@ -266,8 +266,7 @@ void formato_meteo::interpreta_epw(std::string_view testo_riga, numero_riga riga
     o.ur = ur;
     // The station's pressure when it gives a plausible one.
     double p = 0;
-    if (f.size() > 9 && leggi_campo(f[9], p).empty() && p >= pressione_minima_kpa * 1000 &&
-        p <= pressione_massima_kpa * 1000)
+    if (f.size() > 9 && leggi_campo(f[9], p).empty() && pressione_ammessa(p))
         o.ingresso.pressione = p;
     else
         o.pressione_sostitutiva = true;

@@ -3,8 +3,8 @@
 // The tower over a run of hourly weather: the file read in blocks of lines, the blocks rated
 // on all cores and handed on in the order of the file, and the summary of the run, made as
 // the blocks pass. The memory does not grow with the length of the file.
-#include "app/meteo.h"
 #include "model/ora.h"
+#include "studi/meteo.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,12 +18,13 @@ namespace torre {
 // One rated hour, or why it could not be rated (a value the physics refused).
 struct ora_valutata {
     bool valutata = false;
-    esito_ora esito{};
+    esito_verifica esito{};
     testo motivo;
 };
 
 // Rates the hours in order on the calling thread.
-std::vector<ora_valutata> valuta_ore(const std::vector<ora_meteo>& ore, const torre_oraria& t);
+std::vector<ora_valutata> valuta_ore(const std::vector<ora_meteo>& ore,
+                                     const caratteristica_torre& t);
 
 // Rows set aside on reading or rating, in the order of the file.
 std::vector<riga_scartata> righe_scartate(const meteo_letto& m,
@@ -47,7 +48,7 @@ using destinatario_blocchi = std::function<bool(const blocco_anno&)>;
 // file or a header the reader cannot use an errore_dati naming the file. Gives where the
 // pressure of the hours came from.
 pressione_meteo valuta_file_meteo(const std::string& percorso, const valori_mancanti& v,
-                                  const torre_oraria& t, const destinatario_blocchi& ricevi,
+                                  const caratteristica_torre& t, const destinatario_blocchi& ricevi,
                                   unsigned fili = 0);
 
 struct riepilogo_anno {
@@ -81,8 +82,5 @@ void richiedi_ore_valutate(const riepilogo_anno& r, const std::vector<riga_scart
 // Where the hours' pressure came from, in a line: the site's (kPa) for a CSV; for an EPW the
 // station's, and how many hours took the elevation's pressure instead, and its value.
 testo descrizione_pressione(const pressione_meteo& p, const riepilogo_anno& r);
-
-// The tower in memory (C, m and the L/G range of its table's points) for the hourly ratings.
-torre_oraria torre_per_ore();
 
 } // namespace torre

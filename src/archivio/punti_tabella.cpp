@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "database/punti_tabella.h"
+#include "archivio/punti_tabella.h"
 
 #include "model/ammissibili.h"
 #include "numeric/errori.h"
@@ -56,25 +56,8 @@ testo problema_punto(int r, const punto_torre& p, double pressione) {
     if (testo problema = problema_portata(p.portata_acqua, "portata acqua", "kg/s");
         !problema.empty())
         return cella_tabella(r, 4) + " " + problema;
-    if (testo problema = problema_lg(p.portata_acqua / p.portata_aria); !problema.empty())
+    if (testo problema = problema_punto_misurato(p, pressione); !problema.empty())
         return riga + problema;
-    // A point without a range has no Merkel sum: fitted as any value, it bends C and m.
-    if (!(p.thu < p.thin))
-        return riga + "l'acqua in uscita a " + testo_breve(p.thu) +
-               latino(" °C non è più fredda di quella in ingresso a ") + testo_breve(p.thin) +
-               latino(" °C: il punto non ha range");
-    double ntu = 0;
-    try {
-        ntu = valuta_punto_misurato(p, pressione).ntu;
-    } catch (const errore_programma& e) {
-        return riga + e.what();
-    }
-    if (!(ntu > 0) || !std::isfinite(ntu))
-        return riga + "NTU del punto " +
-               (std::isfinite(ntu) ? "di " + testo_breve(ntu) + ", non positivo" : "non finito") +
-               ": con il bulbo umido a " + testo_breve(p.tbu) +
-               latino(" °C l'aria non può raffreddare l'acqua da ") + testo_breve(p.thin) + " a " +
-               testo_breve(p.thu) + latino(" °C");
     return {};
 }
 

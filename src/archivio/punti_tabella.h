@@ -4,7 +4,7 @@
 // either empty (every cell blank) or a complete point: four numbers the thermal model
 // covers, the outlet water below the inlet and a positive Merkel NTU. The points keep the
 // order of the rows and the row each came from, so that reports name the row the user sees.
-#include "database/torre.h"
+#include "archivio/torre.h"
 #include "piattaforma/controlli.h"
 
 #include <array>

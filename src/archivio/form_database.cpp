@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "database/form_database.h"
+#include "archivio/form_database.h"
 
 #include "app/caratteristica.h"
 #include "app/risultati.h"
 #include "app/stato.h"
-#include "database/punti_tabella.h"
-#include "database/torre.h"
+#include "archivio/punti_tabella.h"
+#include "archivio/torre.h"
 #include "model/ammissibili.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
@@ -188,6 +188,16 @@ std::optional<campo_lg> campo_lg_tabella() {
             campo = campo_lg{std::min(campo->minimo, lg), std::max(campo->massimo, lg)};
     }
     return campo;
+}
+
+caratteristica_torre caratteristica_corrente() {
+    caratteristica_torre t{torre_corrente.c, torre_corrente.m, false, 0, 0};
+    if (const auto campo = campo_lg_tabella()) {
+        t.con_campo = true;
+        t.lg_minimo = campo->minimo;
+        t.lg_massimo = campo->massimo;
+    }
+    return t;
 }
 
 void TForm3::modifica_cella(int colonna, int riga, const testo& digitato) {

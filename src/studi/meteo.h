@@ -5,6 +5,7 @@
 // a row with a missing or impossible value is set aside with its line number and why.
 // The rows are read one at a time, so a file of any length can be read.
 #include "model/ora.h"
+#include "model/verifica.h"
 #include "numeric/testo.h"
 
 #include <array>
@@ -23,7 +24,7 @@ using numero_riga = std::int64_t; // a line of the file, from 1
 struct ora_meteo {
     numero_riga riga = 0;
     std::optional<double> tbs, ur; // dry bulb (°C) and relative humidity (%), when given
-    ingresso_ora ingresso;
+    ingresso_verifica ingresso;
     bool pressione_sostitutiva = false; // an EPW hour without a valid station pressure
 };
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "database/torre.h"
+#include "archivio/torre.h"
 
 #include "app/acquisizione.h"
 #include "app/stato.h"
-#include "database/form_database.h"
-#include "database/punti_tabella.h"
+#include "archivio/form_database.h"
+#include "archivio/punti_tabella.h"
 #include "model/limiti.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"

@@ -2,6 +2,7 @@
 #pragma once
 // The tower database window ("Database Torri"): the table of up to 50 operating points,
 // the name and air-flow boxes, the constants label and five commands.
+#include "model/verifica.h"
 #include "piattaforma/finestra.h"
 
 #include <optional>
@@ -47,6 +48,9 @@ struct campo_lg {
 // The L/G range of the tower's points (torre_corrente's: those its C and m were fitted
 // from). Nothing when the tower has no point.
 std::optional<campo_lg> campo_lg_tabella();
+
+// The tower in memory as the ratings take it: C, m and the L/G range of its points.
+caratteristica_torre caratteristica_corrente();
 
 // The tower database window, created at start-up.
 extern TForm3* Form3;

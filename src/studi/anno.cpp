@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/anno.h"
+#include "studi/anno.h"
 
-#include "database/form_database.h"
-#include "database/torre.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/errori_file.h"
@@ -20,10 +18,10 @@ namespace {
 // that a short file still spreads over the cores.
 constexpr std::size_t righe_per_blocco = 2048;
 
-ora_valutata valuta(const ora_meteo& o, const torre_oraria& t) {
+ora_valutata valuta(const ora_meteo& o, const caratteristica_torre& t) {
     ora_valutata v;
     try {
-        v.esito = valuta_ora(o.ingresso, t);
+        v.esito = verifica_torre(o.ingresso, t);
         v.valutata = true;
     } catch (const errore_programma& e) {
         v.motivo = e.what();
@@ -40,7 +38,7 @@ struct righe_lette {
 };
 
 // Interprets and rates the lines of a block: the work each thread does.
-blocco_anno prepara(const righe_lette& l, const formato_meteo& f, const torre_oraria& t) {
+blocco_anno prepara(const righe_lette& l, const formato_meteo& f, const caratteristica_torre& t) {
     meteo_letto m;
     m.ore.reserve(l.fini.size());
     std::size_t inizio = 0;
@@ -86,7 +84,8 @@ formato_meteo leggi_intestazione(lettore_righe& file, const std::string& percors
 
 } // namespace
 
-std::vector<ora_valutata> valuta_ore(const std::vector<ora_meteo>& ore, const torre_oraria& t) {
+std::vector<ora_valutata> valuta_ore(const std::vector<ora_meteo>& ore,
+                                     const caratteristica_torre& t) {
     std::vector<ora_valutata> esiti;
     esiti.reserve(ore.size());
     for (const ora_meteo& o : ore) esiti.push_back(valuta(o, t));
@@ -103,7 +102,7 @@ std::vector<riga_scartata> righe_scartate(const meteo_letto& m,
 }
 
 pressione_meteo valuta_file_meteo(const std::string& percorso, const valori_mancanti& v,
-                                  const torre_oraria& t, const destinatario_blocchi& ricevi,
+                                  const caratteristica_torre& t, const destinatario_blocchi& ricevi,
                                   unsigned fili) {
     if (fili == 0) fili = std::max(1u, std::thread::hardware_concurrency());
     lettore_righe file(percorso, lunghezza_riga_meteo);
@@ -190,16 +189,6 @@ testo descrizione_pressione(const pressione_meteo& p, const riepilogo_anno& r) {
          (p.altitudine ? ", dell'altitudine del file (" + testo_numero(*p.altitudine, 1, 0) + " m)"
                        : latino(", del sito (il file non dà un'altitudine valida)"));
     return d + ", in " + ore(r.ore_pressione_sostitutiva) + " senza pressione valida";
-}
-
-torre_oraria torre_per_ore() {
-    torre_oraria t{torre_corrente.c, torre_corrente.m, false, 0, 0};
-    if (const auto campo = campo_lg_tabella()) {
-        t.con_campo = true;
-        t.lg_minimo = campo->minimo;
-        t.lg_massimo = campo->massimo;
-    }
-    return t;
 }
 
 } // namespace torre

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/disegno_collaudo.h"
+
+#include "app/collaudo.h"
+#include "app/curve_domanda.h"
+#include "app/diagrammi.h"
+#include "model/domanda.h"
+#include "numeric/spline.h"
+#include "numeric/testi_numerici.h"
+#include "plot/assi.h"
+#include "plot/assi_log.h"
+#include "plot/curva.h"
+#include "plot/dispositivo.h"
+#include "plot/legenda.h"
+#include "plot/stato_grafico.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace torre {
+
+namespace {
+
+// A demand curve of the duty on the logarithmic window, and its range of KaV/L.
+void curva_duty(const punto_collaudo& p, int colore, double& k_min, double& k_max, bool disegna) {
+    vettore_curva x, y;
+    int n = 0;
+    for (int i = 0; i < 60; ++i) {
+        const double lg = lg_logaritmico(i, 60);
+        const esito_kavl e =
+            kavl_chebyshev(p.fredda, p.calda, p.tbu, lg, p.pressione, psicrometria::atc);
+        // The curve stops at saturation, or where it leaves the window going up.
+        if (!e.raggiungibile || (disegna && std::log10(e.kavl) > stato_grafico.y_max)) break;
+        ++n;
+        x[n] = lg;
+        y[n] = e.kavl;
+        k_min = std::min(k_min, e.kavl);
+        k_max = std::max(k_max, e.kavl);
+    }
+    if (disegna) curva_logaritmica(n, x, y, true, false, 0, colore);
+}
+
+// The line K = a (L/G)^m where it lies inside the window.
+void retta(double a, double m, int colore) {
+    curva_punti(retta_domanda(a, m, stato_grafico.y_min, stato_grafico.y_max), colore);
+}
+
+// A box in device units.
+struct riquadro {
+    double x0, y0, x1, y1;
+};
+
+// How far apart two boxes lie: negative when they overlap.
+double distanza(const riquadro& a, const riquadro& b) {
+    return std::max({a.x0 - b.x1, b.x0 - a.x1, a.y0 - b.y1, b.y0 - a.y1});
+}
+
+struct punto_segnato {
+    const char* nome;
+    double lg, k;
+};
+
+// The points' circles, then each label in the corner beside its own circle that lies
+// farthest from the other circles and the labels already written: close points would
+// otherwise hide a label under a neighbour's circle.
+void segna_punti(const std::vector<punto_segnato>& punti) {
+    auto& s = stato_grafico;
+    const bool dxf = s.dispositivo_corrente == dispositivo_dxf;
+    const double r = s.larghezza_grafico / 150; // the circle of simbolo
+    // The label with its leading blank; a canvas glyph stands taller than its row.
+    const double w = 2 * s.larghezza_carattere, h = (dxf ? 1 : 2) * s.altezza_carattere;
+    std::vector<riquadro> ingombri;
+    s.modo_mondo = true;
+    for (const punto_segnato& p : punti) {
+        const double x = std::log10(p.lg), y = std::log10(p.k);
+        simbolo(1, x, y);
+        ingombri.push_back({dispositivo_x(x) - r, dispositivo_y(y) - r, dispositivo_x(x) + r,
+                            dispositivo_y(y) + r});
+    }
+    s.modo_mondo = false;
+    for (std::size_t i = 0; i < punti.size(); ++i) {
+        const riquadro c = ingombri[i];
+        riquadro scelto{};
+        double migliore = -1e300;
+        for (const auto& [destra, sopra] : {std::pair{true, false}, std::pair{true, true},
+                                            std::pair{false, false}, std::pair{false, true}}) {
+            const double x0 = destra ? c.x1 : c.x0 - w, y0 = sopra ? c.y1 : c.y0 - h;
+            const riquadro e{x0, y0, x0 + w, y0 + h};
+            double d = 1e300;
+            for (std::size_t j = 0; j < ingombri.size(); ++j)
+                if (j != i) d = std::min(d, distanza(e, ingombri[j]));
+            if (d > migliore) {
+                migliore = d;
+                scelto = e;
+            }
+        }
+        ingombri.push_back(scelto);
+        // A DXF text stands on its point, a canvas text hangs from it.
+        scrivi_testo(punti[i].nome, scelto.x0, dxf ? scelto.y0 : scelto.y1);
+    }
+}
+
+} // namespace
+
+// The performance-curve method's last cross-plot: cold water at the test wet bulb and range
+// against flow, the test point T at the test flow and the predicted flow F at the test cold
+// water.
+void disegna_prestazione(const ingressi_collaudo& in, const esito_prestazione& e) {
+    inizia_diagramma("Collaudo", 1);
+    vettore_curva x, y;
+    int n = 0;
+    const double q0 = e.portate.front(), q1 = e.portate.back();
+    const spline_naturale s(e.portate, e.fredde);
+    double y_min = in.prova.fredda, y_max = in.prova.fredda;
+    for (int i = 0; i <= 40; ++i) {
+        ++n;
+        x[n] = q0 + (q1 - q0) * i / 40.0;
+        y[n] = s(x[n]);
+        y_min = std::min(y_min, y[n]);
+        y_max = std::max(y_max, y[n]);
+    }
+    const double margine = std::max(0.1, 0.1 * (y_max - y_min));
+    const double x_min = std::min({q0, e.portata_prevista, in.prova.portata_acqua}) * 0.98;
+    const double x_max = std::max({q1, e.portata_prevista, in.prova.portata_acqua}) * 1.02;
+    assi("portata", latino("acqua fredda [°C]"), 0, x_min, y_min - margine, x_max, y_max + margine);
+    curva(n, x, y, true, false, 0, 1);
+    vettore_curva px, py;
+    for (std::size_t i = 0; i < e.portate.size() && i < 900; ++i) {
+        px[static_cast<int>(i) + 1] = e.portate[i];
+        py[static_cast<int>(i) + 1] = e.fredde[i];
+    }
+    curva(static_cast<int>(std::min<std::size_t>(e.portate.size(), 900)), px, py, false, true, 1,
+          1);
+    imposta_colore(0);
+    stato_grafico.modo_mondo = true;
+    simbolo(1, in.prova.portata_acqua, in.prova.fredda);
+    scrivi_testo("T", in.prova.portata_acqua, in.prova.fredda);
+    simbolo(1, e.portata_prevista, in.prova.fredda);
+    scrivi_testo("F", e.portata_prevista, in.prova.fredda);
+    stato_grafico.modo_mondo = false;
+    scrivi_titolo(latino("collaudo (curve di prestazione): capacità ") +
+                  testo_numero(e.capacita, 0, 1) + " %  (T prova, F portata prevista)");
+}
+
+void disegna_collaudo(const ingressi_collaudo& in, const risultato_collaudo& r) {
+    if (r.prestazione) {
+        disegna_prestazione(in, *r.prestazione);
+        return;
+    }
+    if (!r.caratteristica) return;
+    const esito_collaudo& e = *r.caratteristica;
+    inizia_diagramma("Collaudo", 1);
+    stato_grafico.righe_extra = 1; // the legend's row
+    double k_min = e.kavl_prova.kavl, k_max = k_min;
+    curva_duty(in.progetto, 0, k_min, k_max, false);
+    curva_duty(in.prova, 0, k_min, k_max, false);
+    // Near saturation the curves shoot up: the window stops a few times above the points.
+    k_max = std::min(k_max, 4 * std::max({e.kavl_prova.kavl, e.kavl_progetto, e.kavl_capacita}));
+    assi_logaritmici("L/G", "KaV/L", 0, lg_diagramma_minimo, k_min, lg_diagramma_massimo, k_max);
+    curva_duty(in.progetto, 1, k_min, k_max, true);
+    curva_duty(in.prova, 4, k_min, k_max, true);
+    retta(e.a_progetto, in.m, 1);
+    retta(e.a_prova, in.m, 4);
+    imposta_colore(0);
+    segna_punti({{"P", in.lg_progetto, e.kavl_progetto},
+                 {"T", e.lg_prova, e.kavl_prova.kavl},
+                 {"C", e.lg_capacita, e.kavl_capacita}});
+    // Two colours, each a demand curve and its line: the legend on its own row under the
+    // title, which has no room beside it.
+    scrivi_legenda_sotto({{"progetto (domanda e retta)", 1}, {"prova (domanda e retta)", 4}});
+    scrivi_titolo(latino("collaudo: capacità ") + testo_numero(e.capacita, 0, 1) +
+                  latino(" %  (P progetto, T prova, C capacità; KaV/L Chebyshev 4 punti)"));
+}
+
+} // namespace torre
