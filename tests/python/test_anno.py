@@ -53,7 +53,7 @@ def test_anno_come_cli(tmp_path, tc12):
     esito = torre.anno(tbu, thin, acqua, aria, pressione=p, limite=25, **tc12)
     confronta(esito, d, list(range(2, n + 2)))
     assert [i for i, m in enumerate(esito.motivi) if m] == [7, 20, 1500, 2999]
-    assert esito.motivi[20] == "portata acqua non positiva"
+    assert esito.motivi[20].startswith("\"portata acqua\": portata massica acqua nulla")
     assert np.isnan(esito.thu[~esito.valutata]).all()
     # A year is the rating hour by hour, on one thread or on all.
     uno = torre.anno(tbu, thin, acqua, aria, pressione=p, limite=25, fili=1, **tc12)
@@ -68,7 +68,7 @@ def test_anno_come_cli(tmp_path, tc12):
 def test_anno_senza_ore_valutate(tc12):
     esito = torre.anno([40.0, 41.0], 35, 7000, 4950, **tc12)
     assert esito.riepilogo == (0, 2, None, None, None, 0, 0.0)
-    assert esito.motivi[1].startswith("temperatura di bulbo umido 41.00 non inferiore")
+    assert esito.motivi[1].startswith("\"acqua in ingresso\" (35) deve superare \"bulbo umido\" (41)")
 
 
 def esempio():

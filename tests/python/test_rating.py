@@ -86,13 +86,16 @@ def test_rating_trasmette_le_forme(tc12):
 
 
 @pytest.mark.parametrize("argomenti, messaggio", [
-    (dict(tbu=36, thin=35), "temperatura di bulbo umido 36.00 non inferiore a quella "
-                            "dell'acqua in ingresso 35.00"),
-    (dict(tbu=24, thin=70), "temperatura di bulbo umido o dell'acqua in ingresso fuori dal "
-                            "campo del modello termico"),
-    (dict(acqua=0), "portata acqua non positiva"),
-    (dict(aria=-1), "portata aria non positiva"),
-    (dict(pressione=20000), "pressione dell'ora fuori dal campo del modello termico"),
+    (dict(tbu=36, thin=35), "\"acqua in ingresso\" (35) deve superare \"bulbo umido\" (36): "
+                            "l'acqua non si raffredda sotto il bulbo umido"),
+    (dict(tbu=24, thin=70), "\"acqua in ingresso\": temperatura di 70 °C fuori dal campo di "
+                            "calcolo dell'aria umida, valido da -10 a 60 °C"),
+    (dict(acqua=0), "\"portata acqua\": portata massica acqua nulla: impossibile calcolare L/G; "
+                    "la portata deve essere maggiore di 0 e al massimo 1000000000 kg/h"),
+    (dict(aria=-1), "\"portata aria\": portata massica aria di -1 kg/h non ammessa; la portata "
+                    "deve essere maggiore di 0 e al massimo 1000000000 kg/h"),
+    (dict(pressione=20000), "pressione di 20 kPa fuori dal campo del modello termico, da 50 a "
+                            "110 kPa"),
     (dict(c=-1), "c: la costante C della torre deve essere un numero positivo, non -1"),
 ])
 def test_rating_rifiuta_con_il_messaggio_del_programma(argomenti, messaggio):
@@ -106,11 +109,11 @@ def test_rating_su_array_rifiuta_il_primo_elemento_sbagliato(tc12):
     tbu, thin, acqua, aria = ore(6000, seme=2)
     tbu[4500] = 40.0  # in another thread's share
     tbu[150] = thin[150] + 1
-    with pytest.raises(ValueError, match=r"^elemento 150: temperatura di bulbo umido"):
+    with pytest.raises(ValueError, match=r"^elemento 150: \"acqua in ingresso\" \(28\.4766\d*\) deve superare"):
         torre.rating(tbu, thin, acqua, aria, **tc12)
     griglia = np.full((2, 3), 24.0)
     griglia[1, 2] = -30
-    with pytest.raises(ValueError, match=r"^elemento \(1, 2\): temperatura di bulbo umido o"):
+    with pytest.raises(ValueError, match=r"^elemento \(1, 2\): \"bulbo umido\": temperatura di -30 °C fuori"):
         torre.rating(griglia, 35, 7000, 4950, **tc12)
 
 
