@@ -184,6 +184,34 @@ TEST_F(DiagrammaDomanda, TowerLineMarksTheDesignPointAndThePointsRange) {
     }
 }
 
+// Whatever the duty, every crossing's circle and the design square lie whole inside the plot
+// area, under the crossings' table: the highest mark is never cut by the window's edge.
+TEST_F(DiagrammaDomanda, EveryMarkLiesWholeInsideThePlotArea) {
+    struct caso {
+        const char *tbu, *range, *acqua;
+    };
+    for (const caso c : {caso{"24", "5.5", "7000"}, caso{"10", "12", "7000"},
+                         caso{"28", "2", "2000"}, caso{"5", "15", "20000"}}) {
+        SCOPED_TRACE(std::string(c.tbu) + " " + c.range + " " + c.acqua);
+        Form2->StringGrid1.cella(1, riga_tbu) = c.tbu;
+        Form2->StringGrid1.cella(1, riga_range) = c.range;
+        Form2->StringGrid1.cella(1, riga_portata_acqua) = c.acqua;
+        ASSERT_TRUE(esegui_comando([] { mostra_domanda(); }));
+        const auto& s = stato_grafico;
+        const double cima = s.altezza_dispositivo - (s.origine_y + s.altezza_grafico);
+        int segni = 0;
+        for (const auto& op : Form8->schermo.operazioni())
+            if (auto* e = std::get_if<tela_registrata::ellisse_box>(&op)) {
+                ++segni;
+                EXPECT_GE(std::min(e->y1, e->y2), cima);
+                EXPECT_LE(std::max(e->y1, e->y2), s.altezza_dispositivo);
+                EXPECT_GE(std::min(e->x1, e->x2), s.origine_x);
+                EXPECT_LE(std::max(e->x1, e->x2), s.larghezza_dispositivo);
+            }
+        EXPECT_GT(segni, 0);
+    }
+}
+
 TEST_F(DiagrammaDomanda, WithoutATowerNoTableAndTheWholeHeightForThePlot) {
     torre_corrente.nome.clear();
     mostra_ed_esporta();
