@@ -6,12 +6,14 @@
 #include "numeric/testi_numerici.h"
 #include "numeric/testo.h"
 
+#include <cmath>
+
 namespace torre {
 
 double tbu_da_tbs_ur(double tbs, double ur, double pressione) {
     if (!(ur >= 0 && ur <= 100))
         throw errore_dati(latino("umidità relativa fuori campo 0 … 100 %: ") +
-                          testo_numero(ur, 1, 1));
+                          (std::isfinite(ur) ? testo_numero(ur, 1, 1) : testo_breve(ur)));
     if (!temperatura_ammessa(tbs))
         throw errore_dati("temperatura di bulbo secco di " + testo_breve(tbs) +
                           latino(" °C fuori dal campo del modello termico"));

@@ -99,6 +99,13 @@ TEST(BulboUmido, FromDryBulbAndHumidityInvertsTheProgramsRelativeHumidity) {
     EXPECT_LT(tbu_da_tbs_ur(30, 50, 80000), tbu_da_tbs_ur(30, 50) - 0.3);
     EXPECT_THROW(tbu_da_tbs_ur(30, 101), errore_dati);
     EXPECT_THROW(tbu_da_tbs_ur(30, -1), errore_dati);
+    // A humidity that is not a number is named, not turned into an arithmetic failure.
+    try {
+        tbu_da_tbs_ur(30, std::nan(""));
+        ADD_FAILURE() << "nan accepted";
+    } catch (const errore_dati& e) {
+        EXPECT_NE(std::string(e.what()).find("nan"), std::string::npos) << e.what();
+    }
 }
 
 TEST(BulboUmido, DryBulbOutsideThePsychrometricsIsRefusedNotBisected) {
