@@ -103,12 +103,13 @@ std::string testo_file_collaudo(const valori_collaudo& v,
     }
     for (std::size_t n = 0; n < curve.size(); ++n) {
         std::string riga;
-        for (const testo& c : curve[n]) {
+        for (std::size_t k = 0; k < curve[n].size(); ++k) {
+            const testo& c = curve[n][k];
             if (ha_controlli(c) || c.find(';') != testo::npos)
                 throw errore_dati("il punto " + std::to_string(n + 1) +
                                   latino(" delle curve contiene \";\", un a capo o un altro "
                                          "carattere di controllo: il file non si può scrivere"));
-            riga += (riga.empty() ? "" : ";") + std::string(senza_blanchi(c));
+            riga += (k == 0 ? "" : ";") + std::string(senza_blanchi(c));
         }
         t += std::string(chiave_curva) + "=" + riga + "\r\n";
     }

@@ -642,6 +642,24 @@ TEST_F(FinestraCollaudo, NewFileKeepsMethodDraftConditionsAndCurves) {
     EXPECT_FALSE(Form6->ingressi_calcolati->limiti[1]);
 }
 
+// A point typed in part, its first cell blank, is saved and reopened as it stands, cell by
+// cell: "&Calcola" will name what is missing.
+TEST_F(FinestraCollaudo, CurvePointTypedInPartKeepsItsCells) {
+    Form6->StringGrid2.cella(col_range, 3) = "9";
+    Form6->StringGrid2.cella(col_fredda, 3) = "28";
+    const std::string salvato = Form6->testo_file();
+    EXPECT_NE(salvato.find("curva=;9;;28\r\n"), std::string::npos) << salvato;
+    Form6->StringGrid2.cella(col_range, 3) = "";
+    Form6->StringGrid2.cella(col_fredda, 3) = "";
+    ASSERT_TRUE(esegui_comando([&] { Form6->da_file(scrivi_file("parte.col", salvato)); }));
+    // The only point goes to the first row.
+    EXPECT_EQ(Form6->StringGrid2.cella(col_portata, 1), "");
+    EXPECT_EQ(Form6->StringGrid2.cella(col_range, 1), "9");
+    EXPECT_EQ(Form6->StringGrid2.cella(col_tbu, 1), "");
+    EXPECT_EQ(Form6->StringGrid2.cella(col_fredda, 1), "28");
+    EXPECT_EQ(Form6->testo_file(), salvato);
+}
+
 // A file of the fourteen keys opens with the defaults of everything after them, whatever
 // the window held: the characteristic method, induced draft, no tolerance or limit, no curve.
 TEST_F(FinestraCollaudo, OlderFileOpensWithTheDefaultsOfTheNewInputs) {
