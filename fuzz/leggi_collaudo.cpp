@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Collaudo window's data file on arbitrary content, read as "&Apri" reads it from a file
 // in the program folder. Reading is all or nothing: when it is refused, the message names
-// the file and every cell of the grid is as it was; when it is taken, every cell holds the
-// value of its key, the content (after a byte-order mark) ends with a line end and holds no
-// carriage return that does not end a line, and what is read writes and reads back the same.
-// Any fourteen values without control characters, written, read back blank-trimmed.
+// the file and every control of the window is as it was; when it is taken, every control
+// holds the value of its key (a blank method or draft is the first, a curve point of blank
+// cells is no point), the content (after a byte-order mark) ends with a line end and holds
+// no carriage return that does not end a line, and what is read writes and reads back the
+// same. Any values and curve cells without control characters (nor ";" in a cell, and a
+// method and draft by name), written, read back blank-trimmed.
 #include "app/collaudo.h"
 #include "app/file_collaudo.h"
 #include "numeric/errori.h"
 #include "programma_fuzz.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -21,11 +24,32 @@ namespace {
 using namespace torre;
 using torre::fuzz::verifica;
 
+// Every input the window holds: the grids' cells (and the curve table's size) and the
+// choices.
 std::vector<testo> celle() {
     std::vector<testo> c;
-    const griglia& g = Form6->StringGrid1;
-    for (int r = 1; r < g.righe(); ++r)
-        for (int k = 1; k <= 2; ++k) c.push_back(g.cella(k, r));
+    for (const griglia* g : {&Form6->StringGrid1, &Form6->StringGrid3, &Form6->StringGrid2}) {
+        c.push_back(std::to_string(g->righe()));
+        for (int r = 1; r < g->righe(); ++r)
+            for (int k = 1; k < g->colonne(); ++k) c.push_back(g->cella(k, r));
+    }
+    c.push_back(std::to_string(Form6->ComboBox1.indice));
+    c.push_back(std::to_string(Form6->ComboBox2.indice));
+    return c;
+}
+
+bool nome_ammesso(std::size_t i, const std::string& v) {
+    if (i != voce_metodo && i != voce_tiraggio) return true;
+    const auto& nomi = i == voce_metodo ? nomi_metodo : nomi_tiraggio;
+    return v.empty() || v == nomi[0] || v == nomi[1];
+}
+
+// What the window keeps of a file read: the method and the draft by name, the curve
+// points that have a value.
+contenuto_collaudo come_finestra(contenuto_collaudo c) {
+    for (std::size_t i : {voce_metodo, voce_tiraggio})
+        if (c.valori[i].empty()) c.valori[i] = i == voce_metodo ? nomi_metodo[0] : nomi_tiraggio[0];
+    std::erase_if(c.curve, [](const riga_curva_collaudo& p) { return p == riga_curva_collaudo{}; });
     return c;
 }
 
@@ -50,35 +74,59 @@ bool fine_riga_ammesse(std::string c) {
     return true;
 }
 
-// The fourteen values cut from the content at line feeds, for the writer's round trip.
-valori_collaudo valori_da(const std::string& c) {
-    valori_collaudo v;
+// The values cut from the content at line feeds, then the lines after them as curve
+// points of four cells cut at tabs, for the writer's round trip.
+contenuto_collaudo valori_da(const std::string& c) {
+    contenuto_collaudo v;
     std::size_t da = 0;
-    for (std::size_t i = 0; i < voci_collaudo && da <= c.size(); ++i) {
+    for (std::size_t i = 0; da <= c.size() && i < voci_collaudo + 8; ++i) {
         std::size_t a = c.find('\n', da);
         if (a == std::string::npos) a = c.size();
-        v[i] = c.substr(da, a - da);
+        const std::string riga = c.substr(da, a - da);
         da = a + 1;
+        if (i < voci_collaudo) {
+            v.valori[i] = riga;
+            continue;
+        }
+        riga_curva_collaudo p;
+        std::size_t k = 0, inizio = 0;
+        for (; k < 3; ++k) {
+            const std::size_t tab = riga.find('\t', inizio);
+            if (tab == std::string::npos) break;
+            p[k] = riga.substr(inizio, tab - inizio);
+            inizio = tab + 1;
+        }
+        p[k] = riga.substr(inizio);
+        v.curve.push_back(p);
     }
     return v;
 }
 
 void prova_scrittura(const std::string& contenuto) {
-    const valori_collaudo v = valori_da(contenuto);
-    bool controlli = false;
-    for (const testo& t : v) controlli = controlli || ha_controlli(t);
+    const contenuto_collaudo v = valori_da(contenuto);
+    bool rifiutabile = false;
+    for (std::size_t i = 0; i < voci_collaudo; ++i)
+        rifiutabile = rifiutabile || ha_controlli(v.valori[i]) || !nome_ammesso(i, v.valori[i]);
+    for (const auto& p : v.curve)
+        for (const testo& t : p)
+            rifiutabile = rifiutabile || ha_controlli(t) || t.find(';') != testo::npos;
     std::string scritto;
     try {
-        scritto = testo_file_collaudo(v);
+        scritto = testo_file_collaudo(v.valori, v.curve);
     } catch (const errore_dati&) {
-        verifica(controlli, "scrittura rifiutata a torto");
+        verifica(rifiutabile, "scrittura rifiutata a torto");
         return;
     }
-    verifica(!controlli, "scritto un valore con un carattere di controllo");
-    const valori_collaudo riletto = leggi_testo_collaudo(scritto);
+    verifica(!rifiutabile, "scritto un valore che la lettura rifiuta");
+    const contenuto_collaudo riletto = leggi_file_collaudo(scritto);
     for (std::size_t i = 0; i < voci_collaudo; ++i)
-        verifica(riletto[i] == senza_blanchi(v[i]), "valore cambiato dalla rilettura",
+        verifica(riletto.valori[i] == senza_blanchi(v.valori[i]), "valore cambiato dalla rilettura",
                  chiavi_collaudo[i]);
+    verifica(riletto.curve.size() == v.curve.size(), "punti delle curve cambiati");
+    for (std::size_t n = 0; n < v.curve.size(); ++n)
+        for (std::size_t k = 0; k < 4; ++k)
+            verifica(riletto.curve[n][k] == senza_blanchi(v.curve[n][k]),
+                     "cella delle curve cambiata dalla rilettura", v.curve[n][k]);
 }
 
 } // namespace
@@ -89,9 +137,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     const std::string file = (fuzz::cartella_programma() / "prova.col").string();
     std::ofstream(file, std::ios::binary | std::ios::trunc) << contenuto;
 
-    // A grid whose cells differ from any value a file could give them.
-    for (int r = 1; r < Form6->StringGrid1.righe(); ++r)
-        for (int k = 1; k <= 2; ++k) Form6->StringGrid1.cella(k, r) = "\n" + std::to_string(r);
+    // Controls whose values differ from any a file could give them.
+    for (griglia* g : {&Form6->StringGrid1, &Form6->StringGrid3, &Form6->StringGrid2}) {
+        g->dimensiona(g->colonne(), g == &Form6->StringGrid2 ? 3 : g->righe());
+        for (int r = 1; r < g->righe(); ++r)
+            for (int k = 1; k < g->colonne(); ++k) g->cella(k, r) = "\n" + std::to_string(r);
+    }
+    Form6->ComboBox1.indice = Form6->ComboBox2.indice = 7;
     const std::vector<testo> prima = celle();
 
     const bool riuscito = fuzz::esegui(servizi, [&] { Form6->da_file(file); });
@@ -103,14 +155,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         servizi.errori.clear();
     } else {
         verifica(fine_riga_ammesse(contenuto), "preso un file con fine riga non ammessi");
-        const valori_collaudo letti = leggi_testo_collaudo(contenuto);
+        const contenuto_collaudo letti = come_finestra(leggi_file_collaudo(contenuto));
         const std::string riscritto = Form6->testo_file();
-        verifica(riscritto == testo_file_collaudo(letti), "griglia diversa dal file");
+        verifica(riscritto == testo_file_collaudo(letti.valori, letti.curve),
+                 "finestra diversa dal file");
         for (std::size_t i = 0; i < voci_collaudo; ++i)
-            verifica(riscritto.find(std::string(chiavi_collaudo[i]) + "=" + letti[i] + "\r\n") !=
-                         std::string::npos,
-                     "voce mancante nella griglia", chiavi_collaudo[i]);
-        verifica(leggi_testo_collaudo(riscritto) == letti, "rilettura diversa");
+            verifica(riscritto.find(std::string(chiavi_collaudo[i]) + "=" + letti.valori[i] +
+                                    "\r\n") != std::string::npos,
+                     "voce mancante nella finestra", chiavi_collaudo[i]);
+        verifica(leggi_file_collaudo(riscritto) == letti, "rilettura diversa");
+        verifica(Form6->StringGrid2.righe() >
+                     static_cast<int>(std::max<std::size_t>(letti.curve.size(), 29)),
+                 "tabella delle curve troppo corta");
     }
     prova_scrittura(contenuto);
     return 0;

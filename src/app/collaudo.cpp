@@ -13,6 +13,8 @@
 #include "piattaforma/servizi.h"
 #include "plot/grafgen.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace torre {
@@ -36,6 +38,18 @@ constexpr riga_griglia righe[] = {
     {"L/G di progetto", "1.3", ""},
     {"pendenza m (vuota: torre)", "", ""},
 };
+
+// Labels of the conditions grid after the title row: the tolerance, then the limits in the
+// order of scostamento_collaudo.
+constexpr const char* condizioni[] = {"tolleranza contrattuale [%]",
+                                      "limite bulbo umido [K]",
+                                      "limite range [%]",
+                                      "limite portata acqua [%]",
+                                      "limite carico termico [%]",
+                                      "limite potenza ventilatori [%]",
+                                      "limite pressione barometrica [%]"};
+
+constexpr const char* titoli_curve[] = {"punto", "portata", "range [K]", "tbu [°C]", "fredda [°C]"};
 
 bool vuota(const testo& t) {
     return t.find_first_not_of(' ') == testo::npos;
@@ -61,6 +75,78 @@ punto_collaudo punto(const griglia& g, int colonna) {
     if (!vuota(g.cella(colonna, riga_col_pressione)))
         p.pressione = numero(g, colonna, riga_col_pressione) * 1000.0;
     return p;
+}
+
+// A cell of the curve table by its row and column title.
+testo cella_curva(const griglia& g, int colonna, int riga) {
+    return "curve di prestazione, riga " + std::to_string(riga) + ", \"" + g.cella(colonna, 0) +
+           "\"";
+}
+
+// The text of a curve cell as it is kept: blank, or a number as leggi_numero reads it (a
+// decimal comma taken, as a spreadsheet may copy it). Otherwise an errore_dati naming it.
+testo testo_curva(const griglia& g, int colonna, int riga, const testo& t) {
+    if (vuota(t)) return {};
+    const testo n = numero_digitato(t);
+    double v = 0;
+    if (const testo p = problema_lettura(leggi_numero(n, v), n); !p.empty())
+        throw errore_dati(cella_curva(g, colonna, riga) + ": " + p);
+    return n;
+}
+
+// The points of the curve table; empty rows are left out, a row partly filled is refused.
+std::vector<punto_prestazione> punti_curve(const griglia& g) {
+    std::vector<punto_prestazione> punti;
+    for (int r = 1; r < g.righe(); ++r) {
+        double v[colonne_curve] = {};
+        int piene = 0;
+        for (int c = col_portata; c < colonne_curve; ++c) piene += !vuota(g.cella(c, r));
+        if (piene == 0) continue;
+        for (int c = col_portata; c < colonne_curve; ++c) {
+            if (vuota(g.cella(c, r)))
+                throw errore_dati(cella_curva(g, c, r) +
+                                  latino(": è vuota, il punto è incompleto"));
+            const testo t = testo_curva(g, c, r, g.cella(c, r));
+            leggi_numero(t, v[c]);
+        }
+        punti.push_back({v[col_portata], v[col_range], v[col_tbu], v[col_fredda]});
+    }
+    if (punti.empty()) throw errore_dati(latino("curve di prestazione: la tabella è vuota"));
+    return punti;
+}
+
+// Lines of a pasted text, without their line ends; a last empty line is left out.
+std::vector<testo> righe_appunti(const testo& t) {
+    std::vector<testo> linee;
+    std::size_t da = 0;
+    while (da <= t.size()) {
+        std::size_t a = t.find('\n', da);
+        if (a == testo::npos) a = t.size();
+        testo r = t.substr(da, a - da);
+        if (!r.empty() && r.back() == '\r') r.pop_back();
+        linee.push_back(r);
+        da = a + 1;
+    }
+    while (!linee.empty() && vuota(linee.back())) linee.pop_back();
+    return linee;
+}
+
+std::vector<testo> celle_riga(const testo& r) {
+    std::vector<testo> celle;
+    std::size_t da = 0;
+    for (;;) {
+        const std::size_t a = r.find('\t', da);
+        celle.push_back(r.substr(da, a == testo::npos ? a : a - da));
+        if (a == testo::npos) return celle;
+        da = a + 1;
+    }
+}
+
+bool ha_numero(const std::vector<testo>& celle) {
+    double v = 0;
+    return std::any_of(celle.begin(), celle.end(), [&](const testo& c) {
+        return leggi_numero(numero_digitato(c), v) == lettura_numero::numero;
+    });
 }
 
 risultato_collaudo valuta(const ingressi_collaudo& in) {
@@ -90,7 +176,13 @@ TForm6::TForm6() : finestra_base("Form6") {
     caption = "Collaudo";
     for (pulsante* b : {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5, &BitBtn6}) registra(*b);
     registra(StringGrid1);
+    registra(ComboBox1);
+    registra(ComboBox2);
+    registra(StringGrid3);
+    registra(StringGrid2);
     registra(RichEdit1);
+    ComboBox1.voci = {"metodo della curva caratteristica", "metodo delle curve di prestazione"};
+    ComboBox2.voci = {"tiraggio indotto", "tiraggio forzato"};
     const struct {
         pulsante* b;
         const char* caption;
@@ -129,6 +221,28 @@ TForm6::TForm6() : finestra_base("Form6") {
         StringGrid1.cella(1, r) = righe[r - 1].progetto;
         StringGrid1.cella(2, r) = righe[r - 1].prova;
     }
+    StringGrid3.colonne_fisse = 1;
+    StringGrid3.righe_fisse = 1;
+    StringGrid3.modificabile = true;
+    StringGrid3.barre_scorrimento = false;
+    StringGrid3.dimensiona(2, righe_condizioni);
+    // Blank: no tolerance, and the limit not checked.
+    StringGrid3.cella(0, 0) = "condizioni di prova";
+    StringGrid3.cella(1, 0) = "valore";
+    for (int r = 1; r < righe_condizioni; ++r) StringGrid3.cella(0, r) = condizioni[r - 1];
+
+    StringGrid2.colonne_fisse = 1;
+    StringGrid2.righe_fisse = 1;
+    StringGrid2.modificabile = true;
+    StringGrid2.selezione_intervallo = true;
+    StringGrid2.dimensiona(colonne_curve, righe_curve_iniziali + 1);
+    for (int c = 0; c < colonne_curve; ++c) StringGrid2.cella(c, 0) = latino(titoli_curve[c]);
+    for (int r = 1; r <= righe_curve_iniziali; ++r) StringGrid2.cella(0, r) = std::to_string(r);
+    StringGrid2.alla_modifica = [this](int c, int r, const testo& digitato) {
+        StringGrid2.cella(c, r) = testo_curva(StringGrid2, c, r, digitato);
+    };
+    StringGrid2.all_incolla = [this](int c, int r, const testo& t) { incolla_curve(c, r, t); };
+
     RichEdit1.font = carattere{"COURIER NEW", 12};
     RichEdit1.barre_scorrimento = true;
     RichEdit1.a_capo = false;
@@ -147,8 +261,26 @@ void TForm6::inizia() {
     StringGrid1.altezza_riga = parte_intera(0.04 * H);
     StringGrid1.g = {0, 0, StringGrid1.larghezza(0) + 2 * StringGrid1.larghezza(1),
                      parte_intera(StringGrid1.altezza_riga * 1.04 * StringGrid1.righe())};
-    RichEdit1.g = {0, StringGrid1.g.height + 5, parte_intera(0.95 * W),
-                   parte_intera(0.8 * H) - StringGrid1.g.height - 10};
+    // Beside the grid the choices, the conditions and under them the curve table; under the
+    // grid the report, as wide as the grid.
+    const int destra = StringGrid1.g.width + 10, larga = parte_intera(0.98 * W) - destra;
+    const int alta = parte_intera(0.04 * H), fondo = parte_intera(0.8 * H) - 5;
+    ComboBox1.g = {destra, 0, larga, alta};
+    ComboBox2.g = {destra, alta + 4, larga, alta};
+    StringGrid3.font = StringGrid1.font;
+    StringGrid3.altezza_riga = parte_intera(0.035 * H);
+    StringGrid3.imposta_larghezza_predefinita(parte_intera(0.25 * larga));
+    StringGrid3.larghezza(0) = larga - StringGrid3.larghezza(1) - 4;
+    StringGrid3.g = {destra, 2 * alta + 10, larga,
+                     parte_intera(StringGrid3.altezza_riga * 1.04 * righe_condizioni)};
+    const int sotto = StringGrid1.g.height + 5;
+    RichEdit1.g = {0, sotto, StringGrid1.g.width, fondo - sotto};
+    StringGrid2.font = StringGrid1.font;
+    StringGrid2.altezza_riga = StringGrid3.altezza_riga;
+    const int curve = StringGrid3.g.top + StringGrid3.g.height + 5;
+    StringGrid2.g = {destra, curve, larga, fondo - curve};
+    StringGrid2.imposta_larghezza_predefinita(parte_intera((larga - 20) / 4.5));
+    StringGrid2.larghezza(0) = parte_intera(0.5 * StringGrid2.larghezza(1));
     const int w = parte_intera(0.12 * W);
     int sinistra = 2;
     for (pulsante* b : {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5, &BitBtn6}) {
@@ -163,13 +295,21 @@ ingressi_collaudo TForm6::leggi() const {
     in.progetto = punto(StringGrid1, 1);
     in.prova = punto(StringGrid1, 2);
     in.lg_progetto = numero(StringGrid1, 1, riga_col_lg);
-    in.metodo = metodo;
-    in.tipo_tiraggio = tipo_tiraggio;
-    in.tolleranza = tolleranza;
-    in.limiti = limiti;
-    in.curve = curve;
+    in.metodo = ComboBox1.indice == 1 ? metodo_collaudo::curve_prestazione
+                                      : metodo_collaudo::curva_caratteristica;
+    in.tipo_tiraggio = ComboBox2.indice == 1 ? tiraggio::forzato : tiraggio::indotto;
+    in.tolleranza = numero(StringGrid3, 1, riga_tolleranza);
+    for (std::size_t i = 0; i < scostamenti_collaudo; ++i) {
+        const int r = riga_limiti + static_cast<int>(i);
+        if (vuota(StringGrid3.cella(1, r))) continue;
+        in.limiti[i] = numero(StringGrid3, 1, r);
+        if (!(*in.limiti[i] >= 0))
+            throw errore_dati("\"" + StringGrid3.cella(0, r) +
+                              latino("\": non può essere negativo"));
+    }
     in.m_da_torre = vuota(StringGrid1.cella(1, riga_col_m));
-    if (metodo == metodo_collaudo::curve_prestazione) {
+    if (in.metodo == metodo_collaudo::curve_prestazione) {
+        in.curve = punti_curve(StringGrid2);
         in.m_da_torre = false; // the curves stand for the characteristic
     } else if (!in.m_da_torre) {
         in.m = numero(StringGrid1, 1, riga_col_m);
@@ -179,6 +319,65 @@ ingressi_collaudo TForm6::leggi() const {
         in.m = torre_corrente.m;
     }
     return in;
+}
+
+void TForm6::incolla_curve(int colonna, int riga, const testo& appunti) {
+    std::vector<testo> linee = righe_appunti(appunti);
+    if (!linee.empty() && !ha_numero(celle_riga(linee.front()))) linee.erase(linee.begin());
+    colonna = std::clamp(colonna, static_cast<int>(col_portata), colonne_curve - 1);
+    riga = std::max(riga, 1);
+    // Every cell is checked on a copy: the table changes only when all of them are numbers.
+    griglia nuova{StringGrid2.nome};
+    nuova.dimensiona(colonne_curve,
+                     std::max(StringGrid2.righe(), riga + static_cast<int>(linee.size())));
+    for (int r = 0; r < nuova.righe(); ++r)
+        for (int c = 0; c < colonne_curve; ++c)
+            nuova.cella(c, r) = r < StringGrid2.righe() ? StringGrid2.cella(c, r)
+                                : c == 0                ? testo(std::to_string(r))
+                                                        : testo();
+    for (std::size_t i = 0; i < linee.size(); ++i) {
+        const int r = riga + static_cast<int>(i);
+        const std::vector<testo> celle = celle_riga(linee[i]);
+        if (colonna + static_cast<int>(celle.size()) > colonne_curve)
+            throw errore_dati("curve di prestazione, riga " + std::to_string(r) +
+                              ": la riga incollata ha " + std::to_string(celle.size()) +
+                              " celle, oltre l'ultima colonna \"" +
+                              nuova.cella(colonne_curve - 1, 0) + "\". La tabella resta com'era");
+        for (std::size_t k = 0; k < celle.size(); ++k) {
+            const int c = colonna + static_cast<int>(k);
+            try {
+                nuova.cella(c, r) = testo_curva(nuova, c, r, celle[k]);
+            } catch (const errore_dati& e) {
+                throw errore_dati(testo(e.what()) + ". La tabella resta com'era");
+            }
+        }
+    }
+    StringGrid2.dimensiona(nuova.colonne(), nuova.righe());
+    for (int r = 0; r < nuova.righe(); ++r)
+        for (int c = 0; c < colonne_curve; ++c) StringGrid2.cella(c, r) = nuova.cella(c, r);
+}
+
+void TForm6::scrivi_curve(const std::vector<punto_prestazione>& punti) {
+    const int n_righe = std::max(righe_curve_iniziali, static_cast<int>(punti.size())) + 1;
+    StringGrid2.dimensiona(colonne_curve, n_righe);
+    for (int r = 1; r < n_righe; ++r) {
+        StringGrid2.cella(0, r) = std::to_string(r);
+        for (int c = col_portata; c < colonne_curve; ++c) StringGrid2.cella(c, r).clear();
+    }
+    // The shortest text that reads back to the same double.
+    auto esatto = [](double v) {
+        char b[32];
+        const auto fine = std::to_chars(b, b + sizeof b, v).ptr;
+        return testo(b, fine);
+    };
+    for (std::size_t i = 0; i < punti.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const punto_prestazione& p = punti[i];
+        StringGrid2.cella(col_portata, r) = esatto(p.portata);
+        StringGrid2.cella(col_range, r) = esatto(p.range);
+        StringGrid2.cella(col_tbu, r) = esatto(p.tbu);
+        StringGrid2.cella(col_fredda, r) = esatto(p.fredda);
+    }
 }
 
 void TForm6::calcola() {

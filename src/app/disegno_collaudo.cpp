@@ -108,6 +108,7 @@ void segna_punti(const std::vector<punto_segnato>& punti) {
 // water.
 void disegna_prestazione(const ingressi_collaudo& in, const esito_prestazione& e) {
     inizia_diagramma("Collaudo", 1);
+    stato_grafico.righe_extra = 1; // the legend's row
     vettore_curva x, y;
     int n = 0;
     const double q0 = e.portate.front(), q1 = e.portate.back();
@@ -139,6 +140,8 @@ void disegna_prestazione(const ingressi_collaudo& in, const esito_prestazione& e
     simbolo(1, e.portata_prevista, in.prova.fredda);
     scrivi_testo("F", e.portata_prevista, in.prova.fredda);
     stato_grafico.modo_mondo = false;
+    scrivi_legenda_sotto({{"acqua fredda delle curve alla tbu e al range di prova", 1},
+                          {"T prova, F portata prevista", 0}});
     scrivi_titolo(latino("collaudo (curve di prestazione): capacità ") +
                   testo_numero(e.capacita, 0, 1) + " %  (T prova, F portata prevista)");
 }

@@ -66,32 +66,41 @@ limiti_collaudo leggi_limiti(const std::string& v) {
     return l;
 }
 
-// The window's choices from the options; a wrong one is an errore_uso naming it.
-void imposta_scelte(const opzioni& o, servizi_headless& s) {
-    Form6->tipo_tiraggio = tiraggio::indotto;
+// The window's choices from the options, put in its controls as a user would choose and
+// type them; a wrong one is an errore_uso naming it. False when the curves file is refused.
+bool imposta_scelte(const opzioni& o) {
+    Form6->ComboBox2.indice = 0;
     if (auto t = o.valore("--tiraggio")) {
         if (*t == "forzato")
-            Form6->tipo_tiraggio = tiraggio::forzato;
+            Form6->ComboBox2.indice = 1;
         else if (*t != "indotto")
             throw errore_uso{"--tiraggio: indotto o forzato, non " + *t};
     }
-    Form6->tolleranza = 0;
-    if (auto t = o.valore("--tolleranza")) Form6->tolleranza = numero_opzione("--tolleranza", *t);
-    Form6->limiti = {};
-    if (auto l = o.valore("--limiti")) Form6->limiti = leggi_limiti(*l);
-    Form6->curve.clear();
-    Form6->metodo = metodo_collaudo::curva_caratteristica;
+    griglia& condizioni = Form6->StringGrid3;
+    for (int r = riga_tolleranza; r < righe_condizioni; ++r) condizioni.cella(1, r).clear();
+    if (auto t = o.valore("--tolleranza")) {
+        numero_opzione("--tolleranza", *t);
+        condizioni.cella(1, riga_tolleranza) = latino(*t);
+    }
+    if (auto l = o.valore("--limiti")) {
+        leggi_limiti(*l);
+        const std::vector<std::string> parti = separa(*l);
+        for (std::size_t i = 0; i < parti.size(); ++i)
+            condizioni.cella(1, riga_limiti + static_cast<int>(i)) = latino(parti[i]);
+    }
+    Form6->scrivi_curve({});
+    Form6->ComboBox1.indice = 0;
     if (auto f = o.valore("--curve")) {
-        Form6->metodo = metodo_collaudo::curve_prestazione;
-        esegui_comando([&] {
+        Form6->ComboBox1.indice = 1;
+        return esegui_comando([&] {
             try {
-                Form6->curve = leggi_curve_csv(leggi_contenuto(*f, 1 << 20));
+                Form6->scrivi_curve(leggi_curve_csv(leggi_contenuto(*f, 1 << 20)));
             } catch (const errore_dati& e) {
                 throw errore_dati("il file " + latino(*f) + " " + e.what());
             }
         });
     }
-    (void)s;
+    return true;
 }
 
 documento_json punto_json(const punto_collaudo& p) {
@@ -200,8 +209,7 @@ int collaudo(const std::vector<std::string>& argomenti) {
     bool ok = torre_letta || o.ha("--m") || o.ha("--curve");
     const auto messaggi = s.messaggi.size();
     esegui_comando([] { Form6->inizia(); });
-    imposta_scelte(o, s);
-    if (o.ha("--curve") && Form6->curve.empty()) ok = false;
+    if (!imposta_scelte(o)) ok = false;
     scrivi_punto("--progetto", *o.valore("--progetto"), 1);
     scrivi_punto("--prova", *o.valore("--prova"), 2);
     Form6->StringGrid1.cella(1, riga_col_lg) = latino(*o.valore("--lg-progetto"));

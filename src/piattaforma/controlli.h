@@ -93,6 +93,9 @@ struct griglia : controllo {
     // When set, a cell the user has typed goes through it instead of being stored as typed:
     // the window decides what to keep and refuses a bad text with an error.
     std::function<void(int colonna, int riga, const testo& digitato)> alla_modifica;
+    // When set, text pasted with the selection at (colonna, riga) goes through it: lines of
+    // cells separated by tabs, as a spreadsheet copies them.
+    std::function<void(int colonna, int riga, const testo& appunti)> all_incolla;
 
   private:
     int n_colonne = 0;
@@ -100,6 +103,13 @@ struct griglia : controllo {
     int larghezza_colonna = 64;
     std::vector<int> larghezze;
     std::vector<testo> testi; // row by row
+};
+
+// A choice among fixed items, shown as a drop-down list; `indice` is the item chosen.
+struct scelta : controllo {
+    using controllo::controllo;
+    std::vector<testo> voci;
+    int indice = 0;
 };
 
 // Rich-text report area used as a list of lines in a fixed-pitch font.

@@ -7,6 +7,9 @@
 #include "qt/icone.h"
 #include "qt/tela_qt.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -34,6 +37,9 @@ const QColor grigio_fisso(212, 208, 200);
 
 class griglia_qt : public QTableWidget {
   public:
+    // Pasted text (Ctrl+V) goes to this, with the current cell, when it is set.
+    std::function<void(int colonna, int riga, const QString& appunti)> incolla;
+
     explicit griglia_qt(QWidget* genitore) : QTableWidget(genitore) {
         horizontalHeader()->hide();
         verticalHeader()->hide();
@@ -66,6 +72,11 @@ class griglia_qt : public QTableWidget {
     }
 
     void keyPressEvent(QKeyEvent* e) override {
+        if (incolla && state() != QAbstractItemView::EditingState &&
+            e->matches(QKeySequence::Paste)) {
+            incolla(currentColumn(), currentRow(), QApplication::clipboard()->text());
+            return;
+        }
         const bool senza_modificatori =
             e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
         if (state() != QAbstractItemView::EditingState && senza_modificatori) {
@@ -229,7 +240,21 @@ vista_finestra::vista_finestra(finestra_base& f, std::function<void(pulsante&)> 
                 i->setText(testo_qt(g->cella(colonna, riga)));
                 in_aggiornamento = false;
             });
+            if (g->all_incolla)
+                tabella->incolla = [this, g](int colonna, int riga, const QString& appunti) {
+                    const testo incollato = testo_da_qt(appunti);
+                    esegui_comando([g, colonna, riga, incollato] {
+                        g->all_incolla(colonna, riga, incollato);
+                    });
+                    aggiorna();
+                };
             w = tabella;
+        } else if (auto* k = dynamic_cast<scelta*>(c)) {
+            auto* lista = new QComboBox(this);
+            connect(lista, &QComboBox::currentIndexChanged, this, [this, k](int i) {
+                if (!in_aggiornamento && i >= 0) k->indice = i;
+            });
+            w = lista;
         } else if (dynamic_cast<area_testo*>(c)) {
             auto* e = new QPlainTextEdit(this);
             e->setReadOnly(true);
@@ -297,6 +322,17 @@ void vista_finestra::aggiorna_controllo(legame& l) {
     } else if (auto* g = dynamic_cast<const griglia*>(&c)) {
         colora_testo(w, QPalette::Text, c.font.tinta);
         aggiorna_griglia(*g, w);
+    } else if (auto* k = dynamic_cast<const scelta*>(&c)) {
+        auto* lista = static_cast<QComboBox*>(w);
+        QStringList voci;
+        for (const testo& v : k->voci) voci << testo_qt(v);
+        QStringList attuali;
+        for (int i = 0; i < lista->count(); ++i) attuali << lista->itemText(i);
+        if (attuali != voci) {
+            lista->clear();
+            lista->addItems(voci);
+        }
+        if (lista->currentIndex() != k->indice) lista->setCurrentIndex(k->indice);
     } else if (auto* a = dynamic_cast<const area_testo*>(&c)) {
         colora_testo(w, QPalette::Text, c.font.tinta);
         aggiorna_area(l, *a);
@@ -472,6 +508,18 @@ void vista_finestra::aggiorna_area(legame& l, const area_testo& a) {
         // A report that names its answer shows it: the view ends at the last line, and
         // starts no lower than the answer's first line.
         if (const auto riga = a.riga_risposta(); riga && *riga < righe.size()) {
+            // Lines are laid out as they come into sight: a wide line among the last would
+            // bring the horizontal scroll bar only after the scrolling, covering the last
+            // line. Its need is measured first.
+            if (!a.a_capo && a.barre_scorrimento) {
+                const QFontMetrics m(e->font());
+                int larga = 0;
+                for (const testo& t : righe)
+                    larga = std::max(larga, m.horizontalAdvance(testo_qt(t)));
+                const double margini = 2 * e->document()->documentMargin() + 4;
+                if (larga + margini > e->viewport()->width())
+                    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            }
             e->moveCursor(QTextCursor::End);
             e->ensureCursorVisible();
             QTextCursor risposta(e->document()->findBlockByNumber(static_cast<int>(*riga)));

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -133,6 +134,12 @@ const std::string file_predefinito = "progetto.portata=100000\r\nprogetto.calda=
                                      "prova.tbs=29\r\nprova.potenza=80\r\n"
                                      "lg_progetto=1.25\r\nm=-0.55\r\n";
 
+// The keys that came after the fourteen, as a window with their defaults saves them.
+const std::string voci_successive =
+    "progetto.pressione=\r\nprova.pressione=\r\nmetodo=curva_caratteristica\r\n"
+    "tiraggio=indotto\r\ntolleranza=\r\nlimite.tbu=\r\nlimite.range=\r\n"
+    "limite.portata=\r\nlimite.carico=\r\nlimite.potenza=\r\nlimite.pressione=\r\n";
+
 std::string sostituisci(std::string s, const std::string& da, const std::string& a) {
     for (auto i = s.find(da); i != std::string::npos; i = s.find(da, i + a.size()))
         s.replace(i, da.size(), a);
@@ -172,10 +179,8 @@ TEST_F(FinestraCollaudo, FileReadsWithLfOrCrLfEndsAndAByteOrderMark) {
         EXPECT_EQ(g.cella(1, riga_col_lg), "1.25") << c.nome;
         EXPECT_EQ(g.cella(1, riga_col_m), "-0.55") << c.nome;
         EXPECT_FALSE(Form6->esito) << c.nome << ": the result of other inputs is dropped";
-        // An older file comes back with its pressures, blank.
-        EXPECT_EQ(Form6->testo_file(),
-                  file_predefinito + "progetto.pressione=\r\nprova.pressione=\r\n")
-            << c.nome;
+        // An older file comes back with the later keys at their defaults.
+        EXPECT_EQ(Form6->testo_file(), file_predefinito + voci_successive) << c.nome;
     }
 }
 
@@ -198,6 +203,14 @@ TEST_F(FinestraCollaudo, FileThatIsNotWholeIsRefusedNamingWhatIsMissingAndTheWin
         {"chiave due volte", f + "m=1\r\n", {"voce m due volte (righe 14 e 15)"}},
         {"chiave sconosciuta", "portata=1\r\n" + f, {"riga 1", "\"portata=1\""}},
         {"riga senza uguale", sostituisci(f, "m=-0.55", "m -0.55"), {"riga 14", "\"m -0.55\""}},
+        {"metodo sconosciuto",
+         f + "metodo=curve\r\n",
+         {"metodo (riga 15) \"curve\"", "curva_caratteristica o curve_prestazione"}},
+        {"tiraggio sconosciuto", f + "tiraggio=naturale\r\n", {"tiraggio", "indotto o forzato"}},
+        {"punto delle curve con tre valori",
+         f + "curva=100000;9;24\r\n",
+         {"riga 15", "3 valori", "portata;range;tbu;fredda"}},
+        {"punto delle curve con cinque valori", f + "curva=1;2;3;4;5\r\n", {"5 valori"}},
         {"carattere di controllo",
          sostituisci(f, "=38",
                      std::string("=3\0"
@@ -449,6 +462,238 @@ TEST_F(FinestraCollaudo, FileKeepsThePressuresAndOlderFilesOpenWithTheSitePressu
     EXPECT_EQ(g.cella(1, riga_col_pressione), "");
     EXPECT_EQ(g.cella(2, riga_col_pressione), "");
     EXPECT_EQ(g.cella(1, riga_col_lg), "1.25");
+}
+
+} // namespace
+} // namespace torre
+
+namespace torre {
+namespace {
+
+// The curve table's cells, row by row, without the numbering column.
+std::vector<testo> celle_curve() {
+    std::vector<testo> c;
+    const griglia& g = Form6->StringGrid2;
+    for (int r = 1; r < g.righe(); ++r)
+        for (int k = col_portata; k < colonne_curve; ++k) c.push_back(g.cella(k, r));
+    return c;
+}
+
+// Nine curves of three wet bulbs, as a spreadsheet copies them: a header, tabs, CR LF.
+std::string curve_copiate(const char* virgola = ".") {
+    std::string t = "portata\trange\ttbu\tfredda\r\n";
+    for (const char* q : {"90000", "100000", "110000"})
+        for (const char* r : {"7", "9", "11"})
+            for (int b : {20, 24, 28}) {
+                const double f = b + 4.5 + 0.5 * (std::atof(r) - 9) +
+                                 0.00004 * (std::atof(q) - 100000) - 0.1 * (b - 24);
+                std::string fredda = testo_numero(f, 0, 3);
+                if (fredda.find('.') != std::string::npos)
+                    fredda.replace(fredda.find('.'), 1, virgola);
+                t += std::string(q) + "\t" + r + "\t" + std::to_string(b) + "\t" + fredda + "\r\n";
+            }
+    return t;
+}
+
+TEST_F(FinestraCollaudo, PastingFillsTheCurveTableAndGrowsIt) {
+    auto& g = Form6->StringGrid2;
+    ASSERT_TRUE(esegui_comando([&] { g.all_incolla(1, 1, curve_copiate(",")); }));
+    // The header is left out, the decimal comma of the spreadsheet read as a point.
+    EXPECT_EQ(g.cella(col_portata, 1), "90000");
+    EXPECT_EQ(g.cella(col_tbu, 3), "28");
+    EXPECT_EQ(g.cella(col_fredda, 1), "23.500");
+    EXPECT_EQ(g.cella(col_range, 27), "11");
+    EXPECT_EQ(g.cella(col_portata, 28), "");
+    // Pasted from row 29 on, the 27 points need rows up to 55: the table grows and numbers
+    // its new rows, keeping the rows above.
+    ASSERT_TRUE(esegui_comando([&] { g.all_incolla(1, 29, curve_copiate()); }));
+    EXPECT_EQ(g.righe(), 56);
+    EXPECT_EQ(g.cella(0, 55), "55");
+    EXPECT_EQ(g.cella(col_portata, 55), "110000");
+    EXPECT_EQ(g.cella(col_portata, 1), "90000");
+    // One column pasted into another column changes that column only.
+    ASSERT_TRUE(esegui_comando([&] { g.all_incolla(col_tbu, 2, "21\n22\n"); }));
+    EXPECT_EQ(g.cella(col_tbu, 2), "21");
+    EXPECT_EQ(g.cella(col_tbu, 3), "22");
+    EXPECT_EQ(g.cella(col_range, 2), "7");
+}
+
+// A bad cell, pasted or typed, is named by its row and column and the table stays as it was.
+TEST_F(FinestraCollaudo, BadCurveCellsAreNamedAndChangeNothing) {
+    auto& g = Form6->StringGrid2;
+    ASSERT_TRUE(esegui_comando([&] { g.all_incolla(1, 1, curve_copiate()); }));
+    const auto prima = celle_curve();
+    const struct {
+        const char* nome;
+        int colonna, riga;
+        std::string testo;
+        std::vector<const char*> parti;
+    } casi[] = {
+        {"lettere", 1, 1, "100000\t9\t24\t29\n100000\t9\tventi\t29\n", {"riga 2", "\"tbu [°C]\""}},
+        {"troppe celle", 1, 1, "1\t2\t3\t4\t5\n", {"riga 1", "5 celle", "fredda [°C]"}},
+        {"troppe celle da una colonna", col_tbu, 4, "1\t2\t3\n", {"riga 4", "3 celle"}},
+    };
+    for (const auto& c : casi) {
+        servizi.errori.clear();
+        const int colonna = c.colonna, riga = c.riga;
+        const testo t = c.testo;
+        EXPECT_FALSE(esegui_comando([&] { g.all_incolla(colonna, riga, t); })) << c.nome;
+        ASSERT_EQ(servizi.errori.size(), 1u) << c.nome;
+        const std::string m = utf8(servizi.errori[0]);
+        EXPECT_NE(m.find("curve di prestazione"), std::string::npos) << m;
+        for (const char* p : c.parti)
+            EXPECT_NE(m.find(p), std::string::npos) << c.nome << ": " << m;
+        EXPECT_NE(m.find("La tabella resta com'era"), std::string::npos) << m;
+        EXPECT_EQ(celle_curve(), prima) << c.nome;
+        EXPECT_EQ(g.righe(), righe_curve_iniziali + 1) << c.nome;
+    }
+    // Typed: the cell keeps its value; a decimal comma is taken as a point.
+    EXPECT_FALSE(esegui_comando([&] { g.alla_modifica(col_range, 5, "9 K"); }));
+    EXPECT_NE(utf8(servizi.errori.back()).find("riga 5, \"range [K]\""), std::string::npos)
+        << servizi.errori.back();
+    EXPECT_EQ(celle_curve(), prima);
+    ASSERT_TRUE(esegui_comando([&] { g.alla_modifica(col_range, 5, "9,5"); }));
+    EXPECT_EQ(g.cella(col_range, 5), "9.5");
+}
+
+// What "&Calcola" refuses among the new inputs, naming the cell; the report and result of
+// the last evaluation stay as they were.
+TEST_F(FinestraCollaudo, BadConditionsAndIncompleteCurvePointsAreNamed) {
+    ASSERT_TRUE(esegui_comando([] { Form6->StringGrid2.all_incolla(1, 1, curve_copiate()); }));
+    const struct {
+        const char* nome;
+        int metodo;
+        griglia* g;
+        int colonna, riga;
+        const char* testo;
+        const char* parte;
+    } casi[] = {
+        {"tolleranza", 0, &Form6->StringGrid3, 1, riga_tolleranza, "x", "tolleranza contrattuale"},
+        {"limite negativo", 0, &Form6->StringGrid3, 1, riga_limiti + 1, "-2",
+         "\"limite range [%]\": non pu"},
+        {"punto incompleto", 1, &Form6->StringGrid2, col_fredda, 3, "",
+         "curve di prestazione, riga 3, \"fredda [°C]\""},
+    };
+    for (const auto& c : casi) {
+        const testo prima = c.g->cella(c.colonna, c.riga);
+        Form6->ComboBox1.indice = c.metodo;
+        Form6->StringGrid1.cella(1, riga_col_m) = "-0.6";
+        ASSERT_TRUE(esegui_comando([] { Form6->calcola(); })) << c.nome;
+        const auto rapporto = Form6->RichEdit1.righe();
+        c.g->cella(c.colonna, c.riga) = c.testo;
+        servizi.errori.clear();
+        EXPECT_FALSE(esegui_comando([] { Form6->calcola(); })) << c.nome;
+        ASSERT_EQ(servizi.errori.size(), 1u) << c.nome;
+        EXPECT_NE(utf8(servizi.errori[0]).find(c.parte), std::string::npos)
+            << c.nome << ": " << utf8(servizi.errori[0]);
+        EXPECT_EQ(Form6->RichEdit1.righe(), rapporto) << c.nome;
+        EXPECT_EQ(Form6->ingressi_calcolati->metodo == metodo_collaudo::curve_prestazione,
+                  c.metodo == 1)
+            << c.nome;
+        c.g->cella(c.colonna, c.riga) = prima;
+    }
+    // The characteristic method does not read the curve table: a bad point there is no error.
+    Form6->ComboBox1.indice = 0;
+    Form6->StringGrid2.cella(col_fredda, 3) = "";
+    EXPECT_TRUE(esegui_comando([] { Form6->calcola(); }));
+}
+
+// Every input of the window travels with the file and comes back the same; the evaluation
+// of the reopened window is the same.
+TEST_F(FinestraCollaudo, NewFileKeepsMethodDraftConditionsAndCurves) {
+    Form6->ComboBox1.indice = 1;
+    Form6->ComboBox2.indice = 1;
+    auto& c = Form6->StringGrid3;
+    c.cella(1, riga_tolleranza) = "2.5";
+    c.cella(1, riga_limiti) = "1";
+    c.cella(1, riga_limiti + 5) = "3";
+    ASSERT_TRUE(esegui_comando([] { Form6->StringGrid2.all_incolla(1, 1, curve_copiate()); }));
+    Form6->StringGrid2.cella(col_fredda, 5) = " 27.25 ";
+    ASSERT_TRUE(esegui_comando([] { Form6->calcola(); })) << utf8(servizi.errori.back());
+    const risultato_collaudo prima = *Form6->risultato;
+    ASSERT_TRUE(prima.prestazione);
+    const std::string salvato = Form6->testo_file();
+    EXPECT_NE(salvato.find("metodo=curve_prestazione\r\ntiraggio=forzato\r\ntolleranza=2.5\r\n"
+                           "limite.tbu=1\r\n"),
+              std::string::npos)
+        << salvato;
+    EXPECT_NE(salvato.find("limite.pressione=3\r\ncurva=90000;7;20;"), std::string::npos);
+    EXPECT_NE(salvato.find("curva=90000;9;24;27.25\r\n"), std::string::npos) << salvato;
+    const auto curve = celle_curve();
+    delete Form6;
+    Form6 = new TForm6();
+    Form6->inizia();
+    ASSERT_TRUE(esegui_comando([&] { Form6->da_file(scrivi_file("tutto.col", salvato)); }));
+    EXPECT_EQ(Form6->ComboBox1.indice, 1);
+    EXPECT_EQ(Form6->ComboBox2.indice, 1);
+    EXPECT_EQ(Form6->StringGrid3.cella(1, riga_tolleranza), "2.5");
+    EXPECT_EQ(Form6->StringGrid3.cella(1, riga_limiti + 1), "");
+    EXPECT_EQ(Form6->StringGrid3.cella(1, riga_limiti + 5), "3");
+    auto atteso = curve;
+    atteso[4 * 4 + 3] = "27.25"; // the blanks around a value are not kept
+    EXPECT_EQ(celle_curve(), atteso);
+    EXPECT_EQ(Form6->testo_file(), salvato);
+    ASSERT_TRUE(esegui_comando([] { Form6->calcola(); }));
+    EXPECT_EQ(Form6->risultato->capacita, prima.capacita);
+    EXPECT_EQ(Form6->ingressi_calcolati->tipo_tiraggio, tiraggio::forzato);
+    EXPECT_EQ(Form6->ingressi_calcolati->tolleranza, 2.5);
+    ASSERT_TRUE(Form6->ingressi_calcolati->limiti[0]);
+    EXPECT_EQ(*Form6->ingressi_calcolati->limiti[0], 1.0);
+    EXPECT_FALSE(Form6->ingressi_calcolati->limiti[1]);
+}
+
+// A point typed in part, its first cell blank, is saved and reopened as it stands, cell by
+// cell: "&Calcola" will name what is missing.
+TEST_F(FinestraCollaudo, CurvePointTypedInPartKeepsItsCells) {
+    Form6->StringGrid2.cella(col_range, 3) = "9";
+    Form6->StringGrid2.cella(col_fredda, 3) = "28";
+    const std::string salvato = Form6->testo_file();
+    EXPECT_NE(salvato.find("curva=;9;;28\r\n"), std::string::npos) << salvato;
+    Form6->StringGrid2.cella(col_range, 3) = "";
+    Form6->StringGrid2.cella(col_fredda, 3) = "";
+    ASSERT_TRUE(esegui_comando([&] { Form6->da_file(scrivi_file("parte.col", salvato)); }));
+    // The only point goes to the first row.
+    EXPECT_EQ(Form6->StringGrid2.cella(col_portata, 1), "");
+    EXPECT_EQ(Form6->StringGrid2.cella(col_range, 1), "9");
+    EXPECT_EQ(Form6->StringGrid2.cella(col_tbu, 1), "");
+    EXPECT_EQ(Form6->StringGrid2.cella(col_fredda, 1), "28");
+    EXPECT_EQ(Form6->testo_file(), salvato);
+}
+
+// A file of the fourteen keys opens with the defaults of everything after them, whatever
+// the window held: the characteristic method, induced draft, no tolerance or limit, no curve.
+TEST_F(FinestraCollaudo, OlderFileOpensWithTheDefaultsOfTheNewInputs) {
+    Form6->ComboBox1.indice = 1;
+    Form6->ComboBox2.indice = 1;
+    for (int r = riga_tolleranza; r < righe_condizioni; ++r) Form6->StringGrid3.cella(1, r) = "1";
+    ASSERT_TRUE(esegui_comando([] { Form6->StringGrid2.all_incolla(1, 1, curve_copiate()); }));
+    ASSERT_TRUE(
+        esegui_comando([&] { Form6->da_file(scrivi_file("vecchio.col", file_predefinito)); }));
+    EXPECT_EQ(Form6->ComboBox1.indice, 0);
+    EXPECT_EQ(Form6->ComboBox2.indice, 0);
+    for (int r = riga_tolleranza; r < righe_condizioni; ++r)
+        EXPECT_EQ(Form6->StringGrid3.cella(1, r), "") << r;
+    for (const testo& t : celle_curve()) EXPECT_EQ(t, "");
+    EXPECT_EQ(Form6->testo_file(), file_predefinito + voci_successive);
+    ASSERT_TRUE(esegui_comando([] { Form6->calcola(); }));
+    EXPECT_EQ(Form6->ingressi_calcolati->metodo, metodo_collaudo::curva_caratteristica);
+    EXPECT_EQ(Form6->ingressi_calcolati->tolleranza, 0.0);
+}
+
+// The performance-curve diagram names its curve and its points in a legend under the title.
+TEST_F(FinestraCollaudo, PerformanceDiagramHasALegend) {
+    Form6->ComboBox1.indice = 1;
+    ASSERT_TRUE(esegui_comando([] { Form6->StringGrid2.all_incolla(1, 1, curve_copiate()); }));
+    ASSERT_TRUE(esegui_comando([] { Form6->grafico(); })) << utf8(servizi.errori.back());
+    int riga_titolo = -1, riga_legenda = -1;
+    for (const auto& op : Form8->schermo.operazioni())
+        if (auto* t = std::get_if<tela_registrata::testo_a>(&op)) {
+            if (t->t.rfind(" collaudo (curve di prestazione)", 0) == 0) riga_titolo = t->y;
+            if (t->t == " acqua fredda delle curve alla tbu e al range di prova")
+                riga_legenda = t->y;
+        }
+    ASSERT_GE(riga_titolo, 0);
+    EXPECT_GT(riga_legenda, riga_titolo);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/collaudo.h"
 #include "model/collaudo.h"
 #include "model/curve_prestazione.h"
 #include "model/domanda.h"
@@ -180,6 +181,91 @@ TEST_F(ComandiCollaudo, PerformanceCurvesGiveThePhysicsCapabilityFlowsAndVerdict
     // Forced draft takes the entering air: another density, another adjusted flow.
     j.insert(j.end(), {"--tiraggio", "forzato"});
     EXPECT_NE(documento(j)["portata_corretta"].get<double>(), r.portata_corretta);
+}
+
+// The window typed in by hand and torre-cli given the same inputs write the same report and
+// give the same capability and verdict, by either method: the command fills the window's
+// controls and presses its "&Calcola".
+TEST_F(ComandiCollaudo, WindowAndCommandLineAgreeByBothMethods) {
+    const auto curve = curve_esempio();
+    scrivi_file("curve.csv", csv_di(curve));
+    std::string copiate = "portata\trange\ttbu\tfredda\n";
+    for (const auto& p : curve)
+        copiate += testo_breve(p.portata) + "\t" + testo_breve(p.range) + "\t" +
+                   testo_breve(p.tbu) + "\t" + testo_breve(p.fredda) + "\n";
+    const struct {
+        const char* nome;
+        bool curve;
+        bool forzato;
+        const char* tolleranza;
+        const char* limiti;
+    } casi[] = {
+        {"curva caratteristica, forzato", false, true, "1", "0.4,,,,5,"},
+        {"curva caratteristica, indotto", false, false, "0", ",,,,,"},
+        {"curve di prestazione, indotto", true, false, "0.5", ",2,,,,1"},
+        {"curve di prestazione, forzato", true, true, "3", "0.4,,,,,"},
+    };
+    const std::vector<std::string> progetto = {"100000", "38", "29", "24", "30", "75", "100"};
+    const std::vector<std::string> prova = {"96000", "36.5", "28.1", "22.6", "27", "78", "98.5"};
+    for (const auto& c : casi) {
+        std::vector<std::string> a = {"collaudo",
+                                      "--progetto",
+                                      "100000,38,29,24,30,75,100",
+                                      "--prova",
+                                      "96000,36.5,28.1,22.6,27,78,98.5",
+                                      "--lg-progetto",
+                                      "1.3",
+                                      "--tolleranza",
+                                      c.tolleranza,
+                                      "--limiti",
+                                      c.limiti,
+                                      "--tiraggio",
+                                      c.forzato ? "forzato" : "indotto"};
+        if (c.curve)
+            a.insert(a.end(), {"--curve", "curve.csv"});
+        else
+            a.insert(a.end(), {"--m", "-0.6"});
+        const auto testo_cli = esegui(a);
+        ASSERT_EQ(testo_cli.stato, 0) << c.nome << testo_cli.errori;
+        a.insert(a.end(), {"--formato", "json"});
+        const json d = documento(a);
+
+        // The window, as a user fills it in.
+        delete Form6;
+        Form6 = new TForm6();
+        Form6->inizia();
+        for (int r = riga_col_portata; r <= riga_col_pressione; ++r) {
+            Form6->StringGrid1.cella(1, r) = progetto[static_cast<std::size_t>(r - 1)];
+            Form6->StringGrid1.cella(2, r) = prova[static_cast<std::size_t>(r - 1)];
+        }
+        Form6->StringGrid1.cella(1, riga_col_lg) = "1.3";
+        Form6->StringGrid1.cella(1, riga_col_m) = c.curve ? "" : "-0.6";
+        Form6->ComboBox1.indice = c.curve;
+        Form6->ComboBox2.indice = c.forzato;
+        Form6->StringGrid3.cella(1, riga_tolleranza) = c.tolleranza;
+        std::string limiti = c.limiti;
+        for (int r = riga_limiti; r < righe_condizioni; ++r) {
+            const auto virgola = limiti.find(',');
+            Form6->StringGrid3.cella(1, r) = limiti.substr(0, virgola);
+            limiti = virgola == std::string::npos ? "" : limiti.substr(virgola + 1);
+        }
+        if (c.curve) {
+            ASSERT_TRUE(esegui_comando([&] { Form6->StringGrid2.all_incolla(1, 1, copiate); }));
+        }
+        ASSERT_TRUE(esegui_comando([] { Form6->calcola(); })) << c.nome;
+
+        std::vector<std::string> rapporto;
+        for (const testo& r : Form6->RichEdit1.righe()) rapporto.push_back(utf8(r));
+        EXPECT_EQ(rapporto, testo_cli.uscita) << c.nome;
+        const risultato_collaudo& r = *Form6->risultato;
+        EXPECT_EQ(d["capacita_percento"].get<double>(), r.capacita) << c.nome;
+        EXPECT_EQ(d["verdetto"], r.soddisfa ? "soddisfa" : "non_raggiunge") << c.nome;
+        EXPECT_EQ(d["metodo"], c.curve ? "curve_prestazione" : "curva_caratteristica");
+        EXPECT_EQ(d["tiraggio"], c.forzato ? "forzato" : "indotto");
+        for (std::size_t i = 0; i < r.scostamenti.size(); ++i)
+            EXPECT_EQ(d["scostamenti"][i]["superato"].get<bool>(), r.scostamenti[i].superato)
+                << c.nome << " " << i;
+    }
 }
 
 TEST_F(ComandiCollaudo, LimitsExceededAreWarnedByName) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Collaudo diagram printed from the desktop program: its title block carries the design
-// and test points of the evaluation, not the main window's grid.
+// The Collaudo window in the desktop program: the printed diagram's title block carries the
+// design and test points of the evaluation, not the main window's grid; the report shows its
+// answer; the method list and the pasted curves reach the window's data.
 #include "prova_qt.h"
 
 #include "app/collaudo.h"
@@ -8,9 +9,14 @@
 #include "plot/grafgen.h"
 #include "qt/contesto_programma.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QWidget>
 #include <cstdio>
@@ -59,6 +65,41 @@ TEST_F(CollaudoQt, CapabilityAndVerdictAreInSight) {
         EXPECT_TRUE(vista_report.contains(report->cursorRect(c)))
             << "riga " << riga << ": " << c.block().text().toStdString();
     }
+    v.hide();
+}
+
+} // namespace
+} // namespace torre::prova
+
+namespace torre::prova {
+namespace {
+
+// The method list writes the choice back into the window's data, and Ctrl+V on the curve
+// table pastes the clipboard's spreadsheet lines from the current cell on.
+TEST_F(CollaudoQt, MethodListAndPastedCurvesReachTheWindow) {
+    Form6->inizia();
+    vista_finestra& v = vista(*Form6);
+    v.show();
+    QCoreApplication::processEvents();
+    auto* lista = widget<QComboBox>(*Form6, Form6->ComboBox1);
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->count(), 2);
+    lista->setCurrentIndex(1);
+    EXPECT_EQ(Form6->ComboBox1.indice, 1);
+
+    auto* tabella = widget<QTableWidget>(*Form6, Form6->StringGrid2);
+    ASSERT_NE(tabella, nullptr);
+    tabella->setFocus();
+    tabella->setCurrentCell(2, col_portata);
+    QApplication::clipboard()->setText(QStringLiteral("portata\trange\ttbu\tfredda\n"
+                                                      "100000\t9\t24\t28,5\n"));
+    QKeyEvent incolla(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(tabella, &incolla);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(servizi.errori.empty()) << servizi.errori.front();
+    EXPECT_EQ(Form6->StringGrid2.cella(col_portata, 2), "100000");
+    EXPECT_EQ(Form6->StringGrid2.cella(col_fredda, 2), "28.5");
+    EXPECT_EQ(tabella->item(2, col_fredda)->text(), QStringLiteral("28.5"));
     v.hide();
 }
 
