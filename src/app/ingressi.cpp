@@ -43,6 +43,9 @@ void controlla_ingressi(bool con_range) {
                               dati_calcolo.pressione,     valori[riga_tbs]};
     if (const testo tra = problema_tra_campi(i, nomi_griglia()); !tra.empty())
         throw errore_dati(tra);
+    if (const testo p = problema_parametri_acqua({dati_calcolo.deriva, dati_calcolo.cicli});
+        !p.empty())
+        throw errore_dati(p);
 }
 
 std::optional<double> lettura_cella(int riga) {
@@ -76,7 +79,7 @@ void leggi_ingressi(bool con_range) {
 
 ingresso_verifica ingresso_calcolo() {
     const stato_calcolo& d = dati_calcolo;
-    return {d.tbu, d.thin, d.portata_acqua, d.portata_aria, d.pressione, d.tbs};
+    return {d.tbu, d.thin, d.portata_acqua, d.portata_aria, d.pressione, d.tbs, d.deriva, d.cicli};
 }
 
 double quoziente(double a, double b, const testo& cosa) {

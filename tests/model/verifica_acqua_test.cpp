@@ -61,8 +61,8 @@ TEST(VerificaAcqua, PoppeRatingIsTheLibrarysWithTheAirOfTheBulbs) {
         ingresso_verifica i{22, 38, 9000, 6000, p};
         if (con_tbs) i.tbs = 31;
         const esito_verifica e = verifica_torre(i, torre_prova, nullptr, metodo_verifica::poppe);
-        const double x = con_tbs ? kroger::titolo_da_bulbo_umido(31, 22, p)
-                                 : kroger::titolo_saturo(22, p);
+        const double x =
+            con_tbs ? kroger::titolo_da_bulbo_umido(31, 22, p) : kroger::titolo_saturo(22, p);
         const condizioni_poppe c{38, 9000.0 / 3600, 6000.0 / 3600, con_tbs ? 31.0 : 22.0, x, p};
         const esito_poppe atteso = valuta_poppe(c, torre_prova.c_poppe, torre_prova.m_poppe);
         ASSERT_TRUE(e.poppe);
@@ -86,8 +86,12 @@ TEST(VerificaAcqua, PoppeRatingOfMerkelsDutyMeetsItAgainAndEvaporatesAsMuchWithi
     // two methods then differ by their assumptions only (a unit slip would be far off).
     const ingresso_verifica i{24, 35, 7000, 4950, pressione_atmosferica, 29};
     const esito_verifica m = verifica_torre(i, torre_prova);
-    const condizioni_poppe c{35, 7000.0 / 3600, 4950.0 / 3600, 29,
-                             kroger::titolo_da_bulbo_umido(29, 24, i.pressione), i.pressione};
+    const condizioni_poppe c{35,
+                             7000.0 / 3600,
+                             4950.0 / 3600,
+                             29,
+                             kroger::titolo_da_bulbo_umido(29, 24, i.pressione),
+                             i.pressione};
     const double me = analisi_poppe(c, m.thu).merkel;
     caratteristica_torre t = torre_prova;
     t.c_poppe = me;
@@ -132,11 +136,12 @@ TEST(VerificaAcqua, RandomDutiesCloseTheirWaterBalanceByBothMethods) {
             --k;
             continue;
         }
-        const caratteristica_torre t{r.uniforme(0.8, 2.5), r.uniforme(-0.9, -0.3), false, 0, 0,
-                                     true,                 r.uniforme(2, 10),      r.uniforme(-0.9, -0.3)};
-        SCOPED_TRACE(testing::Message() << "tbu " << i.tbu << " tbs " << i.tbs.value_or(NAN)
-                                        << " thin " << i.thin << " L/G " << i.acqua / i.aria
-                                        << " C " << t.c << " m " << t.m);
+        const caratteristica_torre t{
+            r.uniforme(0.8, 2.5), r.uniforme(-0.9, -0.3), false, 0, 0, true,
+            r.uniforme(2, 10),    r.uniforme(-0.9, -0.3)};
+        SCOPED_TRACE(testing::Message()
+                     << "tbu " << i.tbu << " tbs " << i.tbs.value_or(NAN) << " thin " << i.thin
+                     << " L/G " << i.acqua / i.aria << " C " << t.c << " m " << t.m);
         for (const metodo_verifica metodo : {metodo_verifica::merkel, metodo_verifica::poppe}) {
             const esito_verifica e = verifica_torre(i, t, nullptr, metodo);
             const bilancio_acqua& b = e.acqua;
@@ -193,7 +198,7 @@ TEST(VerificaAcqua, DriftCyclesAndDryAirAreRefusedByName) {
         i.cicli = cicli;
         return i;
     };
-    const caso casi[] = {{con(0.005, 1), "cicli"},  {con(0.005, 0.5), "cicli"},
+    const caso casi[] = {{con(0.005, 1), "cicli"},   {con(0.005, 0.5), "cicli"},
                          {con(0.005, NAN), "cicli"}, {con(-0.1, 4), "deriva"},
                          {con(101, 4), "deriva"},    {con(NAN, 4), "deriva"}};
     for (const metodo_verifica metodo : {metodo_verifica::merkel, metodo_verifica::poppe})
