@@ -122,6 +122,47 @@ TEST_F(Calcolo, RangeCellHasNoEffectAndDryBulbChangesOnlyTheHumidityAndEvaporati
             EXPECT_EQ(rapporto()[i], primo[i]) << i;
 }
 
+// The method button switches Merkel and Poppe; the drift and cycles boxes feed the balance,
+// and a box that is no number or a balance they cannot make stops before the report clears.
+TEST_F(Calcolo, MethodButtonAndWaterBoxes) {
+    EXPECT_EQ(Form2->BitBtn14.caption, "Me&todo: Merkel");
+    EXPECT_EQ(Form2->Edit1.text, "0.005");
+    EXPECT_EQ(Form2->Edit2.text, "4");
+    copia_torre_predefinita();
+    Form2->carica_torre((cartella / "torre1.tor").string());
+    Form2->Edit1.text = "0.02";
+    Form2->Edit2.text = "6";
+    ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));
+    const std::size_t righe_merkel = rapporto().size();
+    const esito_verifica merkel = dati_calcolo.verifica;
+    EXPECT_DOUBLE_EQ(merkel.acqua.deriva, 7000 * 0.02 / 100);
+    EXPECT_NEAR(merkel.acqua.spurgo, merkel.acqua.evaporazione / 5 - merkel.acqua.deriva, 1e-9);
+
+    ASSERT_TRUE(esegui_comando([] { Form2->BitBtn14.al_clic(); }));
+    EXPECT_EQ(Form2->BitBtn14.caption, "Me&todo: Poppe");
+    ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));
+    const esito_verifica& poppe = dati_calcolo.verifica;
+    ASSERT_TRUE(poppe.poppe);
+    EXPECT_NEAR(poppe.thu, merkel.thu, 0.5); // the same tower by its Poppe fit
+    // No step table, three Poppe lines before the balance.
+    EXPECT_EQ(rapporto().size(), righe_merkel - 12 + 3);
+    EXPECT_EQ(rapporto()[7], latino("--------metodo di Poppe (proprietà di Kröger) ---"));
+    EXPECT_EQ(rapporto()[15].substr(0, 24), "numero di Merkel (Poppe)");
+
+    const auto prima = rapporto();
+    for (const char* cicli : {"1", "tre", ""}) {
+        SCOPED_TRACE(cicli);
+        Form2->Edit2.text = cicli;
+        servizi.errori.clear();
+        EXPECT_FALSE(esegui_comando([] { Form2->calcola(); }));
+        ASSERT_EQ(servizi.errori.size(), 1u);
+        EXPECT_NE(servizi.errori[0].find("cicli"), testo::npos) << servizi.errori[0];
+        EXPECT_EQ(rapporto(), prima);
+    }
+    ASSERT_TRUE(esegui_comando([] { Form2->BitBtn14.al_clic(); }));
+    EXPECT_EQ(dati_calcolo.metodo, metodo_verifica::merkel);
+}
+
 TEST_F(Calcolo, WithoutAnyTowerTheReportIsForAZeroTarget) {
     ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));
     EXPECT_EQ(rapporto()[0], "modello:");
