@@ -8,9 +8,12 @@
 #include "app/stato.h"
 #include "archivio/form_database.h"
 #include "archivio/torre.h"
+#include "numeric/testi_numerici.h"
 #include "piattaforma/automazione.h"
 #include "piattaforma/estensione.h"
 #include "piattaforma/servizi.h"
+
+#include <algorithm>
 
 namespace torre {
 namespace {
@@ -45,7 +48,11 @@ TForm2::TForm2() : finestra_base("Form2") {
     registra(RichEdit1);
     registra(Label1);
     registra(Label2);
-    for (pulsante* b : {&BitBtn10, &BitBtn11, &BitBtn12, &BitBtn13}) registra(*b);
+    for (pulsante* b : {&BitBtn10, &BitBtn11, &BitBtn12, &BitBtn13, &BitBtn14}) registra(*b);
+    registra(Label3);
+    registra(Edit1);
+    registra(Edit2);
+    BitBtn14.al_clic = [this] { cambia_metodo(); };
     BitBtn10.caption = "Curve di &domanda";
     BitBtn11.caption = "C&ollaudo";
     BitBtn12.caption = latino("&Pressione del sito…");
@@ -149,6 +156,21 @@ void TForm2::inizia() {
         b->font = font;
         alto_colonna += alto_piccolo + 2;
     }
+    // Right of them: the method, then the drift and cycles of the water balance side by side
+    // under their label, shown as dati_calcolo holds them.
+    const int sinistra_acqua = destra + parte_intera(0.2 * W) + 5;
+    const int larga = std::max(W - sinistra_acqua - 5, 40);
+    BitBtn14.g = {sinistra_acqua, 0, larga, alto_piccolo};
+    BitBtn14.font = font;
+    Label3.g = {sinistra_acqua, alto_piccolo + 2, larga, alto_piccolo};
+    Label3.font = font;
+    Label3.caption = "deriva[%] cicli";
+    Edit1.g = {sinistra_acqua, 2 * (alto_piccolo + 2), larga / 2 - 1, alto_piccolo};
+    Edit2.g = {sinistra_acqua + larga / 2 + 1, Edit1.g.top, larga - larga / 2 - 1, alto_piccolo};
+    Edit1.font = Edit2.font = font;
+    Edit1.text = testo_breve(dati_calcolo.deriva);
+    Edit2.text = testo_breve(dati_calcolo.cicli);
+    mostra_metodo();
 
     leggi_torre(dati_calcolo.cartella_programma + "torre1.tor");
 }
@@ -167,6 +189,8 @@ void TForm2::suggerimenti() {
     BitBtn11.suggerimento = "Apre la finestra del collaudo della torre";
     BitBtn12.suggerimento = "Imposta la pressione atmosferica del sito (Ctrl+P)";
     BitBtn13.suggerimento = "Calcola la torre ora per ora su un anno di dati meteo (Ctrl+Y)";
+    BitBtn14.suggerimento = "Sceglie il metodo del calcolo: Merkel o Poppe (caratteristica di "
+                            "Poppe adattata ai punti della torre)";
 }
 
 void TForm2::vai_archivio() {
@@ -197,6 +221,17 @@ void TForm2::sufile() {
 
 void TForm2::apri_sito_autore() {
     apri_pagina_web(indirizzo_autore);
+}
+
+void TForm2::mostra_metodo() {
+    BitBtn14.caption =
+        dati_calcolo.metodo == metodo_verifica::poppe ? "Me&todo: Poppe" : "Me&todo: Merkel";
+}
+
+void TForm2::cambia_metodo() {
+    dati_calcolo.metodo = dati_calcolo.metodo == metodo_verifica::poppe ? metodo_verifica::merkel
+                                                                        : metodo_verifica::poppe;
+    mostra_metodo();
 }
 
 void TForm2::curve_di_domanda() {

@@ -32,6 +32,9 @@ class TForm2 : public finestra_base {
     // acceptance-test window.
     void curve_di_domanda(); // "Curve di &domanda"
     void vai_collaudo();     // "C&ollaudo"
+    // Beside the small buttons: the rating's method, switched between Merkel and Poppe by a
+    // click, and the drift and cycles of its water balance, read by "&Calcola".
+    void cambia_metodo(); // "Me&todo: …"
     // "&Pressione del sito…" (its dialog belongs to the desktop program) and
     // "Anno &meteo…", the commands of Ctrl+P and Ctrl+Y.
 
@@ -44,12 +47,17 @@ class TForm2 : public finestra_base {
     pulsante BitBtn2{"BitBtn2"}, BitBtn1{"BitBtn1"}, BitBtn3{"BitBtn3"}, BitBtn4{"BitBtn4"},
         BitBtn5{"BitBtn5"}, BitBtn6{"BitBtn6"}, BitBtn9{"BitBtn9"}, BitBtn7{"BitBtn7"};
     pulsante BitBtn10{"BitBtn10"}, BitBtn11{"BitBtn11"}, BitBtn12{"BitBtn12"}, BitBtn13{"BitBtn13"};
+    pulsante BitBtn14{"BitBtn14"};
+    etichetta Label3{"Label3"};
+    casella_testo Edit1{"Edit1"}, Edit2{"Edit2"}; // drift [%], cycles
     dialogo_file OpenDialog1{dialogo_file::tipo::apri};
     dialogo_file SaveDialog1{dialogo_file::tipo::salva};
 
   private:
     // One line per button on what it does.
     void suggerimenti();
+    // The method button's caption for dati_calcolo's method.
+    void mostra_metodo();
 };
 
 // Opens a web page in the external browser through its automation object.

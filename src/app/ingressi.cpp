@@ -26,6 +26,15 @@ nomi_ingresso nomi_griglia() {
     return nomi;
 }
 
+// The number in a box of the water balance; a text that is not one names the box.
+double numero_casella(const casella_testo& c, const char* nome) {
+    double v = 0;
+    const auto esito = c.text.empty() ? lettura_numero::non_numero : leggi_numero(c.text, v);
+    if (const testo p = problema_lettura(esito, c.text); !p.empty())
+        throw errore_dati(testo("casella \"") + nome + "\": " + p);
+    return v;
+}
+
 } // namespace
 
 void controlla_ingressi(bool con_range) {
@@ -43,6 +52,10 @@ void controlla_ingressi(bool con_range) {
                               dati_calcolo.pressione,     valori[riga_tbs]};
     if (const testo tra = problema_tra_campi(i, nomi_griglia()); !tra.empty())
         throw errore_dati(tra);
+    const parametri_acqua a{numero_casella(Form2->Edit1, "deriva[%]"),
+                            numero_casella(Form2->Edit2, "cicli")};
+    if (const testo p = problema_parametri_acqua(a); !p.empty())
+        throw errore_dati("\"deriva[%] cicli\": " + p);
 }
 
 std::optional<double> lettura_cella(int riga) {
@@ -72,11 +85,15 @@ void leggi_ingressi(bool con_range) {
     dati_calcolo.tbs = valore_cella(riga_tbs);
     dati_calcolo.portata_acqua = valore_cella(riga_portata_acqua);
     if (con_range) dati_calcolo.range = valore_cella(riga_range);
+    // The boxes were checked with the grid.
+    double v = 0;
+    if (leggi_numero(Form2->Edit1.text, v) == lettura_numero::numero) dati_calcolo.deriva = v;
+    if (leggi_numero(Form2->Edit2.text, v) == lettura_numero::numero) dati_calcolo.cicli = v;
 }
 
 ingresso_verifica ingresso_calcolo() {
     const stato_calcolo& d = dati_calcolo;
-    return {d.tbu, d.thin, d.portata_acqua, d.portata_aria, d.pressione, d.tbs};
+    return {d.tbu, d.thin, d.portata_acqua, d.portata_aria, d.pressione, d.tbs, d.deriva, d.cicli};
 }
 
 double quoziente(double a, double b, const testo& cosa) {

@@ -20,9 +20,9 @@ enum riga_ingresso : int {
 
 // Checks that every cell the command will read holds a number (an empty cell reads as 0)
 // that the rating takes, by the physics library's checks (model/ammissibili.h), row by row
-// and then between rows. A cell that does not is an errore_dati naming the row's label (both
-// labels, for two rows at odds) and what is wrong, raised before the command clears or
-// computes anything.
+// and then between rows, then the drift and cycles of the water balance. A cell that does not
+// is an errore_dati naming the row's label (both labels, for two rows at odds) and what is
+// wrong, raised before the command clears or computes anything.
 void controlla_ingressi(bool con_range);
 
 // The number in the value cell of a grid row (an empty cell reads as 0): a text that is not a
@@ -37,7 +37,8 @@ double valore_cella(int riga);
 // portata_acqua and, when asked, range.
 void leggi_ingressi(bool con_range);
 
-// The duty held in dati_calcolo, at its site pressure, as the rating takes it.
+// The duty held in dati_calcolo, at its site pressure, with its drift and cycles, as the
+// rating takes it.
 ingresso_verifica ingresso_calcolo();
 
 // a / b for a quotient the command cannot do without; a zero divisor is an errore_aritmetico

@@ -30,9 +30,12 @@ struct stato_calcolo {
     std::uint8_t n_punti_merkel = 0; // points of the Merkel trace curves
     std::uint8_t n_punti_serie = 0;  // points of a series in x1, y1, y2
     std::uint8_t tipo_serie = 0;     // 1 inlet water, 2 wet bulb, 3 L/G varies
-    double pressione = pressione_atmosferica; // total pressure of the air at the site, Pa
-    esito_verifica verifica{};                // the last rating, as the physics gave it
-    std::vector<passo_merkel> passi_verifica; // and the steps of its traced sum
+    double pressione = pressione_atmosferica;         // total pressure of the air at the site, Pa
+    metodo_verifica metodo = metodo_verifica::merkel; // how "Calcola" rates
+    double deriva = deriva_predefinita;               // drift, % of the circulating water
+    double cicli = cicli_predefiniti;                 // cycles of concentration
+    esito_verifica verifica{};                        // the last rating, as the physics gave it
+    std::vector<passo_merkel> passi_verifica;         // and the steps of its traced sum
 };
 
 struct curve {

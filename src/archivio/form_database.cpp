@@ -7,6 +7,7 @@
 #include "archivio/punti_tabella.h"
 #include "archivio/torre.h"
 #include "model/ammissibili.h"
+#include "model/poppe.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
 #include "piattaforma/servizi.h"
@@ -190,13 +191,24 @@ std::optional<campo_lg> campo_lg_tabella() {
     return campo;
 }
 
-caratteristica_torre caratteristica_corrente() {
+caratteristica_torre caratteristica_corrente(metodo_verifica metodo) {
     caratteristica_torre t{torre_corrente.c, torre_corrente.m, false, 0, 0};
     if (const auto campo = campo_lg_tabella()) {
         t.con_campo = true;
         t.lg_minimo = campo->minimo;
         t.lg_massimo = campo->massimo;
     }
+    if (metodo != metodo_verifica::poppe) return t;
+    std::vector<punto_torre> punti;
+    for (int i = 1; i <= torre_corrente.punti_elaborati; ++i)
+        punti.push_back(torre_corrente.punti[i]);
+    if (punti.empty())
+        throw errore_dati("metodo di Poppe: la torre \"" + torre_corrente.nome +
+                          "\" non ha punti da cui adattare la caratteristica di Poppe");
+    const caratteristica_adattata a = adatta_caratteristica_poppe(punti, dati_calcolo.pressione);
+    t.con_poppe = true;
+    t.c_poppe = a.c;
+    t.m_poppe = a.m;
     return t;
 }
 

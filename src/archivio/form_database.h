@@ -49,8 +49,11 @@ struct campo_lg {
 // from). Nothing when the tower has no point.
 std::optional<campo_lg> campo_lg_tabella();
 
-// The tower in memory as the ratings take it: C, m and the L/G range of its points.
-caratteristica_torre caratteristica_corrente();
+// The tower in memory as the ratings take it: C, m and the L/G range of its points; for the
+// Poppe method also the Poppe characteristic fitted from its points at the site pressure. A
+// tower without points, or points the Poppe method cannot analyse, are then an errore_dati
+// saying so (naming the point).
+caratteristica_torre caratteristica_corrente(metodo_verifica metodo = metodo_verifica::merkel);
 
 // The tower database window, created at start-up.
 extern TForm3* Form3;

@@ -24,24 +24,13 @@
 namespace torre::cli {
 namespace {
 
-// A number of an option, or an errore_uso naming it and saying why it is none.
-std::optional<double> numero_opzione(const opzioni& o, const std::string& nome) {
-    const auto t = o.valore(nome);
-    if (!t) return std::nullopt;
-    double v = 0;
-    const testo scritto = latino(*t);
-    const lettura_numero esito = leggi_numero(scritto, v);
-    if (esito != lettura_numero::numero)
-        throw errore_uso{nome + ": " + utf8(problema_lettura(esito, scritto))};
-    return v;
-}
-
 // The values the rows may leave out: the options given, else the grid's defaults.
 valori_mancanti valori_comuni(const opzioni& o) {
-    const valori_mancanti v{numero_opzione(o, "--thin").value_or(valore_cella(riga_thin)),
-                            numero_opzione(o, "--acqua").value_or(valore_cella(riga_portata_acqua)),
-                            numero_opzione(o, "--aria").value_or(valore_cella(riga_portata_aria)),
-                            dati_calcolo.pressione};
+    const valori_mancanti v{
+        numero_facoltativo(o, "--thin").value_or(valore_cella(riga_thin)),
+        numero_facoltativo(o, "--acqua").value_or(valore_cella(riga_portata_acqua)),
+        numero_facoltativo(o, "--aria").value_or(valore_cella(riga_portata_aria)),
+        dati_calcolo.pressione};
     return v;
 }
 
@@ -62,35 +51,42 @@ bool uscita_sana() {
 // is an errore_dati naming the first rows set aside.
 void calcola_anno(anno_calcolato& a, uscita_anno& uscita, const std::string& file,
                   const valori_mancanti& v, std::optional<double> limite) {
+    const regole_anno regole{dati_calcolo.metodo, {dati_calcolo.deriva, dati_calcolo.cicli}};
     controlla_valori_mancanti(v, {"--thin", "--acqua", "--aria"});
     a.riepilogo.limite = limite;
     prime_scartate prime{3, {}};
     barra_progresso barra;
-    a.pressione = valuta_file_meteo(file, v, caratteristica_corrente(), [&](const blocco_anno& b) {
-        a.riepilogo.aggiungi(b);
-        prime.aggiungi(b);
-        if (!b.scartate.empty()) barra.sospendi();
-        for (const auto& x : b.scartate)
-            std::cerr << "riga " << x.riga << " saltata: " << utf8(x.motivo) << '\n';
-        uscita.aggiungi(b);
-        barra.aggiorna(b.byte_letti, b.byte_totali, a.riepilogo.ore + a.riepilogo.scartate);
-        return a.uscita_scritta = uscita_sana();
-    });
+    a.pressione = valuta_file_meteo(
+        file, v, caratteristica_corrente(dati_calcolo.metodo),
+        [&](const blocco_anno& b) {
+            a.riepilogo.aggiungi(b);
+            prime.aggiungi(b);
+            if (!b.scartate.empty()) barra.sospendi();
+            for (const auto& x : b.scartate)
+                std::cerr << "riga " << x.riga << " saltata: " << utf8(x.motivo) << '\n';
+            uscita.aggiungi(b);
+            barra.aggiorna(b.byte_letti, b.byte_totali, a.riepilogo.ore + a.riepilogo.scartate);
+            return a.uscita_scritta = uscita_sana();
+        },
+        0, regole);
     barra.termina();
     if (a.uscita_scritta) richiedi_ore_valutate(a.riepilogo, prime.righe, file);
 }
 
 int anno(const std::vector<std::string>& argomenti) {
-    const opzioni o = leggi_opzioni(
-        argomenti, {"--torre", "--limite", "--formato", "--acqua", "--aria", "--thin"}, {});
+    std::vector<std::string> nomi = {"--torre", "--limite", "--formato",
+                                     "--acqua", "--aria",   "--thin"};
+    nomi.insert(nomi.end(), opzioni_metodo.begin(), opzioni_metodo.end());
+    const opzioni o = leggi_opzioni(argomenti, nomi, {});
     if (o.posizionali.size() != 1) throw errore_uso{"anno vuole un file meteo (CSV o EPW)"};
     formato f = o.ha("--formato") ? leggi_formato(o) : formato::csv;
     if (f == formato::testo) throw errore_uso{"anno scrive csv, csv-it o json"};
-    const auto limite = numero_opzione(o, "--limite");
-    for (const char* nome : {"--thin", "--acqua", "--aria"}) numero_opzione(o, nome);
+    const auto limite = numero_facoltativo(o, "--limite");
+    for (const char* nome : {"--thin", "--acqua", "--aria"}) numero_facoltativo(o, nome);
 
     servizi_headless& s = avvia_headless();
     imposta_pressione(o);
+    imposta_metodo(o);
     esegui_comando([] { Form2->inizia(); });
     if (auto scelta = o.valore("--torre")) {
         s.risposte = {*scelta};

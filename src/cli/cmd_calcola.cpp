@@ -35,6 +35,7 @@ std::vector<std::string> opzioni_con_valore() {
 griglia_pronta prepara(const opzioni& o) {
     servizi_headless& s = avvia_headless();
     imposta_pressione(o);
+    imposta_metodo(o); // only calcola takes its options: the others rate by Merkel
     esegui_comando([] { Form2->inizia(); });
     std::string file = dati_calcolo.cartella_programma + "torre1.tor";
     for (std::size_t i = 0; i < opzioni_griglia.size(); ++i)
@@ -91,6 +92,9 @@ void stampa_calcolo(formato f, servizi_headless& s, const std::string& file, boo
         d["ingressi"] = oggetto_json(campi_ingressi());
         if (ok) {
             d["risultati"] = oggetto_json(campi_risultati());
+            // A flag, as torre-cli poppe writes it.
+            if (d["risultati"].contains("aria_sovrasatura"))
+                d["risultati"]["aria_sovrasatura"] = d["risultati"]["aria_sovrasatura"] == 1.0;
             d["passi_merkel"] = elenco_json(*passi);
         }
         aggiungi_messaggi(d, s);
@@ -108,7 +112,9 @@ void stampa_calcolo(formato f, servizi_headless& s, const std::string& file, boo
 }
 
 int calcola(const std::vector<std::string>& argomenti) {
-    const opzioni o = leggi_opzioni(argomenti, opzioni_con_valore(), {});
+    auto nomi = opzioni_con_valore();
+    nomi.insert(nomi.end(), opzioni_metodo.begin(), opzioni_metodo.end());
+    const opzioni o = leggi_opzioni(argomenti, nomi, {});
     if (!o.posizionali.empty()) throw errore_uso{"argomento inatteso: " + o.posizionali[0]};
     const formato f = leggi_formato(o);
     auto [s, file, ok] = prepara(o);

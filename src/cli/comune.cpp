@@ -3,6 +3,8 @@
 
 #include "app/avvio.h"
 #include "app/stato.h"
+#include "model/ammissibili.h"
+#include "model/bilancio_acqua.h"
 #include "model/pressione.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
@@ -85,6 +87,38 @@ void imposta_pressione(const opzioni& o) {
     } catch (const errore_dati& e) {
         throw errore_uso{nome + ": " + utf8(e.what())};
     }
+}
+
+std::optional<double> numero_facoltativo(const opzioni& o, const std::string& nome) {
+    const auto t = o.valore(nome);
+    if (!t) return std::nullopt;
+    double v = 0;
+    const testo scritto = latino(*t);
+    const lettura_numero esito = leggi_numero(scritto, v);
+    if (esito != lettura_numero::numero)
+        throw errore_uso{nome + ": " + utf8(problema_lettura(esito, scritto))};
+    return v;
+}
+
+void imposta_metodo(const opzioni& o) {
+    if (auto m = o.valore("--metodo")) {
+        if (*m == "merkel")
+            dati_calcolo.metodo = metodo_verifica::merkel;
+        else if (*m == "poppe")
+            dati_calcolo.metodo = metodo_verifica::poppe;
+        else
+            throw errore_uso{"--metodo vuole merkel o poppe: " + *m};
+    }
+    parametri_acqua a{dati_calcolo.deriva, dati_calcolo.cicli};
+    a.deriva_percento = numero_facoltativo(o, "--deriva").value_or(a.deriva_percento);
+    a.cicli = numero_facoltativo(o, "--cicli").value_or(a.cicli);
+    // The cycles are checked first: a problem with the default drift is theirs.
+    if (const testo p = problema_parametri_acqua({deriva_predefinita, a.cicli}); !p.empty())
+        throw errore_uso{"--cicli: " + utf8(p)};
+    if (const testo p = problema_parametri_acqua(a); !p.empty())
+        throw errore_uso{"--deriva: " + utf8(p)};
+    dati_calcolo.deriva = a.deriva_percento;
+    dati_calcolo.cicli = a.cicli;
 }
 
 std::string percorso_eseguibile() {

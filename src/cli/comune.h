@@ -47,6 +47,17 @@ servizi_headless& avvia_headless();
 // are an errore_uso naming the option.
 void imposta_pressione(const opzioni& o);
 
+// The number an option gives, none when it is missing; a text that is not a number is an
+// errore_uso naming the option and saying why.
+std::optional<double> numero_facoltativo(const opzioni& o, const std::string& nome);
+
+// The rating's method and water balance into dati_calcolo: "--metodo merkel|poppe" (Merkel
+// when missing), "--deriva P" (% of the circulating water) and "--cicli N" (cycles of
+// concentration), the defaults when missing. Anything else is an errore_uso naming the option.
+void imposta_metodo(const opzioni& o);
+// The option names imposta_metodo reads.
+inline const std::vector<std::string> opzioni_metodo = {"--metodo", "--deriva", "--cicli"};
+
 // Prints every line of a report area on stdout, in UTF-8.
 void stampa_area(const area_testo& area);
 

@@ -14,7 +14,8 @@ namespace torre::cli {
 
 // The tower in memory: name, the file it came from, C and m.
 record campi_torre(const std::string& file);
-// The six cells of the main window's grid, converted as the commands convert them.
+// The six cells of the main window's grid, converted as the commands convert them, and the
+// drift and cycles of the water balance.
 record campi_ingressi();
 // The rating's results after "&Calcola".
 record campi_risultati();

@@ -22,24 +22,38 @@ record campi_ingressi() {
             {"portata_aria_kg_h", valore_cella(riga_portata_aria)},
             {"t_ingresso_acqua_C", valore_cella(riga_thin)},
             {"t_bulbo_secco_C", valore_cella(riga_tbs)},
-            {"range_ipotizzato_C", valore_cella(riga_range)}};
+            {"range_ipotizzato_C", valore_cella(riga_range)},
+            {"deriva_percento", dati_calcolo.deriva},
+            {"cicli_concentrazione", dati_calcolo.cicli}};
 }
 
 record campi_risultati() {
     const auto& d = dati_calcolo;
     const esito_verifica& e = d.verifica;
-    return {{"entalpia_aria_ingresso_kJ_kg", e.h_in},
-            {"umidita_relativa_aria_ingresso_percento", e.ur_in.value_or(0)},
-            {"rapporto_LG", e.lg},
-            {"NTU_torre", e.ntu},
-            {"entalpia_aria_uscita_kJ_kg", e.h_out},
-            {"t_aria_uscita_C", e.t_aria_uscita},
-            {"range_C", e.range},
-            {"t_uscita_acqua_C", e.thu},
-            {"potenzialita_kW", e.potenza_kw},
-            // The report's warnings, 1 when it shows them.
-            {"range_limitato_saturazione", e.limitato ? 1.0 : 0.0},
-            {"LG_fuori_campo_punti", e.fuori_campo ? 1.0 : 0.0}};
+    record r = {{"entalpia_aria_ingresso_kJ_kg", e.h_in},
+                {"umidita_relativa_aria_ingresso_percento", e.ur_in.value_or(0)},
+                {"rapporto_LG", e.lg},
+                {"NTU_torre", e.ntu},
+                {"entalpia_aria_uscita_kJ_kg", e.h_out},
+                {"t_aria_uscita_C", e.t_aria_uscita},
+                {"range_C", e.range},
+                {"t_uscita_acqua_C", e.thu},
+                {"potenzialita_kW", e.potenza_kw},
+                // The report's warnings, 1 when it shows them.
+                {"range_limitato_saturazione", e.limitato ? 1.0 : 0.0},
+                {"LG_fuori_campo_punti", e.fuori_campo ? 1.0 : 0.0},
+                {"metodo", e.metodo == metodo_verifica::poppe ? "poppe" : "merkel"},
+                {"evaporazione_kg_h", e.acqua.evaporazione},
+                {"deriva_kg_h", e.acqua.deriva},
+                {"spurgo_kg_h", e.acqua.spurgo},
+                {"reintegro_kg_h", e.acqua.reintegro}};
+    if (const auto& p = e.poppe)
+        r.insert(r.end(), {{"merkel_poppe", p->merkel},
+                           {"titolo_uscita_g_kg", p->titolo_uscita},
+                           {"ur_uscita_pct", p->ur_uscita},
+                           {"aria_sovrasatura", p->sovrasatura ? 1.0 : 0.0},
+                           {"acqua_uscita_kg_h", p->acqua_uscita}});
+    return r;
 }
 
 std::vector<record> passi_merkel() {

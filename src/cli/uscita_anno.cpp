@@ -19,7 +19,7 @@ namespace torre::cli {
 namespace {
 
 // The columns of an hour; the file's line and the two flags are whole numbers.
-constexpr std::array<const char*, 16> colonne_ora = {"riga",
+constexpr std::array<const char*, 19> colonne_ora = {"riga",
                                                      "t_bulbo_umido_C",
                                                      "t_bulbo_secco_C",
                                                      "umidita_relativa_percento",
@@ -34,9 +34,12 @@ constexpr std::array<const char*, 16> colonne_ora = {"riga",
                                                      "rapporto_LG",
                                                      "NTU_torre",
                                                      "range_limitato_saturazione",
-                                                     "LG_fuori_campo_punti"};
+                                                     "LG_fuori_campo_punti",
+                                                     "evaporazione_kg_h",
+                                                     "spurgo_kg_h",
+                                                     "reintegro_kg_h"};
 bool intera(std::size_t k) {
-    return k == 0 || k >= 14;
+    return k == 0 || k == 14 || k == 15;
 }
 
 // An hour's values in the order of the columns; none for what the file did not give.
@@ -58,7 +61,10 @@ std::array<std::optional<double>, colonne_ora.size()> valori_ora(const ora_meteo
             x.lg,
             x.ntu,
             x.limitato ? 1.0 : 0.0,
-            x.fuori_campo ? 1.0 : 0.0};
+            x.fuori_campo ? 1.0 : 0.0,
+            x.acqua.evaporazione,
+            x.acqua.spurgo,
+            x.acqua.reintegro};
 }
 
 // A value the run did not reach: no number (null in JSON, an empty CSV cell).
@@ -77,6 +83,9 @@ record campi_riepilogo(const riepilogo_anno& r, const pressione_meteo& p) {
         c.push_back({"ore_sopra_limite", static_cast<double>(r.ore_sopra_limite)});
     }
     c.push_back({"energia_MWh", r.energia_mwh});
+    c.push_back({"evaporazione_m3", r.evaporazione_m3});
+    c.push_back({"spurgo_m3", r.spurgo_m3});
+    c.push_back({"reintegro_m3", r.reintegro_m3});
     if (p.epw) {
         // The hours without a station pressure, and what stood in for it: the pressure of
         // the file's elevation, or the site's when the file gives no valid elevation.

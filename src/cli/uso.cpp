@@ -17,12 +17,20 @@ dei risultati vanno sullo standard output (UTF-8), i messaggi sullo standard err
 Le opzioni si scrivono "--nome valore" oppure "--nome=valore"; "--" chiude le opzioni.
 )";
 
-const char* parte_calcola = R"(
-  calcola [opzioni della griglia] [--torre FILE] [--dxf FILE] [--formato F]
+const char* parte_calcola =
+    R"(
+  calcola [opzioni della griglia] [--torre FILE] [--metodo M] [--deriva P] [--cicli N]
+          [--dxf FILE] [--formato F]
       Scrive nella griglia della finestra principale i valori dati (gli altri restano ai
       valori predefiniti), carica la torre e preme "Calcola": stampa il rapporto della
       finestra principale. --dxf FILE esporta il diagramma entalpico come il pulsante
       "dxf" (".DXF" aggiunto a un nome senza questa estensione).
+)"
+    R"(      --metodo merkel (predefinito) o poppe (caratteristica di Poppe adattata ai punti
+      della torre; aria in ingresso al bulbo secco col titolo del bulbo umido). Ogni
+      calcolo dà il bilancio dell'acqua (evaporazione, deriva, spurgo, reintegro in kg/h)
+      con --deriva P in % dell'acqua circolante (predefinita 0.005) e --cicli N di
+      concentrazione (predefiniti 4, più di 1).
 )";
 
 const char* parte_serie = R"(
@@ -101,7 +109,8 @@ const char* parte_collaudo = R"(
 )";
 
 const char* parte_anno = R"(
-  anno FILE [--torre FILE] [--limite T] [--acqua T] [--aria T] [--thin T] [--formato F]
+  anno FILE [--torre FILE] [--limite T] [--acqua T] [--aria T] [--thin T]
+       [--metodo M] [--deriva P] [--cicli N] [--formato F]
       Valuta la torre ora per ora su un file meteo: un CSV con una riga di intestazione
       che nomina le colonne tra tbu, tbs, ur (umidità relativa, %), acqua, aria, thin
       (in qualsiasi ordine; servono tbu, oppure tbs e ur; con ";" nell'intestazione i
@@ -111,7 +120,8 @@ const char* parte_anno = R"(
       acqua in ingresso mancanti vengono dalla griglia (o dalle opzioni). Il file si legge
       tutto, a blocchi, qualunque sia la sua lunghezza. Stampa una riga per ora e un
       riepilogo (ore, acqua in uscita minima, media e massima, ore sopra --limite T,
-      energia in MWh) in csv (predefinito), csv-it o json.
+      energia in MWh, acqua evaporata, spurgata e di reintegro in m³) in csv
+      (predefinito), csv-it o json. --metodo, --deriva e --cicli come per calcola.
       Valgono i campi di calcola (temperature da -10 a 60 °C, portate oltre 0 e fino a
       1e9 kg/h, L/G da 0.001 a 1000): opzioni non numeriche sono un uso errato (stato 2),
       fuori campo un errore (stato 1) prima di leggere il file. Le righe con valori

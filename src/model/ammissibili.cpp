@@ -93,7 +93,8 @@ testo problema_ingresso(const ingresso_verifica& i, const nomi_ingresso& nomi) {
         if (const testo p = problema_campo(c, *v); !p.empty())
             return "\"" + nomi[static_cast<std::size_t>(c)] + "\": " + p;
     }
-    return problema_tra_campi(i, nomi);
+    if (const testo p = problema_tra_campi(i, nomi); !p.empty()) return p;
+    return problema_parametri_acqua({i.deriva, i.cicli});
 }
 
 } // namespace torre

@@ -42,7 +42,8 @@ const nomi_ingresso& nomi_predefiniti();
 testo problema_tra_campi(const ingresso_verifica& i, const nomi_ingresso& nomi);
 
 // Every check of a duty: each field in the order of campo_ingresso ("\"name\": problem"),
-// then problema_tra_campi; empty when the duty can be rated.
+// then problema_tra_campi, then the drift and cycles of the water balance
+// (problema_parametri_acqua); empty when the duty can be rated.
 testo problema_ingresso(const ingresso_verifica& i, const nomi_ingresso& nomi);
 
 } // namespace torre

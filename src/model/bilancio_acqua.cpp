@@ -10,15 +10,20 @@
 
 namespace torre {
 
+testo problema_parametri_acqua(const parametri_acqua& a) {
+    if (!(a.cicli > 1) || !std::isfinite(a.cicli))
+        return "cicli di concentrazione " + testo_breve(a.cicli) +
+               latino(" non validi: devono essere più di 1 (con 1 ciclo lo spurgo sarebbe "
+                      "infinito)");
+    if (!(a.deriva_percento >= 0 && a.deriva_percento <= 100))
+        return "deriva del " + testo_breve(a.deriva_percento) +
+               " % non valida: deve essere tra 0 e 100 % dell'acqua circolante";
+    return {};
+}
+
 bilancio_acqua calcola_bilancio_acqua(double evaporazione, double circolante,
                                       const parametri_acqua& a) {
-    if (!(a.cicli > 1) || !std::isfinite(a.cicli))
-        throw errore_dati("cicli di concentrazione " + testo_breve(a.cicli) +
-                          latino(" non validi: devono essere più di 1 (con 1 ciclo lo spurgo "
-                                 "sarebbe infinito)"));
-    if (!(a.deriva_percento >= 0 && a.deriva_percento <= 100))
-        throw errore_dati("deriva del " + testo_breve(a.deriva_percento) +
-                          " % non valida: deve essere tra 0 e 100 % dell'acqua circolante");
+    if (const testo p = problema_parametri_acqua(a); !p.empty()) throw errore_dati(p);
     if (!(evaporazione >= 0) || !std::isfinite(evaporazione))
         throw errore_dati("evaporazione di " + testo_breve(evaporazione) +
                           " non valida: deve essere un numero non negativo");

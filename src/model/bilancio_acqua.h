@@ -5,6 +5,7 @@
 // chosen cycles of concentration, and the make-up that replaces all three. Flows in any one
 // unit (kg/h in the program). Plain functions, safe from several threads.
 #include "model/psicro.h"
+#include "numeric/testo.h"
 
 namespace torre {
 
@@ -22,6 +23,10 @@ struct bilancio_acqua {
     double spurgo;    // evaporation / (cycles - 1) - drift; none where the drift alone suffices
     double reintegro; // evaporation + drift + blowdown
 };
+
+// What is wrong with drift and cycles (cycles not above 1, a drift not between 0 and 100 %),
+// naming the value; empty when a balance can be made with them.
+testo problema_parametri_acqua(const parametri_acqua& a);
 
 // The balance of a tower evaporating `evaporazione` out of `circolante`. Cycles not above 1, a
 // negative drift or one above 100 %, a negative evaporation or a circulating flow that is not

@@ -18,10 +18,13 @@ namespace {
 // that a short file still spreads over the cores.
 constexpr std::size_t righe_per_blocco = 2048;
 
-ora_valutata valuta(const ora_meteo& o, const caratteristica_torre& t) {
+ora_valutata valuta(const ora_meteo& o, const caratteristica_torre& t, const regole_anno& r) {
     ora_valutata v;
     try {
-        v.esito = verifica_torre(o.ingresso, t);
+        ingresso_verifica i = o.ingresso;
+        i.deriva = r.acqua.deriva_percento;
+        i.cicli = r.acqua.cicli;
+        v.esito = verifica_torre(i, t, nullptr, r.metodo);
         v.valutata = true;
     } catch (const errore_programma& e) {
         v.motivo = e.what();
@@ -38,7 +41,8 @@ struct righe_lette {
 };
 
 // Interprets and rates the lines of a block: the work each thread does.
-blocco_anno prepara(const righe_lette& l, const formato_meteo& f, const caratteristica_torre& t) {
+blocco_anno prepara(const righe_lette& l, const formato_meteo& f, const caratteristica_torre& t,
+                    const regole_anno& r) {
     meteo_letto m;
     m.ore.reserve(l.fini.size());
     std::size_t inizio = 0;
@@ -48,7 +52,7 @@ blocco_anno prepara(const righe_lette& l, const formato_meteo& f, const caratter
         inizio = l.fini[k];
     }
     blocco_anno b;
-    b.esiti = valuta_ore(m.ore, t);
+    b.esiti = valuta_ore(m.ore, t, r);
     b.scartate = righe_scartate(m, b.esiti);
     b.ore = std::move(m.ore);
     b.byte_letti = l.byte_letti;
@@ -85,10 +89,10 @@ formato_meteo leggi_intestazione(lettore_righe& file, const std::string& percors
 } // namespace
 
 std::vector<ora_valutata> valuta_ore(const std::vector<ora_meteo>& ore,
-                                     const caratteristica_torre& t) {
+                                     const caratteristica_torre& t, const regole_anno& r) {
     std::vector<ora_valutata> esiti;
     esiti.reserve(ore.size());
-    for (const ora_meteo& o : ore) esiti.push_back(valuta(o, t));
+    for (const ora_meteo& o : ore) esiti.push_back(valuta(o, t, r));
     return esiti;
 }
 
@@ -103,7 +107,7 @@ std::vector<riga_scartata> righe_scartate(const meteo_letto& m,
 
 pressione_meteo valuta_file_meteo(const std::string& percorso, const valori_mancanti& v,
                                   const caratteristica_torre& t, const destinatario_blocchi& ricevi,
-                                  unsigned fili) {
+                                  unsigned fili, const regole_anno& r) {
     if (fili == 0) fili = std::max(1u, std::thread::hardware_concurrency());
     lettore_righe file(percorso, lunghezza_riga_meteo);
     std::string riga;
@@ -128,7 +132,7 @@ pressione_meteo valuta_file_meteo(const std::string& percorso, const valori_manc
         righe_lette l = leggi_blocco(file, ultima, riga);
         if (l.fini.empty()) break;
         in_corso.push_back(
-            std::async(modo, [&f, &t, l = std::move(l)] { return prepara(l, f, t); }));
+            std::async(modo, [&f, &t, &r, l = std::move(l)] { return prepara(l, f, t, r); }));
         if (in_corso.size() >= in_volo) consegna();
         if (!continua) return f.pressione();
     }
@@ -148,6 +152,9 @@ void riepilogo_anno::aggiungi(const blocco_anno& b) {
         somma_thu += thu;
         if (limite && thu > *limite) ++ore_sopra_limite;
         energia_mwh += v.esito.potenza_kw / 1000; // one hour at the duty
+        evaporazione_m3 += v.esito.acqua.evaporazione / 1000;
+        spurgo_m3 += v.esito.acqua.spurgo / 1000;
+        reintegro_m3 += v.esito.acqua.reintegro / 1000;
         if (b.ore[i].pressione_sostitutiva) ++ore_pressione_sostitutiva;
     }
 }

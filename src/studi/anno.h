@@ -22,9 +22,16 @@ struct ora_valutata {
     testo motivo;
 };
 
+// How every hour of a run is rated: the method, and the drift and cycles of the water
+// balance (the hours' own are replaced by these).
+struct regole_anno {
+    metodo_verifica metodo = metodo_verifica::merkel;
+    parametri_acqua acqua{};
+};
+
 // Rates the hours in order on the calling thread.
 std::vector<ora_valutata> valuta_ore(const std::vector<ora_meteo>& ore,
-                                     const caratteristica_torre& t);
+                                     const caratteristica_torre& t, const regole_anno& r = {});
 
 // Rows set aside on reading or rating, in the order of the file.
 std::vector<riga_scartata> righe_scartate(const meteo_letto& m,
@@ -44,12 +51,12 @@ using destinatario_blocchi = std::function<bool(const blocco_anno&)>;
 
 // Reads the weather file at `percorso` (formato_meteo) a block of lines at a time, rates the
 // blocks with `fili` threads at once (0: all cores) and gives each to `ricevi` in the order
-// of the file, on the calling thread. A file that cannot be read is an errore_file; an empty
-// file or a header the reader cannot use an errore_dati naming the file. Gives where the
-// pressure of the hours came from.
+// of the file, on the calling thread, every hour rated by `r`. A file that cannot be read is
+// an errore_file; an empty file or a header the reader cannot use an errore_dati naming the
+// file. Gives where the pressure of the hours came from.
 pressione_meteo valuta_file_meteo(const std::string& percorso, const valori_mancanti& v,
                                   const caratteristica_torre& t, const destinatario_blocchi& ricevi,
-                                  unsigned fili = 0);
+                                  unsigned fili = 0, const regole_anno& r = {});
 
 struct riepilogo_anno {
     std::size_t ore = 0;      // hours rated
@@ -60,6 +67,8 @@ struct riepilogo_anno {
     std::optional<double> limite;     // the user's limit, °C
     std::size_t ore_sopra_limite = 0; // hours with outlet water above it
     double energia_mwh = 0;           // heat removed, MWh
+    // Water over the hours rated, m³ (1000 kg each).
+    double evaporazione_m3 = 0, spurgo_m3 = 0, reintegro_m3 = 0;
     // Hours rated at the pressure that stands in for a missing station pressure.
     std::size_t ore_pressione_sostitutiva = 0;
 

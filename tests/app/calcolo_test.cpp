@@ -38,7 +38,7 @@ TEST_F(Calcolo, ReportWithTheDefaultInputs) {
     usa_torre("Torre A", "1.5", "-0.6");
     ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));
     const auto& r = rapporto();
-    ASSERT_EQ(r.size(), 8u + 12u + 7u);
+    ASSERT_EQ(r.size(), 8u + 12u + 7u + 4u);
     EXPECT_EQ(r[0], "modello:Torre A");
     EXPECT_EQ(r[1], "equazione torre  NTU=C (L/G)^M");
     EXPECT_EQ(r[2], "costante C equazione torre    =  1.500");
@@ -78,6 +78,17 @@ TEST_F(Calcolo, ReportWithTheDefaultInputs) {
     EXPECT_EQ(r[19].substr(14, 7), r[22].substr(32, 6).insert(0, " "));
     EXPECT_EQ(dati_calcolo.n_punti_merkel, 11);
     EXPECT_EQ(servizi.finestre_modali, (std::vector<std::string>{"Form8"}));
+
+    // The water balance after the duty: 0.005 % of 7000 kg/h drifts, 4 cycles.
+    const char* acqua[] = {"acqua evaporata[kg/h]         =", "deriva (trascinamento)[kg/h]  =",
+                           "spurgo[kg/h]                  =", "reintegro[kg/h]               ="};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(r[27 + i].substr(0, 31), acqua[i]);
+    const double evaporata = valore(r[27]);
+    EXPECT_NEAR(evaporata, dati_calcolo.verifica.acqua.evaporazione, 0.005);
+    EXPECT_GT(evaporata, 0.01 * 7000);
+    EXPECT_NEAR(valore(r[28]), 0.35, 1e-9);
+    EXPECT_NEAR(valore(r[29]), evaporata / 3 - 0.35, 0.01);
+    EXPECT_NEAR(valore(r[30]), valore(r[27]) + valore(r[28]) + valore(r[29]), 0.015);
 }
 
 // A tower larger than the duty allows: the range stops where the air line reaches saturation,
@@ -86,14 +97,16 @@ TEST_F(Calcolo, RangeBoundedBySaturationIsSaid) {
     usa_torre("Enorme", "1000000", "-0.1");
     ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));
     const auto& r = rapporto();
-    ASSERT_EQ(r.size(), 8u + 12u + 8u);
+    ASSERT_EQ(r.size(), 8u + 12u + 8u + 4u);
     EXPECT_EQ(r[26].substr(0, 22), latino("Potenzialità torre[kW]"));
-    EXPECT_EQ(r[27], "attenzione: range limitato dalla saturazione dell'aria");
+    EXPECT_EQ(r[31], "attenzione: range limitato dalla saturazione dell'aria");
     // The step table is that of the largest range within reach: no negative term.
     for (std::size_t i = 9; i <= 19; ++i) EXPECT_EQ(r[i].find('-'), std::string::npos) << r[i];
 }
 
-TEST_F(Calcolo, RangeCellHasNoEffectAndDryBulbChangesOnlyTheHumidity) {
+// The dry bulb gives the inlet air's humidity: the report's, and the evaporation's (with the
+// blowdown and make-up that follow from it); the drift is the water's alone.
+TEST_F(Calcolo, RangeCellHasNoEffectAndDryBulbChangesOnlyTheHumidityAndEvaporation) {
     usa_torre("Torre A", "1.5", "-0.6");
     esegui_comando([] { Form2->calcola(); });
     const auto primo = rapporto();
@@ -103,10 +116,51 @@ TEST_F(Calcolo, RangeCellHasNoEffectAndDryBulbChangesOnlyTheHumidity) {
     Form2->StringGrid1.cella(1, 4) = "31";
     esegui_comando([] { Form2->calcola(); });
     for (std::size_t i = 0; i < primo.size(); ++i)
-        if (i == 6)
-            EXPECT_NE(rapporto()[i], primo[i]);
+        if (i == 6 || i == 27 || i == 29 || i == 30)
+            EXPECT_NE(rapporto()[i], primo[i]) << i;
         else
             EXPECT_EQ(rapporto()[i], primo[i]) << i;
+}
+
+// The method button switches Merkel and Poppe; the drift and cycles boxes feed the balance,
+// and a box that is no number or a balance they cannot make stops before the report clears.
+TEST_F(Calcolo, MethodButtonAndWaterBoxes) {
+    EXPECT_EQ(Form2->BitBtn14.caption, "Me&todo: Merkel");
+    EXPECT_EQ(Form2->Edit1.text, "0.005");
+    EXPECT_EQ(Form2->Edit2.text, "4");
+    copia_torre_predefinita();
+    Form2->carica_torre((cartella / "torre1.tor").string());
+    Form2->Edit1.text = "0.02";
+    Form2->Edit2.text = "6";
+    ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));
+    const std::size_t righe_merkel = rapporto().size();
+    const esito_verifica merkel = dati_calcolo.verifica;
+    EXPECT_DOUBLE_EQ(merkel.acqua.deriva, 7000 * 0.02 / 100);
+    EXPECT_NEAR(merkel.acqua.spurgo, merkel.acqua.evaporazione / 5 - merkel.acqua.deriva, 1e-9);
+
+    ASSERT_TRUE(esegui_comando([] { Form2->BitBtn14.al_clic(); }));
+    EXPECT_EQ(Form2->BitBtn14.caption, "Me&todo: Poppe");
+    ASSERT_TRUE(esegui_comando([] { Form2->calcola(); }));
+    const esito_verifica& poppe = dati_calcolo.verifica;
+    ASSERT_TRUE(poppe.poppe);
+    EXPECT_NEAR(poppe.thu, merkel.thu, 0.5); // the same tower by its Poppe fit
+    // No step table, three Poppe lines before the balance.
+    EXPECT_EQ(rapporto().size(), righe_merkel - 12 + 3);
+    EXPECT_EQ(rapporto()[7], latino("--------metodo di Poppe (proprietà di Kröger) ---"));
+    EXPECT_EQ(rapporto()[15].substr(0, 24), "numero di Merkel (Poppe)");
+
+    const auto prima = rapporto();
+    for (const char* cicli : {"1", "tre", ""}) {
+        SCOPED_TRACE(cicli);
+        Form2->Edit2.text = cicli;
+        servizi.errori.clear();
+        EXPECT_FALSE(esegui_comando([] { Form2->calcola(); }));
+        ASSERT_EQ(servizi.errori.size(), 1u);
+        EXPECT_NE(servizi.errori[0].find("cicli"), testo::npos) << servizi.errori[0];
+        EXPECT_EQ(rapporto(), prima);
+    }
+    ASSERT_TRUE(esegui_comando([] { Form2->BitBtn14.al_clic(); }));
+    EXPECT_EQ(dati_calcolo.metodo, metodo_verifica::merkel);
 }
 
 TEST_F(Calcolo, WithoutAnyTowerTheReportIsForAZeroTarget) {

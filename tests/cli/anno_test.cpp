@@ -81,6 +81,49 @@ TEST_F(ComandoAnno, YearOfHourlyRowsGivesOneRowPerHourAndTheSummary) {
     EXPECT_NEAR(std::stod(voce(e, "energia_MWh")), somma_kw / 1000, 1e-6);
 }
 
+// Every hour's water by either method, and the summary's totals in m³ their sums.
+TEST_F(ComandoAnno, WaterColumnsAndTotalsByBothMethods) {
+    copia_torre_predefinita(); // its points give the Poppe characteristic
+    std::ostringstream csv;
+    csv << "tbs,ur\n";
+    for (int h = 0; h < 200; ++h) csv << 12 + h % 20 << ',' << 30 + h % 50 << '\n';
+    scrivi_file("ore.csv", csv.str());
+    double evaporazione[2] = {};
+    for (int m = 0; m < 2; ++m) {
+        const char* metodo = m == 0 ? "merkel" : "poppe";
+        SCOPED_TRACE(metodo);
+        const auto e = esegui({"anno", "ore.csv", "--torre", "torre1.tor", "--metodo", metodo,
+                               "--deriva", "0.01", "--cicli", "3"});
+        ASSERT_EQ(e.stato, 0) << e.errori;
+        const auto righe = ore(e);
+        ASSERT_EQ(righe.size(), 201u);
+        const auto colonne = campi(righe[0]);
+        ASSERT_EQ(colonne.size(), 19u);
+        EXPECT_EQ(colonne[16], "evaporazione_kg_h");
+        EXPECT_EQ(colonne[17], "spurgo_kg_h");
+        EXPECT_EQ(colonne[18], "reintegro_kg_h");
+        double somme[3] = {};
+        for (std::size_t i = 1; i < righe.size(); ++i) {
+            const auto c = campi(righe[i]);
+            const double ev = std::stod(c[16]), sp = std::stod(c[17]), re = std::stod(c[18]);
+            const double deriva = std::stod(c[4]) * 0.01 / 100;
+            EXPECT_NEAR(sp, std::max(0.0, ev / 2 - deriva), 1e-6 * re);
+            EXPECT_NEAR(re, ev + deriva + sp, 1e-6 * re);
+            somme[0] += ev;
+            somme[1] += sp;
+            somme[2] += re;
+        }
+        EXPECT_NEAR(std::stod(voce(e, "evaporazione_m3")), somme[0] / 1000, 1e-6);
+        EXPECT_NEAR(std::stod(voce(e, "spurgo_m3")), somme[1] / 1000, 1e-6);
+        EXPECT_NEAR(std::stod(voce(e, "reintegro_m3")), somme[2] / 1000, 1e-6);
+        evaporazione[m] = somme[0];
+    }
+    // The two methods read the same tower: their evaporations are alike, not equal.
+    EXPECT_NE(evaporazione[0], evaporazione[1]);
+    EXPECT_NEAR(evaporazione[1] / evaporazione[0], 1, 0.25);
+    EXPECT_EQ(esegui({"anno", "ore.csv", "--cicli", "0.5"}).stato, 2);
+}
+
 TEST_F(ComandoAnno, RowsWithMissingOrImpossibleValuesAreSkippedByLineAndCounted) {
     scrivi_file("ore.csv", "tbu,thin,acqua\n"
                            "20,35,7000\n"
@@ -250,7 +293,7 @@ TEST_F(ComandoAnno, CsvNumbersAreNeverWrittenWithAnExponent) {
             return c;
         };
         const auto ora = campi_di(e.uscita[1]);
-        ASSERT_EQ(ora.size(), 16u);
+        ASSERT_EQ(ora.size(), 19u);
         for (const auto& x : ora) EXPECT_EQ(x.find_first_of("eE"), std::string::npos) << x;
         EXPECT_EQ(ora[3], formato == std::string("csv") ? "0.00001" : "0,00001");
         EXPECT_EQ(ora[4], "1000000000");

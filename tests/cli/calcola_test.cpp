@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 namespace torre {
@@ -13,7 +14,7 @@ class ComandoCalcola : public prova::comando_cli {};
 TEST_F(ComandoCalcola, PrintsTheRatingReportInUtf8) {
     const auto e = esegui({"calcola", "--torre", "a.tor"});
     EXPECT_EQ(e.stato, 0) << e.errori;
-    ASSERT_EQ(e.uscita.size(), 27u);
+    ASSERT_EQ(e.uscita.size(), 31u);
     EXPECT_EQ(e.uscita[0], "modello:Torre A");
     EXPECT_EQ(e.uscita[6].substr(0, 32), "umidità relativa  aria ingress=");
     EXPECT_EQ(e.uscita[24], "Range                  [°C]   =   8.40");
@@ -25,8 +26,9 @@ TEST_F(ComandoCalcola, GridOptionsAreTypedIntoTheCells) {
     const auto base = esegui({"calcola", "--torre", "a.tor"});
     const auto altro = esegui({"calcola", "--torre", "a.tor", "--tbs", "31", "--range", "9"});
     ASSERT_EQ(altro.uscita.size(), base.uscita.size());
+    // The dry bulb moves the humidity and the evaporation (with blowdown and make-up).
     for (std::size_t i = 0; i < base.uscita.size(); ++i)
-        EXPECT_EQ(altro.uscita[i] == base.uscita[i], i != 6) << i;
+        EXPECT_EQ(altro.uscita[i] == base.uscita[i], i != 6 && i != 27 && i != 29 && i != 30) << i;
     const auto caldo = esegui({"calcola", "--torre", "a.tor", "--thin", "40"});
     EXPECT_NE(caldo.uscita[25], base.uscita[25]);
 }
@@ -64,6 +66,64 @@ TEST_F(ComandoCalcola, ErrorsAndWrongUsage) {
         for (const auto& riga : e.uscita) EXPECT_EQ(riga.find("nan"), std::string::npos);
     }
     EXPECT_EQ(esegui({"--help"}).stato, 0);
+}
+
+// Both methods give the water balance in the JSON; Poppe adds its own fields, and its report
+// its lines after the rating's. The balance closes on the numbers written.
+TEST_F(ComandoCalcola, MethodsAndWaterBalanceInJsonAndReport) {
+    copia_torre_predefinita(); // the program's tower has the points the Poppe fit needs
+    for (const char* metodo : {"merkel", "poppe"}) {
+        SCOPED_TRACE(metodo);
+        const auto e = esegui({"calcola", "--torre", "torre1.tor", "--metodo", metodo, "--deriva",
+                               "0.02", "--cicli", "6", "--formato", "json"});
+        ASSERT_EQ(e.stato, 0) << e.errori;
+        std::string testo;
+        for (const auto& riga : e.uscita) testo += riga + "\n";
+        const auto d = nlohmann::json::parse(testo);
+        const auto& r = d["risultati"];
+        EXPECT_EQ(r["metodo"], metodo);
+        const double evaporazione = r["evaporazione_kg_h"], deriva = r["deriva_kg_h"];
+        const double spurgo = r["spurgo_kg_h"], reintegro = r["reintegro_kg_h"];
+        EXPECT_GT(evaporazione, 0.01 * 7000);
+        EXPECT_DOUBLE_EQ(deriva, 7000 * 0.02 / 100);
+        EXPECT_NEAR(spurgo, evaporazione / 5 - deriva, 1e-9);
+        EXPECT_NEAR(reintegro, evaporazione + deriva + spurgo, 1e-9);
+        EXPECT_EQ(d["ingressi"]["cicli_concentrazione"], 6);
+        const bool poppe = std::string(metodo) == "poppe";
+        for (const char* campo : {"merkel_poppe", "titolo_uscita_g_kg", "aria_sovrasatura"})
+            EXPECT_EQ(r.contains(campo), poppe) << campo;
+        if (!poppe) continue;
+        EXPECT_TRUE(r["aria_sovrasatura"].is_boolean());
+        EXPECT_NEAR(r["merkel_poppe"].get<double>(), r["NTU_torre"].get<double>(), 1e-4);
+        EXPECT_NEAR(7000 - r["acqua_uscita_kg_h"].get<double>(), evaporazione, 1e-6);
+        EXPECT_GT(r["titolo_uscita_g_kg"].get<double>(), 20);
+    }
+    const auto t = esegui({"calcola", "--torre", "torre1.tor", "--metodo", "poppe"});
+    ASSERT_EQ(t.stato, 0) << t.errori;
+    ASSERT_EQ(t.uscita.size(), 8u + 7u + 3u + 4u);
+    EXPECT_EQ(t.uscita[7], "--------metodo di Poppe (proprietà di Kröger) ---");
+    EXPECT_EQ(t.uscita[14].substr(0, 32), "Potenzialità torre[kW]        ="); // à: 2 bytes
+    EXPECT_EQ(t.uscita[15].substr(0, 31), "numero di Merkel (Poppe)      =");
+    EXPECT_EQ(t.uscita[18].substr(0, 31), "acqua evaporata[kg/h]         =");
+}
+
+TEST_F(ComandoCalcola, MethodAndWaterOptionsAreCheckedByName) {
+    const caso_errore casi[] = {
+        {"metodo_ignoto", {"calcola", "--metodo", "kelvin"}, 2, "--metodo vuole merkel o poppe"},
+        {"un_ciclo", {"calcola", "--cicli", "1"}, 2, "--cicli: cicli di concentrazione 1"},
+        {"cicli_testo", {"calcola", "--cicli", "tre"}, 2, "--cicli: il valore \"tre\""},
+        {"deriva_negativa", {"calcola", "--deriva", "-1"}, 2, "--deriva: deriva del -1 %"},
+        {"poppe_senza_punti",
+         {"calcola", "--torre", "a.tor", "--metodo", "poppe"},
+         1,
+         "non ha punti da cui adattare la caratteristica di Poppe"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto e = esegui(c.argomenti);
+        EXPECT_EQ(e.stato, c.stato);
+        EXPECT_NE(e.errori.find(c.messaggio), std::string::npos) << e.errori;
+    }
 }
 
 TEST_F(ComandoCalcola, SeriesPrintResultsOrMainReport) {
@@ -123,7 +183,7 @@ TEST_F(ComandoCalcola, UncreatableDxfIsAnError) {
     const auto e = esegui({"calcola", "--torre", "a.tor", "--dxf", "manca/x"});
     EXPECT_EQ(e.stato, 1);
     EXPECT_NE(e.errori.find("ERRORE DI I/O su disco!"), std::string::npos);
-    EXPECT_EQ(e.uscita.size(), 27u);
+    EXPECT_EQ(e.uscita.size(), 31u);
 }
 
 // A DXF that exists but cannot be replaced is a failed export too: status 1, for the

@@ -65,10 +65,11 @@ TEST_F(Formati, JsonRatingHoldsEveryValueLineOfTheReportAndItsStepTable) {
         numeri.push_back(n);
         bool trovato = false;
         for (const auto& [nome, v] : d["risultati"].items())
-            trovato = trovato || come_nel_rapporto(v.get<double>(), decimali(n)) == n;
+            trovato =
+                trovato || (v.is_number() && come_nel_rapporto(v.get<double>(), decimali(n)) == n);
         EXPECT_TRUE(trovato) << riga;
     }
-    EXPECT_EQ(numeri.size(), 7u);
+    EXPECT_EQ(numeri.size(), 11u); // the rating's 7, the water balance's 4
 
     // The step table, row by row and field by field.
     const auto& passi = d["passi_merkel"];
@@ -190,16 +191,23 @@ TEST_F(Formati, CsvNumbersAreFixedNotationThatReadsBackExactly) {
     const auto e = esegui(csv);
     ASSERT_EQ(e.stato, 0);
     ASSERT_EQ(e.uscita.size(), 2u);
-    EXPECT_EQ(e.uscita[1].find_first_of("eE", e.uscita[1].find("a.tor")), std::string::npos)
-        << e.uscita[1];
     const auto c = celle(e.uscita[0], e.uscita[1]);
+    for (const auto& [nome, cella] : c) {
+        if (nome == "torre_nome" || nome == "torre_file" || nome == "metodo") continue;
+        EXPECT_EQ(cella.find_first_of("eE"), std::string::npos) << nome << " " << cella;
+    }
+    EXPECT_EQ(c.at("metodo"), "merkel");
     EXPECT_EQ(c.at("portata_acqua_kg_h"), "100000");
     EXPECT_EQ(c.at("pressione_kPa"), "95.461");
     const json d = documento(js);
     for (const auto& [nome, v] : d["risultati"].items()) {
         SCOPED_TRACE(nome);
         ASSERT_TRUE(c.count(nome));
-        EXPECT_EQ(std::strtod(c.at(nome).c_str(), nullptr), v.get<double>());
+        if (v.is_string()) {
+            EXPECT_EQ(c.at(nome), v.get<std::string>());
+        } else {
+            EXPECT_EQ(std::strtod(c.at(nome).c_str(), nullptr), v.get<double>());
+        }
     }
 }
 
