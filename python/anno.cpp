@@ -85,19 +85,13 @@ void registra_anno(py::module_& m) {
                           {"thu_massima", "highest outlet water, °C (None without hours rated)"},
                           {"ore_sopra_limite", "hours with outlet water above limite"},
                           {"energia_mwh", "heat removed, MWh (each hour at its duty)"}});
+    std::vector<campo> campi = campi_record_valutazione;
+    campi.insert(campi.end(),
+                 {{"valutata", "the hour was rated"},
+                  {"motivi", "list: why each hour was not rated ('' for a rated hour)"},
+                  {"riepilogo", "Riepilogo of the run"}});
     tipo_anno = definisci_record(
-        m, "Anno", "A run of hours rated (torre.anno): the fields of Valutazione and more.",
-        {{"range", "cooling of the water, °C"},
-         {"thu", "outlet water temperature, °C"},
-         {"t_aria_uscita", "outlet air temperature, taken as saturated, °C"},
-         {"potenza_kw", "duty, kW"},
-         {"lg", "L/G, water over air flow"},
-         {"ntu", "the tower's NTU at that L/G, c (L/G)^m"},
-         {"limitato", "the range was bounded by the air's saturation"},
-         {"fuori_campo", "L/G outside the L/G range of the tower's points"},
-         {"valutata", "the hour was rated"},
-         {"motivi", "list: why each hour was not rated ('' for a rated hour)"},
-         {"riepilogo", "Riepilogo of the run"}});
+        m, "Anno", "A run of hours rated (torre.anno): the fields of Valutazione and more.", campi);
     m.def("anno", anno, py::arg("tbu"), py::arg("thin"), py::arg("acqua"), py::arg("aria"),
           py::arg("c"), py::arg("m"), py::arg("pressione") = pressione_atmosferica,
           py::arg("lg_minimo") = py::none(), py::arg("lg_massimo") = py::none(),

@@ -34,7 +34,7 @@ void registra_errori() {
 }
 
 py::handle definisci_record(py::module_& m, const char* nome, const char* descrizione,
-                            std::initializer_list<campo> campi) {
+                            const std::vector<campo>& campi) {
     py::list nomi;
     for (const campo& c : campi) nomi.append(c.nome);
     py::object tipo = py::module_::import("collections")

@@ -30,7 +30,7 @@ struct campo {
     const char* descrizione;
 };
 py::handle definisci_record(py::module_& m, const char* nome, const char* descrizione,
-                            std::initializer_list<campo> campi);
+                            const std::vector<campo>& campi);
 
 // The argument `nome` as the program would name a field; an errore_dati otherwise.
 void controlla_temperatura(double t, const char* nome);

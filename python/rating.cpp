@@ -82,14 +82,7 @@ py::handle tipo_valutazione() {
 
 void registra_rating(py::module_& m) {
     tipo = definisci_record(m, "Valutazione", "The rating of a tower (torre.rating).",
-                            {{"range", "cooling of the water, °C"},
-                             {"thu", "outlet water temperature, °C"},
-                             {"t_aria_uscita", "outlet air temperature, taken as saturated, °C"},
-                             {"potenza_kw", "duty, kW"},
-                             {"lg", "L/G, water over air flow"},
-                             {"ntu", "the tower's NTU at that L/G, c (L/G)^m"},
-                             {"limitato", "the range was bounded by the air's saturation"},
-                             {"fuori_campo", "L/G outside the L/G range of the tower's points"}});
+                            campi_record_valutazione);
     m.def("rating", rating, py::arg("tbu"), py::arg("thin"), py::arg("acqua"), py::arg("aria"),
           py::arg("c"), py::arg("m"), py::arg("pressione") = pressione_atmosferica,
           py::arg("lg_minimo") = py::none(), py::arg("lg_massimo") = py::none(),

@@ -45,6 +45,17 @@ class colonne_valutazione {
 // The record type of a rating.
 py::handle tipo_valutazione();
 
+// The fields of a rating's record, with their docstrings.
+inline const std::vector<campo> campi_record_valutazione = {
+    {"range", "cooling of the water, °C"},
+    {"thu", "outlet water temperature, °C"},
+    {"t_aria_uscita", "outlet air temperature, taken as saturated, °C"},
+    {"potenza_kw", "duty, kW"},
+    {"lg", "L/G, water over air flow"},
+    {"ntu", "the tower's NTU at that L/G, c (L/G)^m"},
+    {"limitato", "the range was bounded by the air's saturation"},
+    {"fuori_campo", "L/G outside the L/G range of the tower's points"}};
+
 // Docstring of the fields of a rating.
 inline constexpr const char* campi_valutazione =
     "  range          cooling of the water, °C\n"

@@ -72,9 +72,9 @@ def test_anno_senza_ore_valutate(tc12):
 
 
 def esempio():
-    spec = importlib.util.spec_from_file_location("anno_python", ESEMPIO)
-    modulo = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(modulo)
+    voce = importlib.util.spec_from_file_location("anno_python", ESEMPIO)
+    modulo = importlib.util.module_from_spec(voce)
+    voce.loader.exec_module(modulo)
     return modulo
 
 
