@@ -109,7 +109,12 @@ void scegli_nel_dialogo(QFileDialog* dialogo, const QString& percorso) {
                 const QFileInfo file(p);
                 d->setDirectory(file.absolutePath());
                 d->selectFile(file.fileName());
-                QMetaObject::invokeMethod(d, "accept");
+                // On a loaded machine the dialog may not have listed the folder yet and
+                // refuse the name; after a second of that the name typed is taken as it is.
+                if (resto > 30)
+                    QMetaObject::invokeMethod(d, "accept");
+                else
+                    static_cast<QDialog*>(d.data())->done(QDialog::Accepted);
             }
             if (resto > 0) QTimer::singleShot(50, [d, p, resto] { prova(d, p, resto - 1); });
         }
