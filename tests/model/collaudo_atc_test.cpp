@@ -9,7 +9,9 @@
 #include "model/psicro_atc.h"
 #include "numeric/errori.h"
 
+#include "supporto/estrazione.h"
 #include <cmath>
+
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -70,11 +72,7 @@ TEST(PsicrometriaAtc, KavlMeetsTheBakerShryockTableClosely) {
     }
 }
 
-struct estrazione {
-    std::mt19937 g;
-    explicit estrazione(unsigned seme) : g(seme) {}
-    double uniforme(double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); }
-};
+using prova::estrazione;
 
 // A tower: its characteristic K = a (L/G)^m and its design point.
 struct torre_prova {

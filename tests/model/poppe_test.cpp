@@ -15,7 +15,9 @@
 #include "model/psicro.h"
 #include "numeric/errori.h"
 
+#include "supporto/estrazione.h"
 #include <cmath>
+
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -23,11 +25,7 @@
 namespace torre {
 namespace {
 
-struct estrazione {
-    std::mt19937 g;
-    explicit estrazione(unsigned seme) : g(seme) {}
-    double uniforme(double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); }
-};
+using prova::estrazione;
 
 struct duty_casuale {
     condizioni_poppe c;

@@ -11,20 +11,17 @@
 #include "model/saturazione.h"
 #include "numeric/errori.h"
 
+#include "supporto/estrazione.h"
 #include <algorithm>
 #include <cmath>
+
 #include <gtest/gtest.h>
 #include <random>
 
 namespace torre {
 namespace {
 
-struct estrazione {
-    std::mt19937 g;
-    explicit estrazione(unsigned seme) : g(seme) {}
-    double uniforme(double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); }
-    double logaritmica(double a, double b) { return std::exp(uniforme(std::log(a), std::log(b))); }
-};
+using prova::estrazione;
 
 // The driving force hw - ha at many points of the water's way: an independent look for the
 // air meeting saturation, however narrow the stretch.

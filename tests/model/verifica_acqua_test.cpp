@@ -9,7 +9,9 @@
 #include "model/verifica.h"
 #include "numeric/errori.h"
 
+#include "supporto/estrazione.h"
 #include <cmath>
+
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -111,12 +113,7 @@ TEST(VerificaAcqua, PoppeRatingOfMerkelsDutyMeetsItAgainAndEvaporatesAsMuchWithi
     }
 }
 
-struct estrazione {
-    std::mt19937 g;
-    explicit estrazione(unsigned seme) : g(seme) {}
-    double uniforme(double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); }
-    double logaritmica(double a, double b) { return std::exp(uniforme(std::log(a), std::log(b))); }
-};
+using prova::estrazione;
 
 TEST(VerificaAcqua, RandomDutiesCloseTheirWaterBalanceByBothMethods) {
     estrazione r(21);
