@@ -7,10 +7,15 @@
 
 namespace torre {
 
+// Four temperatures (or enthalpies) at once, a vector the compiler maps to the processor's.
+using quattro_temperature = double __attribute__((vector_size(32)));
+
 // pressione_saturazione for t not below -10 °C, the polynomial's lowest, Pa.
-inline double pressione_saturazione_entro(double t) {
-    const double T = t + 10.0;
-    const double T2 = T * T;
+// Written once for a temperature and for a vector of them (quattro_temperature): each lane
+// takes the same operations in the same order, so it rounds as the single value does.
+template <class D> inline D pressione_saturazione_entro(D t) {
+    const D T = t + 10.0;
+    const D T2 = T * T;
     // mm of water column, times 9.81 to Pa
     return 9.81 * (25.96529 + 2.595377 * T + 0.085580442 * T2 + 0.00068916518 * T2 * T +
                    4.76601456e-5 * T2 * T2);
@@ -18,21 +23,26 @@ inline double pressione_saturazione_entro(double t) {
 
 // entalpia_satura for t not below -10 °C, kJ/kg of dry air: the humidity
 // at 100 %, then the enthalpy of the air.
-inline double entalpia_satura_entro(double t, double pressione) {
-    const double ps = pressione_saturazione_entro(t);
+template <class D> inline D entalpia_satura_entro(D t, double pressione) {
+    const D ps = pressione_saturazione_entro(t);
     const double phi = 100.0 / 100.0;
-    const double x = 1000.0 * 0.622 * phi / (pressione / ps - phi);
+    const D x = 1000.0 * 0.622 * phi / (pressione / ps - phi);
     return 1.004 * t + (1.926 * t + 2490.0) * x / 1000.0;
 }
 
-// The saturated enthalpies h[k] of the temperatures t[k], k < N; false, and h untouched,
-// when a temperature lies below the polynomial's range (or is not a number).
-template <int N> bool entalpie_sature(const double (&t)[N], double (&h)[N], double pressione) {
-    bool entro = true;
-    for (int k = 0; k < N; ++k) entro = entro && t[k] + 10.0 >= 0.0;
-    if (!entro) return false;
-    for (int k = 0; k < N; ++k) h[k] = entalpia_satura_entro(t[k], pressione);
-    return true;
+// The Newton step towards the temperature where entalpia_satura_entro meets h: its value
+// less h over its slope, the vapour pressure shared by both.
+inline double passo_entalpia_satura(double t, double h, double pressione) {
+    const double T = t + 10.0;
+    const double ps = pressione_saturazione_entro(t);
+    const double dps =
+        9.81 * (2.595377 + T * (2 * 0.085580442 + T * (3 * 0.00068916518 + T * 4 * 4.76601456e-5)));
+    const double resto = pressione - ps;
+    const double x = 622.0 * ps / resto;
+    const double dx = x * (pressione * dps) / (ps * resto);
+    const double valore = 1.004 * t + (1.926 * t + 2490.0) * x / 1000.0;
+    const double pendenza = 1.004 + 1.926 * x / 1000.0 + (1.926 * t + 2490.0) * dx / 1000.0;
+    return (valore - h) / pendenza;
 }
 
 } // namespace torre

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/merkel.h"
 
+// The four-point vectors live inside the sum and its inlined formulas, never across a call
+// between differently built code, so the note on their calling convention does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 #include "model/costanti.h"
 #include "model/entalpie_sature.h"
 #include "model/psicro.h"
@@ -38,29 +42,48 @@ esito_merkel somma_merkel_passi(double fredda, double calda, double tbu, double 
 
 namespace {
 constexpr int punti_somma = passi_somma_merkel + 1;
+constexpr int gruppi = (punti_somma + 3) / 4; // the points four at a time
+constexpr int corsie = 4 * gruppi;            // the last group padded with the hot end
+
+[[gnu::always_inline]] inline quattro_temperature quattro(const double* v) {
+    quattro_temperature q;
+    __builtin_memcpy(&q, v, sizeof q);
+    return q;
+}
 
 // The rating's sum without a trace, h_in the enthalpy of saturated air at tbu: the points'
-// enthalpies evaluated together, then summed in order, so that it gives bit for bit what the
-// traced sum gives (which it leaves to that when a point lies outside the vapour pressure's
-// range, to say which).
-esito_merkel somma_silenziosa(double thin, double range, double tbu, double h_in, double lg,
-                              double pressione) {
+// enthalpies and terms evaluated four at a time, then summed in order, so that it gives bit
+// for bit what the traced sum gives (which it leaves to that when a point lies outside the
+// vapour pressure's range, to say which). Built for AVX2 as well, chosen at load time where
+// the processor has it: the same operations with the same roundings (no fused multiply-add).
+[[gnu::target_clones("avx2", "default")]] esito_merkel
+somma_silenziosa(double thin, double range, double tbu, double h_in, double lg, double pressione) {
     const double fredda = thin - range;
     const double dt = (thin - fredda) / passi_somma_merkel;
-    double tw[punti_somma], hw[punti_somma];
+    double tw[corsie], ha[corsie];
     tw[0] = fredda;
-    for (int k = 1; k < punti_somma; ++k) tw[k] = tw[k - 1] + dt;
-    if (!entalpie_sature(tw, hw, pressione))
-        return somma_merkel_passi(fredda, thin, tbu, lg, passi_somma_merkel, nullptr, pressione);
-    double forza[punti_somma];
-    double ha = h_in;
-    forza[0] = hw[0] - ha;
+    ha[0] = h_in;
+    bool entro = fredda + 10.0 >= 0.0;
     for (int k = 1; k < punti_somma; ++k) {
-        ha += calore_specifico_acqua * dt * lg;
-        forza[k] = hw[k] - ha;
+        tw[k] = tw[k - 1] + dt;
+        ha[k] = ha[k - 1] + calore_specifico_acqua * dt * lg;
+        entro = entro && tw[k] + 10.0 >= 0.0;
     }
-    double parz[punti_somma];
-    for (int k = 0; k < punti_somma; ++k) parz[k] = forza[k] != 0.0 ? dt / forza[k] : 0.0;
+    if (!entro)
+        return somma_merkel_passi(fredda, thin, tbu, lg, passi_somma_merkel, nullptr, pressione);
+    for (int k = punti_somma; k < corsie; ++k) {
+        tw[k] = tw[punti_somma - 1];
+        ha[k] = ha[punti_somma - 1];
+    }
+    double forza[corsie], parz[corsie];
+    for (int g = 0; g < corsie; g += 4) {
+        const quattro_temperature f =
+            entalpia_satura_entro(quattro(tw + g), pressione) - quattro(ha + g);
+        // A point where the air line touches the curve adds nothing (dt / 0 is discarded).
+        const quattro_temperature p = f != 0.0 ? dt / f : quattro_temperature{} * 0.0;
+        __builtin_memcpy(forza + g, &f, sizeof f);
+        __builtin_memcpy(parz + g, &p, sizeof p);
+    }
     esito_merkel esito{0.0, true};
     for (int k = 0; k < punti_somma; ++k) {
         if (forza[k] <= 0.0) esito.raggiungibile = false;

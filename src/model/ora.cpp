@@ -4,15 +4,54 @@
 #include "model/entalpie_sature.h"
 #include "model/limiti.h"
 #include "numeric/errori.h"
+#include "numeric/radice_nota.h"
 #include "numeric/testi_numerici.h"
 #include "numeric/testo.h"
 
 #include <cmath>
+#include <optional>
 
 namespace torre {
 
 // The wet bulb's search stays within the vapour pressure's range.
 static_assert(temperatura_minima >= -10.0);
+
+namespace {
+
+// The wet bulb is defined by a halving of [temperatura_minima, tbs] until within 1e-4 K: the
+// midpoint where it stops. `sopra(t)` tells whether the saturated enthalpy at t is above the
+// air's.
+template <class Sopra> double bulbo_umido_dimezzando(double tbs, Sopra sopra) {
+    double inferiore = temperatura_minima; // the psychrometrics' lowest temperature
+    double superiore = tbs;                // saturated air: the wet bulb is the dry bulb
+    // Twenty halvings take the 70 K of the range below 1e-4 K; the bound keeps the loop
+    // finite whatever the rounding does.
+    for (int i = 0; i < 64 && superiore - inferiore > 1e-4; ++i) {
+        const double t = (inferiore + superiore) / 2;
+        if (sopra(t))
+            superiore = t;
+        else
+            inferiore = t;
+    }
+    return (inferiore + superiore) / 2;
+}
+
+// Where the saturated enthalpy meets h, by Newton from tbs: the enthalpy is convex and its
+// slope above 1 kJ/(kg K), so the steps fall towards the root from above and, once a step is
+// below 1e-4 K, the point it reaches is within 1e-9 K of the root, far inside the margin.
+// Nothing when the steps leave the range or do not settle.
+std::optional<radice_nota> radice_bulbo_umido(double tbs, double h, double pressione) {
+    double t = tbs;
+    for (int i = 0; i < 30; ++i) {
+        const double passo = passo_entalpia_satura(t, h, pressione);
+        t -= passo;
+        if (!(t >= temperatura_minima)) return std::nullopt;
+        if (std::fabs(passo) < 1e-4) return radice_nota{t, 1e-6};
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 double tbu_da_tbs_ur(double tbs, double ur, double pressione) {
     if (!(ur >= 0 && ur <= 100))
@@ -22,18 +61,11 @@ double tbu_da_tbs_ur(double tbs, double ur, double pressione) {
         throw errore_dati("temperatura di bulbo secco di " + testo_breve(tbs) +
                           latino(" °C fuori dal campo del modello termico"));
     const double h = entalpia_aria(titolo_da_ur(ur, tbs, pressione), tbs); // air's enthalpy
-    double inferiore = temperatura_minima; // the psychrometrics' lowest temperature
-    double superiore = tbs;                // saturated air: the wet bulb is the dry bulb
-    // Twenty halvings take the 70 K of the range below 1e-4 K; the bound keeps the loop
-    // finite whatever the rounding does.
-    for (int i = 0; i < 64 && superiore - inferiore > 1e-4; ++i) {
-        const double t = (inferiore + superiore) / 2;
-        if (entalpia_satura_entro(t, pressione) > h) // t is within the polynomial's range
-            superiore = t;
-        else
-            inferiore = t;
-    }
-    return (inferiore + superiore) / 2;
+    // t is within the polynomial's range throughout.
+    const auto sopra = [&](double t) { return entalpia_satura_entro(t, pressione) > h; };
+    if (const auto r = radice_bulbo_umido(tbs, h, pressione))
+        return bulbo_umido_dimezzando(tbs, [&](double t) { return r->sopra(t, sopra); });
+    return bulbo_umido_dimezzando(tbs, sopra);
 }
 
 } // namespace torre

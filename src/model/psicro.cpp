@@ -6,6 +6,7 @@
 #include "numeric/testi_numerici.h"
 #include "numeric/testo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torre {
@@ -62,20 +63,25 @@ double tbs_da_tbu_ur_impl(double tbu, double ur, int* valutazioni, double pressi
 // Whether the dry bulb tbs_su_linea finds at a humidity is at least tbs, by its own search.
 // Every midpoint still to come lies within the search's bracket: once the bracket lies on one
 // side of tbs, so does the dry bulb, and the search stops. Until then the bracket holds tbs,
-// and its midpoints are those of the way to tbs whatever the humidity sought: their
-// humidities are kept, by depth, for the searches that follow. (A tbs that is not a number
-// is never reached: every answer is false, whatever the midpoints.)
+// and its midpoints are those of the way to tbs whatever the humidity sought: they are known
+// beforehand, and their humidities are evaluated together, a stretch of the way at a time,
+// for the searches that follow. A midpoint below the vapour pressure's range is refused when
+// a search reaches it, as evaluating it there would. (A tbs that is not a number is never
+// reached, and its searches take no way of their own: each is made afresh.)
 class verso_bulbo_secco {
   public:
     verso_bulbo_secco(double bulbo_umido, double bulbo_secco, double p)
-        : tbu(bulbo_umido), tbs(bulbo_secco), h(entalpia_satura(bulbo_umido, p)), pressione(p) {}
+        : tbu(bulbo_umido), tbs(bulbo_secco), h(entalpia_satura(bulbo_umido, p)), pressione(p),
+          via_inferiore(bulbo_umido), via_superiore(bulbo_umido + 30.0) {}
 
     bool almeno(double ur) {
+        if (std::isnan(tbs)) return tbs_su_linea(tbu, h, ur, nullptr, pressione) >= tbs;
         double inferiore = tbu;
         double superiore = tbu + 30.0;
         for (int k = 0;;) {
             const double t = (superiore + inferiore) / 2.0;
-            if (k == noti) phi[noti++] = umidita_su_linea(h, t, pressione);
+            if (k == noti) estendi();
+            if (!entro[k]) fuori_campo(t);
             const double f = phi[k++];
             if (f > ur)
                 inferiore = t;
@@ -89,9 +95,33 @@ class verso_bulbo_secco {
 
   private:
     static constexpr int massimo = 60; // midpoints of a search at most, as tbs_su_linea
+    static constexpr int tratto = 16;  // midpoints evaluated together
+
+    // The next stretch of the way: its midpoints, then their humidities as
+    // umidita_su_linea gives them, bit for bit.
+    void estendi() {
+        const int fine = std::min(noti + tratto, massimo);
+        for (int k = noti; k < fine; ++k) {
+            const double t = (via_superiore + via_inferiore) / 2.0;
+            punto[k] = t;
+            (t < tbs ? via_inferiore : via_superiore) = t;
+        }
+        for (int k = noti; k < fine; ++k) {
+            const double t = punto[k];
+            entro[k] = t + 10.0 >= 0.0;
+            const double ps = pressione_saturazione_entro(t);
+            const double x = (h - 1.004 * t) * 1000.0 / (1.926 * t + 2490.0);
+            const double w = x / 1000.0;
+            phi[k] = (w * pressione / ps) * 100.0 / (w + 0.622);
+        }
+        noti = fine;
+    }
+
     double tbu, tbs, h, pressione;
-    int noti = 0; // midpoints of the way whose humidity is known
-    double phi[massimo];
+    double via_inferiore, via_superiore; // the way's bracket after its last known midpoint
+    int noti = 0;                        // midpoints of the way whose humidity is known
+    double punto[massimo], phi[massimo];
+    bool entro[massimo];
 };
 
 double ur_da_tbu_tbs_impl(double tbs, double tbu, int* iterazioni, double pressione) {

@@ -36,8 +36,17 @@ double potenza(double base, double esponente) {
     if (base < 0)
         throw errore_aritmetico("potenza di una base negativa: " + testo_breve(base) + "^" +
                                 testo_breve(esponente));
+    // The hours of a year, the points of a series, share a tower and most often its L/G: the
+    // last power of each thread is kept, as the long-double power costs as much as a rating's
+    // Merkel sum. Only equal values hit it (±0 never gets here), so it returns what it would
+    // compute.
+    thread_local double ultima_base = std::nan(""), ultimo_esponente = std::nan(""), ultima = 0;
+    if (base == ultima_base && esponente == ultimo_esponente) return ultima;
     long double r = std::exp(static_cast<long double>(esponente) * std::log((long double)base));
-    return static_cast<double>(r);
+    ultima_base = base;
+    ultimo_esponente = esponente;
+    ultima = static_cast<double>(r);
+    return ultima;
 }
 
 testo maiuscolo(const testo& s) {

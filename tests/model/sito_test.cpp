@@ -8,6 +8,7 @@
 #include "model/verifica.h"
 #include "numeric/errori.h"
 #include "numeric/testo.h"
+#include "supporto/estrazione.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -116,6 +117,34 @@ TEST(BulboUmido, DryBulbOutsideThePsychrometricsIsRefusedNotBisected) {
         EXPECT_THROW(tbu_da_tbs_ur(tbs, 0), errore_dati) << tbs;
     EXPECT_NEAR(tbu_da_tbs_ur(60, 100), 60, 1e-3);
     EXPECT_NEAR(tbu_da_tbs_ur(-10, 0), -10, 1e-3);
+}
+
+// The wet bulb is the midpoint where the halving of -10 °C … tbs stops, found however fast:
+// bit for bit that of evaluating every midpoint, for any air and pressure, at the range's ends
+// and on the dry bulb's and humidity's usual steps (a tenth of a degree, whole percent).
+TEST(BulboUmido, IsBitForBitTheHalvingOfEveryMidpoint) {
+    const auto dimezzando = [](double tbs, double ur, double p) {
+        const double h = entalpia_aria(titolo_da_ur(ur, tbs, p), tbs);
+        double inferiore = -10, superiore = tbs;
+        for (int i = 0; i < 64 && superiore - inferiore > 1e-4; ++i) {
+            const double t = (inferiore + superiore) / 2;
+            (entalpia_satura(t, p) > h ? superiore : inferiore) = t;
+        }
+        return (inferiore + superiore) / 2;
+    };
+    prova::estrazione e(1931);
+    for (int k = 0; k < 20000; ++k) {
+        double tbs = e.uniforme(-10, 60), ur = e.uniforme(0, 100);
+        if (k % 3 == 0) {
+            tbs = std::round(tbs * 10) / 10;
+            ur = std::round(ur);
+        }
+        if (k % 97 == 0) ur = k % 2 ? 0 : 100;
+        if (k % 89 == 0) tbs = k % 2 ? -10 : 60;
+        const double p = k % 4 ? pressione_atmosferica : e.uniforme(50000, 110000);
+        ASSERT_EQ(tbu_da_tbs_ur(tbs, ur, p), dimezzando(tbs, ur, p))
+            << "tbs " << tbs << " ur " << ur << " p " << p;
+    }
 }
 
 TEST(VerificaTorre, RatingMatchesTheRangeSolverAndFlagsLOverGOutsideThePoints) {
