@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/poppe_proprieta.h"
 
+// The four-temperature vectors stay inside the functions that use them, never across a call
+// between differently built code, so the note on their calling convention does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 #include "model/costanti.h"
+#include "model/entalpie_sature.h"
 #include "model/kroger.h"
 #include "model/psicro.h"
+#include "numeric/dimezza_a_tre.h"
 
 #include <cmath>
 
@@ -25,6 +31,21 @@ template <class F> double inverti(F entalpia, double h, double t0) {
         if (!(std::fabs(passo) > 1e-9)) break;
     }
     return t;
+}
+
+// The program's saturated enthalpy, entalpia(t, titolo_saturo(t)), at eight temperatures
+// within the vapour pressure's range, the same operations lane by lane. Built for AVX2 too.
+[[gnu::target_clones("avx2", "default")]] void
+entalpie_sature_programma_8(const double* t, double pressione, double* h) {
+    for (int g = 0; g < 8; g += 4) {
+        quattro_temperature q;
+        __builtin_memcpy(&q, t + g, sizeof q);
+        const quattro_temperature ps = pressione_saturazione_entro(q);
+        const quattro_temperature x = 622.0 * ps / (pressione - ps) / 1000;
+        const quattro_temperature e =
+            cp_aria_programma * q + (cp_vapore_programma * q + latente_programma) * x;
+        __builtin_memcpy(h + g, &e, sizeof e);
+    }
 }
 
 } // namespace
@@ -121,9 +142,19 @@ double proprieta_aria::temperatura_sovrasatura(double h, double x, double t0, do
 double proprieta_aria::temperatura_satura(double h) const {
     // Bisection brackets the root over the whole range of the properties, then Newton polishes.
     double basso = -10, alto = 60;
-    for (int i = 0; i < 12; ++i) {
-        const double m = (basso + alto) / 2;
-        (entalpia_satura(m) > h ? alto : basso) = m;
+    const auto verso = [&](double, double valore) {
+        return valore > h ? verso_dimezzamento::superiore : verso_dimezzamento::inferiore;
+    };
+    if (set == proprieta_poppe::kroger) {
+        for (int i = 0; i < 12; ++i) {
+            const double m = (basso + alto) / 2;
+            (verso(m, entalpia_satura(m)) == verso_dimezzamento::superiore ? alto : basso) = m;
+        }
+    } else {
+        dimezza_a_tre(
+            basso, alto, 12,
+            [&](const double* t, double* e) { entalpie_sature_programma_8(t, pressione, e); },
+            verso);
     }
     return inverti([&](double t) { return entalpia_satura(t); }, h, (basso + alto) / 2);
 }

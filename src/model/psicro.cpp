@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/psicro.h"
 
+// The four-temperature vectors stay inside the functions that use them, never across a call
+// between differently built code, so the note on their calling convention does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 #include "model/entalpie_sature.h"
+#include "numeric/dimezza_a_tre.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
 #include "numeric/testo.h"
@@ -60,6 +65,19 @@ double tbs_da_tbu_ur_impl(double tbu, double ur, int* valutazioni, double pressi
     return tbs_su_linea(tbu, entalpia_satura(tbu, pressione), ur, valutazioni, pressione);
 }
 
+// umidita_su_linea at four temperatures t[0..3] (none below the vapour pressure's range is
+// used), the same operations lane by lane. Built for AVX2 as well, chosen at load time.
+[[gnu::target_clones("avx2", "default")]] void umidita_su_linea_4(double h, const double* t,
+                                                                  double pressione, double* phi) {
+    quattro_temperature q;
+    __builtin_memcpy(&q, t, sizeof q);
+    const quattro_temperature ps = pressione_saturazione_entro(q);
+    const quattro_temperature x = (h - 1.004 * q) * 1000.0 / (1.926 * q + 2490.0);
+    const quattro_temperature w = x / 1000.0;
+    const quattro_temperature u = (w * pressione / ps) * 100.0 / (w + 0.622);
+    __builtin_memcpy(phi, &u, sizeof u);
+}
+
 // Whether the dry bulb tbs_su_linea finds at a humidity is at least tbs, by its own search.
 // Every midpoint still to come lies within the search's bracket: once the bracket lies on one
 // side of tbs, so does the dry bulb, and the search stops. Until then the bracket holds tbs,
@@ -76,6 +94,7 @@ class verso_bulbo_secco {
 
     bool almeno(double ur) {
         if (std::isnan(tbs)) return tbs_su_linea(tbu, h, ur, nullptr, pressione) >= tbs;
+        if (tbu < tbs && tbs <= tbu + 30.0) return almeno_entro(ur);
         double inferiore = tbu;
         double superiore = tbu + 30.0;
         for (int k = 0;;) {
@@ -95,33 +114,41 @@ class verso_bulbo_secco {
 
   private:
     static constexpr int massimo = 60; // midpoints of a search at most, as tbs_su_linea
-    static constexpr int tratto = 16;  // midpoints evaluated together
+
+    // The search when tbs lies within its first bracket: each step either leaves the way,
+    // the bracket then on one side of tbs, the side of the midpoint, or keeps to it.
+    bool almeno_entro(double ur) {
+        for (int k = 0;; ++k) {
+            if (k == noti) estendi();
+            if (!entro[k]) fuori_campo(punto[k]);
+            const double f = phi[k];
+            const bool oltre = punto[k] >= tbs;
+            if (std::fabs(ur - f) <= 0.1 || k + 1 >= massimo) return oltre;
+            if ((f > ur) == oltre) return oltre;
+        }
+    }
+
+    static constexpr int tratto = 12; // midpoints evaluated at first, most searches' all
 
     // The next stretch of the way: its midpoints, then their humidities as
-    // umidita_su_linea gives them, bit for bit.
+    // umidita_su_linea gives them, bit for bit, four at a time.
     void estendi() {
-        const int fine = std::min(noti + tratto, massimo);
+        const int fine = noti == 0 ? tratto : std::min(noti + 4, massimo + 3);
         for (int k = noti; k < fine; ++k) {
             const double t = (via_superiore + via_inferiore) / 2.0;
             punto[k] = t;
+            entro[k] = t + 10.0 >= 0.0;
             (t < tbs ? via_inferiore : via_superiore) = t;
         }
-        for (int k = noti; k < fine; ++k) {
-            const double t = punto[k];
-            entro[k] = t + 10.0 >= 0.0;
-            const double ps = pressione_saturazione_entro(t);
-            const double x = (h - 1.004 * t) * 1000.0 / (1.926 * t + 2490.0);
-            const double w = x / 1000.0;
-            phi[k] = (w * pressione / ps) * 100.0 / (w + 0.622);
-        }
+        for (int k = noti; k < fine; k += 4) umidita_su_linea_4(h, punto + k, pressione, phi + k);
         noti = fine;
     }
 
     double tbu, tbs, h, pressione;
-    double via_inferiore, via_superiore; // the way's bracket after its last known midpoint
-    int noti = 0;                        // midpoints of the way whose humidity is known
-    double punto[massimo], phi[massimo];
-    bool entro[massimo];
+    double via_inferiore, via_superiore;         // the way's bracket after its last known midpoint
+    int noti = 0;                                // midpoints of the way whose humidity is known
+    double punto[massimo + 3], phi[massimo + 3]; // whole fours
+    bool entro[massimo + 3];
 };
 
 double ur_da_tbu_tbs_impl(double tbs, double tbu, int* iterazioni, double pressione) {
@@ -142,21 +169,40 @@ double ur_da_tbu_tbs_impl(double tbs, double tbu, int* iterazioni, double pressi
     }
 }
 
+// entalpia_aria(titolo_saturazione(t, p), t) at eight temperatures within the vapour
+// pressure's range, the same operations lane by lane. Built for AVX2 as well.
+[[gnu::target_clones("avx2", "default")]] void entalpie_sature_8(const double* t, double pressione,
+                                                                 double* h) {
+    for (int g = 0; g < 8; g += 4) {
+        quattro_temperature q;
+        __builtin_memcpy(&q, t + g, sizeof q);
+        const quattro_temperature ps = pressione_saturazione_entro(q);
+        const quattro_temperature x = 622.0 * ps / (pressione - ps);
+        const quattro_temperature e = 1.004 * q + (1.926 * q + 2490.0) * x / 1000.0;
+        __builtin_memcpy(h + g, &e, sizeof e);
+    }
+}
+
+// Bisection over [-10, 60] until the saturated enthalpy is within 0.1 kJ/kg of h (or 40
+// midpoints), three halvings at a time; every midpoint lies within the vapour pressure's
+// range. The midpoint evaluated last. (An h that is not a number moves no end: the last of
+// the 40 midpoints is the first.)
 double temperatura_da_entalpia_impl(double h, int* valutazioni, double pressione) {
     conteggio c{valutazioni};
     double inferiore = -10.0;
     double superiore = 60.0;
-    double t; // midpoint evaluated last
-    for (;;) {
-        t = (inferiore + superiore) / 2.0;
-        const double hc = entalpia_aria(titolo_saturazione(t, pressione), t);
-        ++c.n;
-        if (hc > h)
-            superiore = t;
-        else if (hc < h)
-            inferiore = t;
-        if (std::fabs(hc - h) < 0.1 || c.n >= 40) return t;
+    if (std::isnan(h)) {
+        c.n = 40;
+        return (inferiore + superiore) / 2.0;
     }
+    return dimezza_a_tre(
+        inferiore, superiore, 40,
+        [&](const double* t, double* hc) { entalpie_sature_8(t, pressione, hc); },
+        [&](double, double hc) {
+            ++c.n;
+            if (std::fabs(hc - h) < 0.1) return verso_dimezzamento::fine;
+            return hc > h ? verso_dimezzamento::superiore : verso_dimezzamento::inferiore;
+        });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/poppe_proprieta.h"
 #include "model/psicro.h"
 #include "numeric/errori.h"
 #include "numeric/testo.h"
@@ -114,6 +115,56 @@ TEST(Psicrometria, HumidityOfTwoBulbsIsTheHalvingOverFreshDryBulbSearches) {
         }
         ASSERT_EQ(ur_da_tbu_tbs(tbs, tbu, p), u) << "tbs " << tbs << " tbu " << tbu << " p " << p;
     }
+}
+
+// The searches over -10 … 60 °C define their results by their midpoints, however they are
+// evaluated: bit for bit those of halving one midpoint at a time, with the same count.
+TEST(Psicrometria, SaturatedTemperatureSearchesAreTheirHalvingsBitForBit) {
+    const auto da_entalpia = [](double h, double p, int& n) {
+        double inferiore = -10, superiore = 60, t = 0;
+        for (n = 1;; ++n) {
+            t = (inferiore + superiore) / 2;
+            const double hc = entalpia_aria(titolo_saturazione(t, p), t);
+            if (hc > h)
+                superiore = t;
+            else if (hc < h)
+                inferiore = t;
+            if (std::fabs(hc - h) < 0.1 || n >= 40) return t;
+        }
+    };
+    // The outlet air's temperature for the evaporation: twelve halvings, then Newton's steps
+    // on a difference quotient from their midpoint.
+    const auto satura = [](double h, const proprieta_aria& a) {
+        double basso = -10, alto = 60;
+        for (int i = 0; i < 12; ++i) {
+            const double m = (basso + alto) / 2;
+            (a.entalpia_satura(m) > h ? alto : basso) = m;
+        }
+        double t = (basso + alto) / 2;
+        for (int i = 0; i < 40; ++i) {
+            const double f = a.entalpia_satura(t) - h;
+            const double passo = f / ((a.entalpia_satura(t + 1e-3) - (f + h)) / 1e-3);
+            t -= passo;
+            if (!(std::fabs(passo) > 1e-9)) break;
+        }
+        return t;
+    };
+    prova::estrazione e(1209);
+    for (int k = 0; k < 20000; ++k) {
+        const double h = k % 50 == 0 ? std::round(e.uniforme(-20, 500)) : e.uniforme(-20, 500);
+        const double p = k % 3 ? pressione_atmosferica : e.uniforme(50000, 110000);
+        int n = 0, n_riferimento = 0;
+        ASSERT_EQ(temperatura_da_entalpia_contato(h, n, p), da_entalpia(h, p, n_riferimento))
+            << "h " << h << " p " << p;
+        ASSERT_EQ(n, n_riferimento) << "h " << h;
+        const proprieta_aria a{proprieta_poppe::programma, p};
+        if (h > 5 && h < 400) { // the outlet air of a tower
+            ASSERT_EQ(a.temperatura_satura(h), satura(h, a)) << "h " << h << " p " << p;
+        }
+    }
+    int n = 0;
+    EXPECT_EQ(temperatura_da_entalpia_contato(std::nan(""), n), 25);
+    EXPECT_EQ(n, 40);
 }
 
 // The solvers stop on their tolerance: 0.1 points of humidity, strictly under 0.1 kJ/kg.
