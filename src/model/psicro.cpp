@@ -92,9 +92,12 @@ class verso_bulbo_secco {
         : tbu(bulbo_umido), tbs(bulbo_secco), h(entalpia_satura(bulbo_umido, p)), pressione(p),
           via_inferiore(bulbo_umido), via_superiore(bulbo_umido + 30.0) {}
 
-    bool almeno(double ur) {
+    // `da` midpoints of the way that ur is known to pass (see almeno_entro); how many it
+    // passed is left in `passati`.
+    bool almeno(double ur, int da, int& passati) {
+        passati = 0;
         if (std::isnan(tbs)) return tbs_su_linea(tbu, h, ur, nullptr, pressione) >= tbs;
-        if (tbu < tbs && tbs <= tbu + 30.0) return almeno_entro(ur);
+        if (tbu < tbs && tbs <= tbu + 30.0) return almeno_entro(ur, da, passati);
         double inferiore = tbu;
         double superiore = tbu + 30.0;
         for (int k = 0;;) {
@@ -116,13 +119,20 @@ class verso_bulbo_secco {
     static constexpr int massimo = 60; // midpoints of a search at most, as tbs_su_linea
 
     // The search when tbs lies within its first bracket: each step either leaves the way,
-    // the bracket then on one side of tbs, the side of the midpoint, or keeps to it.
-    bool almeno_entro(double ur) {
-        for (int k = 0;; ++k) {
+    // the bracket then on one side of tbs, the side of the midpoint, or keeps to it. The
+    // humidities that keep to the way at a midpoint are those on one side of it, beyond its
+    // tolerance (above for a midpoint past tbs, below otherwise: the rounded difference rises
+    // with ur), so those that pass the first k midpoints form an interval: a humidity between
+    // two that passed them passes them too, and its search starts at the next, `da`.
+    bool almeno_entro(double ur, int da, int& passati) {
+        for (int k = 0; k < da; ++k)
+            if (!entro[k]) fuori_campo(punto[k]);
+        for (int k = da;; ++k) {
             if (k == noti) estendi();
             if (!entro[k]) fuori_campo(punto[k]);
             const double f = phi[k];
             const bool oltre = punto[k] >= tbs;
+            passati = k;
             if (std::fabs(ur - f) <= 0.1 || k + 1 >= massimo) return oltre;
             if ((f > ur) == oltre) return oltre;
         }
@@ -156,14 +166,19 @@ double ur_da_tbu_tbs_impl(double tbs, double tbu, int* iterazioni, double pressi
     verso_bulbo_secco verso(tbu, tbs, pressione); // the same line for every humidity tried
     double inferiore = 1.0;
     double superiore = 100.0;
+    int passati_inferiore = 0, passati_superiore = 0; // midpoints of the way the ends passed
     double u; // midpoint evaluated last
     for (;;) {
         u = (inferiore + superiore) / 2.0;
         ++c.n;
-        if (verso.almeno(u))
+        int passati = 0;
+        if (verso.almeno(u, std::min(passati_inferiore, passati_superiore), passati)) {
             inferiore = u;
-        else
+            passati_inferiore = passati;
+        } else {
             superiore = u;
+            passati_superiore = passati;
+        }
         // The test is on the interval, so it always stops after 10 halvings of 99 points.
         if (std::fabs(inferiore - superiore) <= 0.1 || c.n >= 60) return u;
     }
