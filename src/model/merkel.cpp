@@ -51,13 +51,24 @@ constexpr int corsie = 4 * gruppi;            // the last group padded with the 
     return q;
 }
 
+// The lanes' k / passi_somma_merkel, the share of the range from the cold end to each point.
+constexpr double quota_punto[corsie] = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.0};
+static_assert(passi_somma_merkel == 10 && corsie == 12);
+
+// The sum's NTU and its slope with the range, for the search of the range.
+struct somma_con_pendenza {
+    esito_merkel esito;
+    double pendenza; // dNTU / drange, 1/°C, near enough to steer Newton's steps
+};
+
 // The rating's sum without a trace, h_in the enthalpy of saturated air at tbu: the points'
 // enthalpies and terms evaluated four at a time, then summed in order, so that it gives bit
 // for bit what the traced sum gives (which it leaves to that when a point lies outside the
-// vapour pressure's range, to say which). Built for AVX2 as well, chosen at load time where
-// the processor has it: the same operations with the same roundings (no fused multiply-add).
-[[gnu::target_clones("avx2", "default")]] esito_merkel
-somma_silenziosa(double thin, double range, double tbu, double h_in, double lg, double pressione) {
+// vapour pressure's range, to say which). With `Pendenza`, also the slope of the NTU with the
+// range, from the slope of the saturated enthalpy at each point.
+template <bool Pendenza>
+[[gnu::always_inline]] inline somma_con_pendenza
+somma_punti(double thin, double range, double tbu, double h_in, double lg, double pressione) {
     const double fredda = thin - range;
     const double dt = (thin - fredda) / passi_somma_merkel;
     double tw[corsie], ha[corsie];
@@ -70,26 +81,59 @@ somma_silenziosa(double thin, double range, double tbu, double h_in, double lg, 
         entro = entro && tw[k] + 10.0 >= 0.0;
     }
     if (!entro)
-        return somma_merkel_passi(fredda, thin, tbu, lg, passi_somma_merkel, nullptr, pressione);
+        return {somma_merkel_passi(fredda, thin, tbu, lg, passi_somma_merkel, nullptr, pressione),
+                0.0};
     for (int k = punti_somma; k < corsie; ++k) {
         tw[k] = tw[punti_somma - 1];
         ha[k] = ha[punti_somma - 1];
     }
-    double forza[corsie], parz[corsie];
+    double forza[corsie], parz[corsie], derivata[corsie];
     for (int g = 0; g < corsie; g += 4) {
-        const quattro_temperature f =
-            entalpia_satura_entro(quattro(tw + g), pressione) - quattro(ha + g);
+        const quattro_temperature t = quattro(tw + g);
+        const quattro_temperature f = entalpia_satura_entro(t, pressione) - quattro(ha + g);
         // A point where the air line touches the curve adds nothing (dt / 0 is discarded).
         const quattro_temperature p = f != 0.0 ? dt / f : quattro_temperature{} * 0.0;
         __builtin_memcpy(forza + g, &f, sizeof f);
         __builtin_memcpy(parz + g, &p, sizeof p);
+        if constexpr (Pendenza) {
+            // d(dt / F)/drange, F falling by the curve's slope times (1 - share) and by the
+            // air line's c L/G times the share.
+            const quattro_temperature T = t + 10.0;
+            const quattro_temperature ps = pressione_saturazione_entro(t);
+            const quattro_temperature dps =
+                9.81 * (2.595377 +
+                        T * (2 * 0.085580442 + T * (3 * 0.00068916518 + T * 4 * 4.76601456e-5)));
+            const quattro_temperature x = 622.0 * ps / (pressione - ps);
+            const quattro_temperature dx = x * (pressione * dps) / (ps * (pressione - ps));
+            const quattro_temperature curva =
+                1.004 + 1.926 * x / 1000.0 + (1.926 * t + 2490.0) * dx / 1000.0;
+            const quattro_temperature quota = quattro(quota_punto + g);
+            const quattro_temperature df =
+                curva * (quota - 1.0) - calore_specifico_acqua * lg * quota;
+            const quattro_temperature d =
+                f != 0.0 ? (1.0 / passi_somma_merkel - p * df) / f : quattro_temperature{} * 0.0;
+            __builtin_memcpy(derivata + g, &d, sizeof d);
+        }
     }
-    esito_merkel esito{0.0, true};
+    somma_con_pendenza r{{0.0, true}, 0.0};
     for (int k = 0; k < punti_somma; ++k) {
-        if (forza[k] <= 0.0) esito.raggiungibile = false;
-        esito.ntu += parz[k];
+        if (forza[k] <= 0.0) r.esito.raggiungibile = false;
+        r.esito.ntu += parz[k];
+        if constexpr (Pendenza) r.pendenza += derivata[k];
     }
-    return esito;
+    return r;
+}
+
+// Built for AVX2 as well, chosen at load time where the processor has it: the same operations
+// with the same roundings (no fused multiply-add).
+[[gnu::target_clones("avx2", "default")]] esito_merkel
+somma_silenziosa(double thin, double range, double tbu, double h_in, double lg, double pressione) {
+    return somma_punti<false>(thin, range, tbu, h_in, lg, pressione).esito;
+}
+
+[[gnu::target_clones("avx2", "default")]] somma_con_pendenza
+somma_e_pendenza(double thin, double range, double tbu, double h_in, double lg, double pressione) {
+    return somma_punti<true>(thin, range, tbu, h_in, lg, pressione);
 }
 
 } // namespace
@@ -103,40 +147,146 @@ esito_merkel somma_merkel(double thin, double range, double tbu, double lg, trac
 
 namespace {
 
+// What the sums made so far tell of the ranges not yet tried. The NTU rises with the range
+// and every driving force falls with it, so a range below one that demands less than the
+// tower gives demands less, one above a range that demands more demands more while it is
+// below a range within reach, and one above a range out of reach is out of reach. The margin
+// keeps the rounding of a sum, some parts in 1e15 of it, out of every decision: a range
+// within it of a known one is summed.
+class conoscenza_range {
+  public:
+    enum class esito { sotto, sopra, sopra_incerto, fuori, ignoto };
+
+    explicit conoscenza_range(double ntu) : obiettivo(ntu) {}
+
+    void annota(double r, const esito_merkel& e) {
+        if (!e.raggiungibile) {
+            fuori = std::min(fuori, r);
+            return;
+        }
+        raggiunto = std::max(raggiunto, r);
+        if (e.ntu < obiettivo)
+            sotto = std::max(sotto, r);
+        else if (e.ntu > obiettivo)
+            sopra = std::min(sopra, r);
+    }
+
+    // `sopra_incerto`: above the crossing, within reach or not, which is not known.
+    esito di(double r) const {
+        if (r < sotto - margine) return esito::sotto;
+        if (r > fuori + margine) return esito::fuori;
+        if (r > sopra + margine)
+            return r < raggiunto - margine ? esito::sopra : esito::sopra_incerto;
+        return esito::ignoto;
+    }
+
+    // The range whose sum meets the NTU, by Newton's steps on r / NTU - r / NTU_target (the
+    // mean driving force less the target's, near a straight line in r) from `inizio`, the
+    // sum and slope at r, within [inferiore, superiore], each sum noted. Once a step is below
+    // 1e-5 °C the point it reaches is within some 1e-10 °C of the crossing: it is summed, and
+    // a range just past it on the other side. The known ranges then close in on the
+    // crossing, and the bisection's midpoints need no sum.
+    template <class Somma, class SommaPendenza>
+    void cerca(double r, somma_con_pendenza s, double inferiore, double superiore, Somma somma,
+               SommaPendenza somma_pendenza) {
+        for (int i = 0; i < 12; ++i) {
+            if (i > 0) s = somma_pendenza(r);
+            annota(r, s.esito);
+            const double n = s.esito.ntu;
+            const double basso = std::max(sotto, inferiore);
+            if (!s.esito.raggiungibile || !(n > 0) || !std::isfinite(s.pendenza)) {
+                r = (basso + r) / 2; // back from beyond reach
+                continue;
+            }
+            const double q = r / n - r / obiettivo;
+            const double dq = 1 / n - r * s.pendenza / (n * n) - 1 / obiettivo;
+            double prossimo = r - q / dq;
+            const double alto = std::min({sopra, fuori, superiore});
+            const bool entro = prossimo > basso && prossimo < alto;
+            if (entro && std::fabs(prossimo - r) < 1e-5 * (1 + r)) {
+                const esito_merkel e = somma(prossimo);
+                annota(prossimo, e);
+                const double lato = e.raggiungibile && e.ntu < obiettivo ? 1 : -1;
+                const double oltre = prossimo + lato * 2 * margine * (1 + prossimo);
+                if (oltre > inferiore && oltre < superiore) annota(oltre, somma(oltre));
+                return;
+            }
+            r = entro ? prossimo : (basso + alto) / 2;
+        }
+    }
+
+  private:
+    static constexpr double margine = 1e-8; // °C
+    double obiettivo;
+    double sotto = -INFINITY, sopra = INFINITY; // the nearest ranges on either side, summed
+    double raggiunto = -INFINITY;               // the largest range found within reach
+    double fuori = INFINITY;                    // the smallest range found out of reach
+};
+
 // Bisects [inferiore, superiore] until the Merkel NTU meets ntu_obiettivo (within tolleranza
 // °C or 60 steps); a range that saturates the air counts as demanding more than any tower.
+// Each midpoint is summed unless what is known already decides it (conoscenza_range): the
+// same midpoints, the same result. Whether a range above the crossing is within reach tells
+// only when it is the last to move the upper end (the flag, and the result if it is the last
+// midpoint), so it is summed then if still not known.
 soluzione_range bisezione(double inferiore, double superiore, double tolleranza, double tbu,
                           double h_in, double thin, double ntu_obiettivo, double lg,
-                          traccia_merkel* traccia, double pressione) {
+                          traccia_merkel* traccia, double pressione, conoscenza_range& noto,
+                          const somma_con_pendenza& a_inferiore) {
+    const auto somma = [&](double range) {
+        return somma_silenziosa(thin, range, tbu, h_in, lg, pressione);
+    };
+    const auto somma_pendenza = [&](double range) {
+        return somma_e_pendenza(thin, range, tbu, h_in, lg, pressione);
+    };
+    if (inferiore > 0)
+        noto.cerca(inferiore, a_inferiore, inferiore, superiore, somma, somma_pendenza);
+    else {
+        const double medio = (inferiore + superiore) / 2;
+        noto.cerca(medio, somma_pendenza(medio), inferiore, superiore, somma, somma_pendenza);
+    }
     soluzione_range s{0.0, 0.0, false, 0};
-    double r = 0.0;             // range tried last
-    bool fuori_portata = false; // r saturates the air: no tower gives that duty
+    double r = 0.0;            // range tried last
+    bool ultimo_sopra = false; // r moved the upper end
+    bool incerto = false;      // whether the last to move it is within reach is not known
+    using esito = conoscenza_range::esito;
     do {
         if (traccia) traccia->iterazione();
         r = (inferiore + superiore) / 2.0;
         ++s.iterazioni;
-        const esito_merkel e = somma_silenziosa(thin, r, tbu, h_in, lg, pressione);
-        fuori_portata = !e.raggiungibile;
+        esito d = noto.di(r);
+        if (d == esito::ignoto) {
+            const esito_merkel e = somma(r);
+            noto.annota(r, e);
+            d = !e.raggiungibile        ? esito::fuori
+                : e.ntu > ntu_obiettivo ? esito::sopra
+                : e.ntu < ntu_obiettivo ? esito::sotto
+                                        : esito::ignoto; // met exactly: nothing moves
+        }
         // A larger range demands a larger NTU; a saturated air line demands more than any.
-        if (fuori_portata || e.ntu > ntu_obiettivo) {
+        ultimo_sopra = d == esito::fuori || d == esito::sopra || d == esito::sopra_incerto;
+        if (ultimo_sopra) {
             superiore = r;
-            s.limitato = fuori_portata;
-        } else if (e.ntu < ntu_obiettivo) {
+            s.limitato = d == esito::fuori;
+            incerto = d == esito::sopra_incerto;
+        } else if (d == esito::sotto) {
             inferiore = r;
         }
     } while (s.iterazioni < 60 && std::fabs(inferiore - superiore) > tolleranza);
+    if (incerto) s.limitato = !somma(superiore).raggiungibile;
     // The largest range found within reach stands for a last midpoint out of reach.
-    s.range = fuori_portata ? inferiore : r;
+    s.range = ultimo_sopra && s.limitato ? inferiore : r;
     return s;
 }
 
 // Whether the duty of a 1 °C range is within reach and demands no more than the tower gives:
-// then the range is at least 1 °C.
+// then the range is at least 1 °C. Its sum, with its slope, is noted and kept for the search.
 bool almeno_un_grado(double tbu, double h_in, double thin, double ntu_obiettivo, double lg,
-                     double pressione) {
+                     double pressione, conoscenza_range& noto, somma_con_pendenza& a_uno) {
     if (thin - tbu <= 1.0) return false;
-    const esito_merkel e = somma_silenziosa(thin, 1.0, tbu, h_in, lg, pressione);
-    return e.raggiungibile && e.ntu <= ntu_obiettivo;
+    a_uno = somma_e_pendenza(thin, 1.0, tbu, h_in, lg, pressione);
+    noto.annota(1.0, a_uno.esito);
+    return a_uno.esito.raggiungibile && a_uno.esito.ntu <= ntu_obiettivo;
 }
 
 } // namespace
@@ -147,11 +297,13 @@ soluzione_range cerca_range(double tbu, double thin, double ntu_obiettivo, doubl
     // Most duties cool the water by a degree or more, and were always solved over
     // [1, thin - tbu] to 0.005 °C. A smaller range is sought below 1 °C, more finely, so that
     // it keeps its digits; the range never reaches thin - tbu, where the air would saturate.
-    soluzione_range s = almeno_un_grado(tbu, h_in, thin, ntu_obiettivo, lg, pressione)
+    conoscenza_range noto(ntu_obiettivo);
+    somma_con_pendenza a_uno{};
+    soluzione_range s = almeno_un_grado(tbu, h_in, thin, ntu_obiettivo, lg, pressione, noto, a_uno)
                             ? bisezione(1.0, thin - tbu, 0.005, tbu, h_in, thin, ntu_obiettivo, lg,
-                                        traccia, pressione)
+                                        traccia, pressione, noto, a_uno)
                             : bisezione(0.0, std::min(1.0, thin - tbu), 1e-5, tbu, h_in, thin,
-                                        ntu_obiettivo, lg, traccia, pressione);
+                                        ntu_obiettivo, lg, traccia, pressione, noto, a_uno);
     if (traccia) somma_merkel(thin, s.range, tbu, lg, traccia, pressione);
     s.t_aria_uscita =
         temperatura_da_entalpia(h_in + calore_specifico_acqua * lg * s.range, pressione);

@@ -167,7 +167,7 @@ double ur_da_tbu_tbs_impl(double tbs, double tbu, int* iterazioni, double pressi
     double inferiore = 1.0;
     double superiore = 100.0;
     int passati_inferiore = 0, passati_superiore = 0; // midpoints of the way the ends passed
-    double u; // midpoint evaluated last
+    double u;                                         // midpoint evaluated last
     for (;;) {
         u = (inferiore + superiore) / 2.0;
         ++c.n;

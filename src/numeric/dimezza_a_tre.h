@@ -22,8 +22,14 @@ double dimezza_a_tre(double& inferiore, double& superiore, int passi, Valuta val
     for (int n = 0; n < passi;) {
         const double m = (inferiore + superiore) / 2;
         const double ml = (inferiore + m) / 2, mr = (m + superiore) / 2;
-        const double punti[8] = {m,  ml, mr, (inferiore + ml) / 2, (ml + m) / 2, (m + mr) / 2,
-                                 (mr + superiore) / 2, (mr + superiore) / 2};
+        const double punti[8] = {m,
+                                 ml,
+                                 mr,
+                                 (inferiore + ml) / 2,
+                                 (ml + m) / 2,
+                                 (m + mr) / 2,
+                                 (mr + superiore) / 2,
+                                 (mr + superiore) / 2};
         double valori[8];
         valuta(punti, valori);
         // The node of the halving in the tree of the seven: 0, then 1 or 2, then 3 … 6.

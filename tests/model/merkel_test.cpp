@@ -110,22 +110,27 @@ TEST(CercaRange, WetBulbOutsideThePsychrometricsIsAnError) {
 
 // Many solutions on several threads at once give, bit for bit, what they give one after
 // The range as the documented bisection finds it over the public sum, step by step: the
-// solver, which evaluates each sum's points together, gives it bit for bit.
-double range_di_riferimento(double tbu, double thin, double ntu, double lg, double p) {
+// solver, which sums only the midpoints what it knows cannot decide, gives it bit for bit,
+// with the same steps and the same flag of a range bounded by the air.
+soluzione_range range_di_riferimento(double tbu, double thin, double ntu, double lg, double p) {
+    soluzione_range s{0, 0, false, 0};
     const auto bisezione = [&](double inferiore, double superiore, double tolleranza) {
         double r = 0;
         bool fuori = false;
-        for (int n = 1;; ++n) {
+        for (s.iterazioni = 1;; ++s.iterazioni) {
             r = (inferiore + superiore) / 2;
             const esito_merkel e = somma_merkel(thin, r, tbu, lg, nullptr, p);
             fuori = !e.raggiungibile;
-            if (fuori || e.ntu > ntu)
+            if (fuori || e.ntu > ntu) {
                 superiore = r;
-            else if (e.ntu < ntu)
+                s.limitato = fuori;
+            } else if (e.ntu < ntu) {
                 inferiore = r;
-            if (n >= 60 || std::fabs(inferiore - superiore) <= tolleranza) break;
+            }
+            if (s.iterazioni >= 60 || std::fabs(inferiore - superiore) <= tolleranza) break;
         }
-        return fuori ? inferiore : r;
+        s.range = fuori ? inferiore : r;
+        return s;
     };
     const esito_merkel uno = somma_merkel(thin, 1.0, tbu, lg, nullptr, p);
     if (thin - tbu > 1.0 && uno.raggiungibile && uno.ntu <= ntu)
@@ -135,16 +140,24 @@ double range_di_riferimento(double tbu, double thin, double ntu, double lg, doub
 
 TEST(CercaRange, IsTheBisectionOverThePublicSumBitForBit) {
     prova::estrazione e(1712);
-    for (int k = 0; k < 3000; ++k) {
+    int limitati = 0;
+    for (int k = 0; k < 20000; ++k) {
         const double tbu = e.uniforme(-9, 40);
         const double thin = tbu + e.logaritmica(0.05, 40);
-        const double ntu = e.logaritmica(0.05, 5);
-        const double lg = e.logaritmica(0.2, 5);
+        // One in four a tower far larger than the duty, its range bounded by the air.
+        const double ntu = k % 4 ? e.logaritmica(0.05, 5) : e.logaritmica(5, 500);
+        const double lg = k % 4 ? e.logaritmica(0.2, 5) : e.logaritmica(1, 8);
         const double p = e.uniforme(60000, 110000);
         const soluzione_range s = cerca_range(tbu, thin, ntu, lg, nullptr, p);
-        ASSERT_EQ(s.range, range_di_riferimento(tbu, thin, ntu, lg, p))
+        const soluzione_range atteso = range_di_riferimento(tbu, thin, ntu, lg, p);
+        ASSERT_EQ(s.range, atteso.range)
             << "tbu " << tbu << " thin " << thin << " ntu " << ntu << " lg " << lg;
+        ASSERT_EQ(s.limitato, atteso.limitato) << "tbu " << tbu << " thin " << thin;
+        ASSERT_EQ(s.iterazioni, atteso.iterazioni) << "tbu " << tbu << " thin " << thin;
+        limitati += s.limitato;
     }
+    // The draws reach the air's saturation often enough for the flag to be tried.
+    EXPECT_GT(limitati, 100);
 }
 
 // another: the library keeps no state between calls.
