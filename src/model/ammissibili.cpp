@@ -70,11 +70,11 @@ testo citazione(const nomi_ingresso& nomi, campo_ingresso c, double v) {
 
 } // namespace
 
-testo problema_tra_campi(const ingresso_verifica& i, const nomi_ingresso& nomi) {
+testo problema_tra_campi(const ingresso_verifica& i, const nomi_ingresso& nomi, bool con_thin) {
     if (testo lg = problema_lg(i.acqua / i.aria); !lg.empty()) return lg;
     // Evaporation cannot cool the water to or below the air's wet bulb, and the wet bulb
     // cannot exceed the dry bulb.
-    if (!acqua_sopra_bulbo(i.tbu, i.thin))
+    if (con_thin && !acqua_sopra_bulbo(i.tbu, i.thin))
         return citazione(nomi, campo_ingresso::thin, i.thin) + " deve superare " +
                citazione(nomi, campo_ingresso::tbu, i.tbu) +
                ": l'acqua non si raffredda sotto il bulbo umido";
@@ -130,18 +130,18 @@ testo problema_limite_collaudo(double limite) {
     return latino("non può essere negativo");
 }
 
-testo problema_ingresso(const ingresso_verifica& i, const nomi_ingresso& nomi) {
+testo problema_ingresso(const ingresso_verifica& i, const nomi_ingresso& nomi, bool con_thin) {
     const std::pair<campo_ingresso, std::optional<double>> campi[] = {
         {campo_ingresso::tbu, i.tbu},   {campo_ingresso::acqua, i.acqua},
         {campo_ingresso::aria, i.aria}, {campo_ingresso::thin, i.thin},
         {campo_ingresso::tbs, i.tbs},
     };
     for (const auto& [c, v] : campi) {
-        if (!v) continue;
+        if (!v || (!con_thin && c == campo_ingresso::thin)) continue;
         if (const testo p = problema_campo(c, *v); !p.empty())
             return "\"" + nomi[static_cast<std::size_t>(c)] + "\": " + p;
     }
-    if (const testo p = problema_tra_campi(i, nomi); !p.empty()) return p;
+    if (const testo p = problema_tra_campi(i, nomi, con_thin); !p.empty()) return p;
     return problema_parametri_acqua({i.deriva, i.cicli});
 }
 

@@ -40,7 +40,9 @@ const nomi_ingresso& nomi_predefiniti();
 // What is wrong between fields each admissible on its own: L/G, the inlet water not above the
 // wet bulb, the wet bulb above the dry bulb (when given), the pressure. Fields are quoted by
 // their names with their values.
-testo problema_tra_campi(const ingresso_verifica& i, const nomi_ingresso& nomi);
+// Without `con_thin` the inlet water is not checked: an hour of the plant solves it.
+testo problema_tra_campi(const ingresso_verifica& i, const nomi_ingresso& nomi,
+                         bool con_thin = true);
 
 // What is wrong with the grid's wet bulb and inlet water as the fixed inputs of the first two
 // series (model/limiti.h): a point of either whose water would not be above its wet bulb.
@@ -62,6 +64,8 @@ testo problema_limite_collaudo(double limite);
 // Every check of a duty: each field in the order of campo_ingresso ("\"name\": problem"),
 // then problema_tra_campi, then the drift and cycles of the water balance
 // (problema_parametri_acqua); empty when the duty can be rated.
-testo problema_ingresso(const ingresso_verifica& i, const nomi_ingresso& nomi);
+// Without `con_thin` the inlet water is left out, as problema_tra_campi.
+testo problema_ingresso(const ingresso_verifica& i, const nomi_ingresso& nomi,
+                        bool con_thin = true);
 
 } // namespace torre

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "studi/esercizio.h"
 
+#include "model/ammissibili.h"
 #include "model/costanti.h"
 #include "model/limiti.h"
 #include "model/merkel.h"
@@ -214,6 +215,10 @@ esito_esercizio valuta_esercizio(const ingresso_verifica& i, std::optional<doubl
                                  const regole_esercizio& r) {
     if (carico && !(*carico > 0 && std::isfinite(*carico)))
         throw errore_dati("carico di " + testo_breve(*carico) + " kW: deve essere oltre 0");
+    // The hour's own values before any search computes with them, in the rating's words; with
+    // a load the hot water is solved, not given.
+    if (const testo p = problema_ingresso(i, nomi_predefiniti(), !carico); !p.empty())
+        throw errore_dati(p);
     ora_impianto o{i, t, metodo, r, carico};
     if (carico) o.range_carico = *carico / potenzialita_kw(i.acqua / 3600, 1);
     // The cold water to hold: the set point, raised to the freeze guard's minimum.

@@ -96,6 +96,41 @@ TEST(CaricoTermico, ALoadTheTowerCannotRejectIsRefusedWithItsReason) {
                  errore_dati);
 }
 
+// An hour whose own values cannot be rated is refused in the rating's words before a load's,
+// a set point's or the freeze guard's search computes with them, whatever the mode.
+TEST(CaricoTermico, AnHourThatCannotBeRatedIsNamedBeforeAnySearch) {
+    struct caso {
+        const char* nome;
+        ingresso_verifica i;
+        const char* parola; // of the message
+    };
+    ingresso_verifica secco = ora(20);
+    secco.tbs = 15;
+    const caso casi[] = {
+        {"bulbo umido nan", ora(std::nan("")), "bulbo umido"},
+        {"acqua nulla", {20, 35, 0, aria, pressione_atmosferica}, "acqua"},
+        {"aria negativa", {20, 35, acqua, -1, pressione_atmosferica}, "aria"},
+        {"bulbo secco sotto l'umido", secco, "bulbo secco"},
+        {"pressione nulla", {20, 35, acqua, aria, 0}, "pressione"},
+    };
+    regole_esercizio carico, setpoint, antigelo;
+    carico.carico = setpoint.carico = 40;
+    setpoint.setpoint = 25;
+    antigelo.acqua_minima = 5;
+    for (const caso& c : casi)
+        for (const regole_esercizio* r : {&carico, &setpoint, &antigelo}) {
+            try {
+                valuta_esercizio(c.i, r->carico, torre_prova, metodo_verifica::merkel, *r);
+                ADD_FAILURE() << c.nome << ": rated";
+            } catch (const errore_dati& e) {
+                EXPECT_NE(std::string(e.what()).find(c.parola), std::string::npos)
+                    << c.nome << ": " << e.what();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << c.nome << ": " << e.what();
+            }
+        }
+}
+
 // The cold water with a fraction `f` of the air rejecting `kw`.
 double fredda_con_aria(double tbu, double kw, double f) {
     regole_esercizio r;
