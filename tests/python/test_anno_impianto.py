@@ -4,6 +4,7 @@ same options on the same weather, bit for bit; the vectorised call against singl
 what the plant's modes promise (the heat is the load, the set point held with the least air,
 the months add up to the year)."""
 import math
+import re
 
 import numpy as np
 import pytest
@@ -416,3 +417,23 @@ def test_help_legge_bene():
         assert campo in aiuto, campo
     assert (torre.aria_minima_predefinita, torre.aria_naturale_predefinita,
             torre.acqua_minima_predefinita) == (20.0, 10.0, 5.0)
+
+
+def test_gli_esempi_di_python_md_girano_e_stampano_quanto_dicono(capsys):
+    """The Python blocks of docs/python.md run, in order as a reader types them into one
+    session; a printed line a block shows as a comment (`# 647 10.37 503.0`) is what it
+    prints."""
+    from conftest import SORGENTI
+    testo = (SORGENTI / "docs" / "python.md").read_text(encoding="utf-8")
+    blocchi = re.findall(r"```python\n(.*?)```", testo, flags=re.S)
+    assert any("anno_impianto" in b for b in blocchi)
+    mostrate, sessione = 0, {}
+    for blocco in blocchi:
+        exec(compile(blocco, "docs/python.md", "exec"), sessione)
+        stampate = capsys.readouterr().out.splitlines()
+        righe = blocco.splitlines()
+        for k, riga in enumerate(righe[1:], 1):
+            if riga.startswith("# ") and righe[k - 1].startswith("print("):
+                assert riga[2:] in stampate, (riga, stampate)
+                mostrate += 1
+    assert mostrate >= 1
