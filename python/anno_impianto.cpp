@@ -5,6 +5,7 @@
 // year's own sums (riepilogo_anno), so the numbers are torre-cli anno's.
 #include "valutazione.h"
 
+#include "model/ammissibili.h"
 #include "model/bilancio_acqua.h"
 #include "model/limiti.h"
 #include "numeric/errori.h"
@@ -148,6 +149,29 @@ testo problema_carico_ora(double carico) {
            " kW, deve essere oltre 0 e fino a 1e9 kW";
 }
 
+// What is wrong with an hour's own values, in the rating's words: every check of a duty for a
+// fixed inlet; each field's range alone when the hot water is solved. A load's search and the
+// guard's compute before their first rating, so a value the rating refuses (a NaN wet bulb,
+// no water) is refused here first, as the weather reader refuses it for the command line.
+testo problema_ora(const ingresso_verifica& i, bool thin_risolta) {
+    const nomi_ingresso& nomi = nomi_predefiniti();
+    if (!thin_risolta) return problema_ingresso(i, nomi);
+    const std::pair<campo_ingresso, std::optional<double>> campi[] = {
+        {campo_ingresso::tbu, i.tbu},
+        {campo_ingresso::acqua, i.acqua},
+        {campo_ingresso::aria, i.aria},
+        {campo_ingresso::tbs, i.tbs}};
+    for (const auto& [c, v] : campi)
+        if (const testo q = v ? problema_campo(c, *v) : testo(); !q.empty())
+            return "\"" + nomi[static_cast<std::size_t>(c)] + "\": " + q;
+    // The dry bulb and the pressure; the L/G (of whatever air the fans give) and the hot water
+    // are the rating's, as for the command line, so here they are ones the check passes.
+    ingresso_verifica g = i;
+    g.thin = i.tbu + 1;
+    g.aria = i.acqua;
+    return problema_tra_campi(g, nomi);
+}
+
 // The rules from the arguments, every one checked before any hour is rated.
 regole_anno regole_da(const std::string& metodo, double deriva, double cicli,
                       std::optional<double> carico, bool carico_ore, std::optional<double> setpoint,
@@ -183,10 +207,14 @@ py::object anno_impianto(py::object tbu, py::object thin, py::object acqua, py::
                          std::optional<double> limite, unsigned fili) {
     // A number is the load of every hour, as the command line's --carico; an array gives each
     // hour its own, as the weather file's column.
-    const bool carico_ore =
-        !carico.is_none() && py::module_::import("numpy").attr("ndim")(carico).cast<int>() > 0;
     std::optional<double> carico_unico;
-    if (!carico.is_none() && !carico_ore) carico_unico = carico.cast<double>();
+    bool carico_ore = false;
+    if (!carico.is_none()) {
+        const py::array numeri =
+            py::module_::import("numpy").attr("asarray")(carico, py::arg("dtype") = "float64");
+        carico_ore = numeri.ndim() > 0;
+        if (!carico_ore) carico_unico = numeri.attr("item")().cast<double>();
+    }
     const regole_anno r = regole_da(metodo, deriva, cicli, carico_unico, carico_ore, setpoint,
                                     ventilatori, potenza, aria_minima, aria_naturale, acqua_minima);
     if (thin.is_none() && carico.is_none())
@@ -222,11 +250,14 @@ py::object anno_impianto(py::object tbu, py::object thin, py::object acqua, py::
                 o.ingresso = ingresso(in, i);
                 if (!std::isnan(in(5, i))) o.tbs = in(5, i);
                 o.mese = mese_elemento(in, i, !mesi.is_none());
+                o.ingresso.tbs = o.tbs;
+                o.ingresso.deriva = r.acqua.deriva_percento;
+                o.ingresso.cicli = r.acqua.cicli;
                 ora_valutata& e = b.esiti[i - da];
-                if (const testo q = carico_ore ? problema_carico_ora(in(6, i)) : testo();
-                    !q.empty()) {
-                    e.motivo = q;
-                } else {
+                if (carico_ore) e.motivo = problema_carico_ora(in(6, i));
+                if (e.motivo.empty())
+                    e.motivo = problema_ora(o.ingresso, carico_ore || carico_unico);
+                if (e.motivo.empty()) {
                     if (carico_ore) o.carico = in(6, i);
                     e = valuta_ore({o}, t, r).front();
                 }

@@ -356,6 +356,32 @@ def test_ore_non_valutate(tc12):
     assert vuoto.energia_ventilatori_mwh is None and vuoto.mesi[0].thu_minima is None
 
 
+# Hours whose own values the rating refuses: (tbu, acqua, aria, tbs, pressione).
+ORE_RIFIUTATE = [(math.nan, 7000.0, 4950.0, 25.0, 101335.0), (75.0, 7000.0, 4950.0, 80.0, 101335.0),
+                 (20.0, 0.0, 4950.0, 25.0, 101335.0), (20.0, 7000.0, -1.0, 25.0, 101335.0),
+                 (20.0, 7000.0, 4950.0, 18.0, 101335.0), (20.0, 7000.0, 4950.0, 25.0, 20000.0),
+                 (20.0, 7000.0, 4950.0, math.inf, 101335.0)]
+
+
+@pytest.mark.parametrize("modo", [dict(carico=40.0, setpoint=24.0),
+                                  dict(carico=40.0, setpoint=24.0, ventilatori="ciclo"),
+                                  dict(thin=35.0, acqua_minima=5.0)],
+                         ids=["variabile", "ciclo", "ingresso-fisso-antigelo"])
+def test_ore_rifiutate_con_le_parole_della_verifica(modo, tc12):
+    """The searches of a load or the guard never reach an hour the rating refuses: it is set
+    aside in the rating's own words, never as an arithmetic error."""
+    tbu, acqua, aria, tbs, pressione = (np.array(c) for c in zip(*ORE_RIFIUTATE))
+    a = dict(tc12, thin=None)
+    a.update(modo)
+    e = torre.anno_impianto(tbu, acqua=acqua, aria=aria, tbs=tbs, pressione=pressione, **a)
+    assert not e.valutata.any() and e.riepilogo.scartate == len(ORE_RIFIUTATE)
+    for k, ora in enumerate(ORE_RIFIUTATE):
+        with pytest.raises(ValueError) as atteso:
+            torre.rating_metodo(ora[0], 35.0, ora[1], ora[2], tc12["c"], tc12["m"], tbs=ora[3],
+                                pressione=ora[4])
+        assert e.motivi[k] == str(atteso.value), ora
+
+
 # Rules refused as the command line refuses them: its message, word for word.
 RIFIUTI_COME_CLI = [
     (dict(carico=-5.0), ["--carico", -5]),
