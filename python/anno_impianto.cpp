@@ -340,70 +340,76 @@ void registra_anno_impianto(py::module_& m) {
     m.attr("aria_minima_predefinita") = 100 * aria_minima_predefinita;
     m.attr("aria_naturale_predefinita") = 100 * aria_naturale_predefinita;
     m.attr("acqua_minima_predefinita") = acqua_minima_predefinita;
-    m.def("anno_impianto", anno_impianto, py::arg("tbu"), py::arg("thin"), py::arg("acqua"),
-          py::arg("aria"), py::arg("c"), py::arg("m"), py::arg("carico") = py::none(),
-          py::arg("setpoint") = py::none(), py::arg("ventilatori") = "variabile",
-          py::arg("potenza_ventilatori") = py::none(),
-          py::arg("aria_minima") = 100 * aria_minima_predefinita,
-          py::arg("aria_naturale") = 100 * aria_naturale_predefinita,
-          py::arg("acqua_minima") = py::none(), py::arg("metodo") = "merkel",
-          py::arg("tbs") = py::none(), py::arg("mesi") = py::none(),
-          py::arg("pressione") = pressione_atmosferica, py::arg("deriva") = deriva_predefinita,
-          py::arg("cicli") = cicli_predefiniti, py::arg("lg_minimo") = py::none(),
-          py::arg("lg_massimo") = py::none(), py::arg("limite") = py::none(), py::arg("fili") = 0u,
-          "anno_impianto(tbu, thin, acqua, aria, c, m, carico=None, setpoint=None, "
-          "ventilatori='variabile', potenza_ventilatori=None, aria_minima=20.0, "
-          "aria_naturale=10.0, acqua_minima=None, metodo='merkel', tbs=None, mesi=None, "
-          "pressione=101335.0, deriva=0.005, cicli=4.0, lg_minimo=None, lg_massimo=None, "
-          "limite=None, fili=0) -> AnnoImpianto\n\n"
-          "Rates a run of hours as the plant runs the tower, as torre-cli anno does with "
-          "--carico, --setpoint, --ventilatori, --antigelo: hour by hour, with the hours' wet "
-          "bulb tbu °C, dry bulb tbs °C (None, or NaN elements: the air saturated at the wet "
-          "bulb), water and air flows acqua and aria kg/h (the full air flow), pressure "
-          "pressione Pa; numbers stand for every hour.\n\n"
-          "Modes:\n"
-          "  no carico    fixed inlet: every hour at its inlet water thin °C\n"
-          "  carico       heat load, kW: a number for every hour or an array of each hour's "
-          "own; the range is carico / (cp × acqua) and the hot water is solved (thin is then "
-          "not used and may be None)\n"
-          "  setpoint     cold-water set point °C, with a load: the fans hold it.\n"
-          "               ventilatori 'variabile': the air reduced down to aria_minima % of "
-          "the full flow, the fan power ∝ air³; 'ciclo': the fans at full air for the share of "
-          "the hour that holds it, off with aria_naturale % of the air (natural draft) for the "
-          "rest; 'nessuno': full air. An hour above the set point at full air is rated at full "
-          "air and flagged (sopra_setpoint).\n"
-          "  acqua_minima freeze guard, °C (torre.acqua_minima_predefinita is 5): the cold "
-          "water held at no less by reducing the air.\n"
-          "potenza_ventilatori: the fans' power at full air, kW (without it the fan power is "
-          "NaN and the fan energy None). metodo 'merkel' or 'poppe' (c and m of the method's "
-          "characteristic, as torre.rating_metodo takes them); deriva % and cicli of the water "
-          "balance. mesi: each hour's month 1 to 12 (None: the month of its place in a year of "
-          "8760 hours from 1 January, in C order, as for a CSV). limite °C counts the hours "
-          "with cold water above it. fili: threads (0: all cores).\n\n"
-          "An hour that cannot be rated (the rating refuses it, a load the tower cannot reject, "
-          "an hour's own load not above 0) does not stop the run: its results are NaN and "
-          "False, valutata is False and motivi holds the program's reason. riepilogo sums the "
-          "run and each month as the program's year does. Rules the program refuses (a method "
-          "or fan control it does not know, a load not above 0, a set point without a load, "
-          "fractions outside (0, 100] %, a month outside 1 to 12) raise ValueError with its "
-          "message.\n\n"
-          "Fields of AnnoImpianto:\n"
-          "  thin                   hot water, °C (solved with a load)\n"
-          "  range ... fuori_campo  the fields of Valutazione (the rating standing for the "
-          "hour)\n"
-          "  calore_kW              heat rejected, kW\n"
-          "  frazione_aria          mean air flow over the full air flow\n"
-          "  potenza_ventilatori_kW mean fan power, kW\n"
-          "  evaporazione_kg_h, deriva_kg_h, spurgo_kg_h, reintegro_kg_h  water, kg/h\n"
-          "  sopra_setpoint, gelo   flags of the hour\n"
-          "  mese                   the hour's month (int)\n"
-          "  valutata, motivi       as torre.anno\n"
-          "  riepilogo              RiepilogoImpianto(ore, scartate, thu_minima, thu_media, "
-          "thu_massima, ore_sopra_limite, ore_sopra_setpoint, ore_gelo, energia_mwh, "
-          "energia_ventilatori_mwh, evaporazione_m3, deriva_m3, spurgo_m3, reintegro_m3, "
-          "reintegro_m3_mwh, mesi): mesi the twelve MeseImpianto of the same sums by month\n\n"
-          "Over arrays the hours run on all cores without the GIL; the result of hour i is "
-          "that of the call for hour i alone, bit for bit.");
+    m.def(
+        "anno_impianto", anno_impianto, py::arg("tbu"), py::arg("thin"), py::arg("acqua"),
+        py::arg("aria"), py::arg("c"), py::arg("m"), py::arg("carico") = py::none(),
+        py::arg("setpoint") = py::none(), py::arg("ventilatori") = "variabile",
+        py::arg("potenza_ventilatori") = py::none(),
+        py::arg("aria_minima") = 100 * aria_minima_predefinita,
+        py::arg("aria_naturale") = 100 * aria_naturale_predefinita,
+        py::arg("acqua_minima") = py::none(), py::arg("metodo") = "merkel",
+        py::arg("tbs") = py::none(), py::arg("mesi") = py::none(),
+        py::arg("pressione") = pressione_atmosferica, py::arg("deriva") = deriva_predefinita,
+        py::arg("cicli") = cicli_predefiniti, py::arg("lg_minimo") = py::none(),
+        py::arg("lg_massimo") = py::none(), py::arg("limite") = py::none(), py::arg("fili") = 0u,
+        (std::string(
+             "anno_impianto(tbu, thin, acqua, aria, c, m, carico=None, setpoint=None, "
+             "ventilatori='variabile', potenza_ventilatori=None, aria_minima=20.0, "
+             "aria_naturale=10.0, acqua_minima=None, metodo='merkel', tbs=None, mesi=None, "
+             "pressione=101335.0, deriva=0.005, cicli=4.0, lg_minimo=None, lg_massimo=None, "
+             "limite=None, fili=0) -> AnnoImpianto\n\n"
+             "Rates a run of hours as the plant runs the tower, as torre-cli anno does with "
+             "--carico, --setpoint, --ventilatori, --antigelo: hour by hour, with the hours' wet "
+             "bulb tbu °C, dry bulb tbs °C (None, or NaN elements: the air saturated at the wet "
+             "bulb), water and air flows acqua and aria kg/h (the full air flow), pressure "
+             "pressione Pa; numbers stand for every hour.\n\n"
+             "Modes:\n"
+             "  no carico    fixed inlet: every hour at its inlet water thin °C\n"
+             "  carico       heat load, kW: a number for every hour or an array of each hour's "
+             "own; the range is carico / (cp × acqua) and the hot water is solved (thin is then "
+             "not used and may be None)\n"
+             "  setpoint     cold-water set point °C, with a load: the fans hold it.\n"
+             "               ventilatori 'variabile': the air reduced down to aria_minima % of "
+             "the full flow, the fan power ∝ air³; 'ciclo': the fans at full air for the share of "
+             "the hour that holds it, off with aria_naturale % of the air (natural draft) for the "
+             "rest; 'nessuno': full air. An hour above the set point at full air is rated at full "
+             "air and flagged (sopra_setpoint).\n"
+             "  acqua_minima freeze guard, °C (torre.acqua_minima_predefinita is 5): the cold "
+             "water held at no less by reducing the air.\n"
+             "potenza_ventilatori: the fans' power at full air, kW (without it the fan power is "
+             "NaN and the fan energy None). metodo 'merkel' or 'poppe' (c and m of the method's "
+             "characteristic, as torre.rating_metodo takes them); deriva % and cicli of the water "
+             "balance. mesi: each hour's month 1 to 12 (None: the month of its place in a year of "
+             "8760 hours from 1 January, in C order, as for a CSV). limite °C counts the hours "
+             "with cold water above it. fili: threads (0: all cores).\n\n"
+             "An hour that cannot be rated (the rating refuses it, a load the tower cannot reject, "
+             "an hour's own load not above 0) does not stop the run: its results are NaN and "
+             "False, valutata is False and motivi holds the program's reason. riepilogo sums the "
+             "run and each month as the program's year does. Rules the program refuses (a method "
+             "or fan control it does not know, a load not above 0, a set point without a load, "
+             "fractions outside (0, 100] %, a month outside 1 to 12) raise ValueError with its "
+             "message.\n\n"
+             "Fields of AnnoImpianto (arrays over the hours, numbers for a call over numbers):\n"
+             "  thin           hot water, °C: the given, or the one solved for the load\n") +
+         campi_valutazione +
+         "  calore_kW      heat rejected, kW (with a load: cp × water flow × range)\n"
+         "  frazione_aria  mean air flow over the full air flow\n"
+         "  potenza_ventilatori_kW  mean fan power, kW (NaN without potenza_ventilatori)\n"
+         "  evaporazione_kg_h, deriva_kg_h, spurgo_kg_h, reintegro_kg_h  water, kg/h\n"
+         "  sopra_setpoint the set point not held at full air\n"
+         "  gelo           wet bulb below 0 °C with the fans running\n"
+         "  mese           the hour's month, 1 to 12 (integers)\n"
+         "  valutata       the hour was rated\n"
+         "  motivi         list of str: why an hour was not rated ('' when it was)\n"
+         "  riepilogo      RiepilogoImpianto(ore, scartate, thu_minima, thu_media, thu_massima,\n"
+         "                 ore_sopra_limite, ore_sopra_setpoint, ore_gelo, energia_mwh,\n"
+         "                 energia_ventilatori_mwh, evaporazione_m3, deriva_m3, spurgo_m3,\n"
+         "                 reintegro_m3, reintegro_m3_mwh, mesi): hours, cold water °C, heat\n"
+         "                 and fan energy MWh, water m³; mesi the twelve MeseImpianto of the\n"
+         "                 same sums by month\n\n"
+         "Over arrays the hours run on all cores without the GIL; the result of hour i is "
+         "that of the call for hour i alone, bit for bit.")
+            .c_str());
 }
 
 } // namespace torre::python

@@ -439,7 +439,7 @@ def test_help_legge_bene():
     for record in (torre.AnnoImpianto, torre.RiepilogoImpianto, torre.MeseImpianto):
         for campo in record._fields:
             assert getattr(record, campo).__doc__, (record, campo)
-    for campo in torre.RiepilogoImpianto._fields[:-1]:
+    for campo in torre.AnnoImpianto._fields + torre.RiepilogoImpianto._fields:
         assert campo in aiuto, campo
     assert (torre.aria_minima_predefinita, torre.aria_naturale_predefinita,
             torre.acqua_minima_predefinita) == (20.0, 10.0, 5.0)
