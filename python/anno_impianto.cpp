@@ -172,6 +172,32 @@ testo problema_ora(const ingresso_verifica& i, bool thin_risolta) {
     return problema_tra_campi(g, nomi);
 }
 
+// Hour i of the arguments as the weather reader gives an hour: no dry bulb for NaN, the
+// month given or that of its place.
+ora_meteo ora_di(const ingressi& in, std::size_t i, bool mesi_dati, const regole_anno& r) {
+    ora_meteo o;
+    o.riga = static_cast<numero_riga>(i);
+    o.ingresso = ingresso(in, i);
+    if (!std::isnan(in(5, i))) o.tbs = in(5, i);
+    o.ingresso.tbs = o.tbs;
+    o.ingresso.deriva = r.acqua.deriva_percento;
+    o.ingresso.cicli = r.acqua.cicli;
+    o.mese = mese_elemento(in, i, mesi_dati);
+    return o;
+}
+
+// The hour rated as the year rates it, or why not: its own load `carico` when `carico_ore`,
+// its hot water solved for a load when `thin_risolta`.
+ora_valutata valuta_ora(ora_meteo& o, double carico, bool carico_ore, bool thin_risolta,
+                        const caratteristica_torre& t, const regole_anno& r) {
+    ora_valutata e;
+    if (carico_ore) e.motivo = problema_carico_ora(carico);
+    if (e.motivo.empty()) e.motivo = problema_ora(o.ingresso, thin_risolta);
+    if (!e.motivo.empty()) return e;
+    if (carico_ore) o.carico = carico;
+    return valuta_ore({o}, t, r).front();
+}
+
 // The rules from the arguments, every one checked before any hour is rated.
 regole_anno regole_da(const std::string& metodo, double deriva, double cicli,
                       std::optional<double> carico, bool carico_ore, std::optional<double> setpoint,
@@ -246,21 +272,9 @@ py::object anno_impianto(py::object tbu, py::object thin, py::object acqua, py::
             in, da, a,
             [&](std::size_t i) {
                 ora_meteo& o = b.ore[i - da];
-                o.riga = static_cast<numero_riga>(i);
-                o.ingresso = ingresso(in, i);
-                if (!std::isnan(in(5, i))) o.tbs = in(5, i);
-                o.mese = mese_elemento(in, i, !mesi.is_none());
-                o.ingresso.tbs = o.tbs;
-                o.ingresso.deriva = r.acqua.deriva_percento;
-                o.ingresso.cicli = r.acqua.cicli;
                 ora_valutata& e = b.esiti[i - da];
-                if (carico_ore) e.motivo = problema_carico_ora(in(6, i));
-                if (e.motivo.empty())
-                    e.motivo = problema_ora(o.ingresso, carico_ore || carico_unico);
-                if (e.motivo.empty()) {
-                    if (carico_ore) o.carico = in(6, i);
-                    e = valuta_ore({o}, t, r).front();
-                }
+                o = ora_di(in, i, !mesi.is_none(), r);
+                e = valuta_ora(o, in(6, i), carico_ore, carico_ore || carico_unico, t, r);
                 if (e.valutata)
                     v.scrivi(i, e.esito);
                 else
