@@ -6,10 +6,13 @@
 
 The hours are those of bench_anno.cpp (a temperate site's dry bulb and humidity), rated as
 torre-cli anno rates them: the wet bulb from dry bulb and humidity, then torre.anno with the
-main grid's inlet water and flows and the tower TC-12. Times are the median of the runs, in
-ms: on one thread (torre.imposta_fili(1)) and on every core; and, with the path of
-torre_bench, its anno_un_filo (the whole command on one thread: CSV read and written) and
-anno_fisica (the same physics alone, in C++), with the module's ratio to each.
+main grid's inlet water and flows and the tower TC-12; and the same year as the plant runs
+it, through torre.anno_impianto with a 40 kW load and a 24 °C set point held by
+variable-speed fans of 12 kW (bench_anno.cpp's anno_setpoint). Times are the median of the
+runs, in ms: on one thread (torre.imposta_fili(1)) and on every core; and, with the path of
+torre_bench, its anno_un_filo (the whole command on one thread: CSV read and written),
+anno_fisica (the fixed-inlet physics alone, in C++) and anno_setpoint (the plant's whole
+command on one thread), with the module's ratio to each of its kind.
 """
 import json
 import statistics
@@ -37,14 +40,20 @@ def un_anno(tbs, ur):
     return torre.anno(tbu, 35.0, 7000.0, 4950.0, **TORRE_TC12)
 
 
-def mediana_ms(fili, volte=15):
+def un_anno_setpoint(tbs, ur):
+    tbu = torre.tbu_da_tbs_ur(tbs, ur)
+    return torre.anno_impianto(tbu, None, 7000.0, 4950.0, carico=40.0, setpoint=24.0,
+                               potenza_ventilatori=12.0, tbs=tbs, limite=30.0, **TORRE_TC12)
+
+
+def mediana_ms(fili, volte=15, anno=un_anno):
     """Median wall and CPU time of a year, ms (the CPU time of every thread of the process)."""
     tbs, ur = meteo()
     torre.imposta_fili(fili)
     reale, cpu = [], []
     for _ in range(volte):
         inizio, inizio_cpu = time.perf_counter(), time.process_time()
-        esito = un_anno(tbs, ur)
+        esito = anno(tbs, ur)
         reale.append((time.perf_counter() - inizio) * 1000)
         cpu.append((time.process_time() - inizio_cpu) * 1000)
     assert esito.riepilogo.ore == ORE
@@ -53,7 +62,7 @@ def mediana_ms(fili, volte=15):
 
 
 def cpp_ms(eseguibile):
-    r = subprocess.run([eseguibile, "--benchmark_filter=anno_un_filo|anno_fisica",
+    r = subprocess.run([eseguibile, "--benchmark_filter=anno_un_filo|anno_fisica|anno_setpoint",
                         "--benchmark_format=json", "--benchmark_repetitions=5",
                         "--benchmark_report_aggregates_only=true"],
                        capture_output=True, text=True, check=True)
@@ -62,13 +71,18 @@ def cpp_ms(eseguibile):
 
 
 def main():
-    (un_filo, un_filo_cpu), (tutti, tutti_cpu) = mediana_ms(1), mediana_ms(0)
-    print(f"modulo, un filo:      {un_filo:8.2f} ms reale {un_filo_cpu:8.2f} ms CPU")
-    print(f"modulo, tutti i fili: {tutti:8.2f} ms reale {tutti_cpu:8.2f} ms CPU")
+    modulo = {}
+    for tipo, anno in (("", un_anno), (" setpoint", un_anno_setpoint)):
+        for fili, come in ((1, "un filo"), (0, "tutti i fili")):
+            ms, ms_cpu = mediana_ms(fili, anno=anno)
+            modulo[tipo, fili] = ms_cpu
+            etichetta = f"modulo{tipo}, {come}:"
+            print(f"{etichetta:31}{ms:8.2f} ms reale {ms_cpu:8.2f} ms CPU")
     if len(sys.argv) > 1:
         for nome, (ms, ms_cpu) in cpp_ms(sys.argv[1]).items():
-            print(f"C++ {nome + ':':18}{ms:8.2f} ms reale {ms_cpu:8.2f} ms CPU   "
-                  f"modulo un filo / C++ (CPU) = {un_filo_cpu / ms_cpu:.2f}")
+            tipo = " setpoint" if nome == "anno_setpoint" else ""
+            print(f"{'C++ ' + nome + ':':31}{ms:8.2f} ms reale {ms_cpu:8.2f} ms CPU   "
+                  f"modulo{tipo} un filo / C++ (CPU) = {modulo[tipo, 1] / ms_cpu:.2f}")
 
 
 if __name__ == "__main__":

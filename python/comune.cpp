@@ -177,7 +177,12 @@ unsigned imposta_fili(unsigned fili) {
 
 void per_elementi(const ingressi& in, const std::function<void(std::size_t)>& calcola,
                   unsigned fili) {
-    const std::size_t n = in.numero();
+    per_elementi(in, 0, in.numero(), calcola, fili);
+}
+
+void per_elementi(const ingressi& in, std::size_t da, std::size_t a,
+                  const std::function<void(std::size_t)>& calcola, unsigned fili) {
+    const std::size_t n = a - da;
     if (fili == 0) fili = fili_predefiniti.load();
     if (fili == 0) fili = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t parti = std::clamp<std::size_t>(n / elementi_per_filo, 1, fili);
@@ -186,9 +191,10 @@ void per_elementi(const ingressi& in, const std::function<void(std::size_t)>& ca
         py::gil_scoped_release senza_gil;
         std::vector<std::thread> altri;
         for (std::size_t k = 1; k < parti; ++k)
-            altri.emplace_back(
-                [&, k] { guasti[k] = tratto(n * k / parti, n * (k + 1) / parti, calcola); });
-        guasti[0] = tratto(0, n / parti, calcola);
+            altri.emplace_back([&, k] {
+                guasti[k] = tratto(da + n * k / parti, da + n * (k + 1) / parti, calcola);
+            });
+        guasti[0] = tratto(da, da + n / parti, calcola);
         for (std::thread& t : altri) t.join();
     }
     for (const auto& g : guasti) {

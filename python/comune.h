@@ -68,6 +68,9 @@ class ingressi {
 // when the call is over arrays; the others are left as they are.
 void per_elementi(const ingressi& in, const std::function<void(std::size_t)>& calcola,
                   unsigned fili = 0);
+// The same over the elements [da, a) alone: a long run taken a stretch at a time.
+void per_elementi(const ingressi& in, std::size_t da, std::size_t a,
+                  const std::function<void(std::size_t)>& calcola, unsigned fili = 0);
 
 // The threads a call with fili 0 uses from now on (0: every core); gives the previous.
 unsigned imposta_fili(unsigned fili);
@@ -104,5 +107,6 @@ void registra_adattamento(py::module_& m);
 void registra_collaudo(py::module_& m);
 void registra_anno(py::module_& m);
 void registra_poppe(py::module_& m);
+void registra_anno_impianto(py::module_& m);
 
 } // namespace torre::python

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The module `torre`: the physics of the program (psychrometrics, Merkel, rating, KaV/L,
-// demand curves, the characteristic's fit, the acceptance test, a year of hours) as Python
-// functions over numbers and NumPy arrays.
+// demand curves, the characteristic's fit, the acceptance test, a year of hours, also as the
+// plant runs the tower) as Python functions over numbers and NumPy arrays.
 #include "comune.h"
 
 PYBIND11_MODULE(torre, m) {
@@ -25,6 +25,7 @@ PYBIND11_MODULE(torre, m) {
     registra_collaudo(m);
     registra_anno(m);
     registra_poppe(m);
+    registra_anno_impianto(m);
     m.def("imposta_fili", imposta_fili, py::arg("fili"),
           "imposta_fili(fili) -> int\n\n"
           "The threads every function over large arrays uses from now on when its own fili "
