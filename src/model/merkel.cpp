@@ -183,9 +183,10 @@ class conoscenza_range {
     // The range whose sum meets the NTU, by Newton's steps on r / NTU - r / NTU_target (the
     // mean driving force less the target's, near a straight line in r) from `inizio`, the
     // sum and slope at r, within [inferiore, superiore], each sum noted. Once a step is below
-    // 1e-5 °C the point it reaches is within some 1e-10 °C of the crossing: it is summed, and
-    // a range just past it on the other side. The known ranges then close in on the
-    // crossing, and the bisection's midpoints need no sum.
+    // 1e-5 °C the point it reaches is within some 1e-10 °C of the crossing, and r within
+    // 1e-5 °C on one side: a range just past the point on the other side is summed. The
+    // known ranges then close in on the crossing, and the bisection's midpoints need no sum
+    // but, rarely, one within the 1e-5 °C.
     template <class Somma, class SommaPendenza>
     void cerca(double r, somma_con_pendenza s, double inferiore, double superiore, Somma somma,
                SommaPendenza somma_pendenza) {
@@ -204,9 +205,9 @@ class conoscenza_range {
             const double alto = std::min({sopra, fuori, superiore});
             const bool entro = prossimo > basso && prossimo < alto;
             if (entro && std::fabs(prossimo - r) < 1e-5 * (1 + r)) {
-                const esito_merkel e = somma(prossimo);
-                annota(prossimo, e);
-                const double lato = e.raggiungibile && e.ntu < obiettivo ? 1 : -1;
+                // r is on one side, within 1e-5 °C; a range just past the crossing towards
+                // it closes in on the other.
+                const double lato = n < obiettivo ? 1 : -1;
                 const double oltre = prossimo + lato * 2 * margine * (1 + prossimo);
                 if (oltre > inferiore && oltre < superiore) annota(oltre, somma(oltre));
                 return;
