@@ -110,8 +110,7 @@ decimale_breve piu_breve(std::uint64_t m, bool potenza_due, int e) {
 
 } // namespace
 
-std::size_t scrivi_fisso_breve(double x, char decimale,
-                               std::span<char, lunghezza_numero_breve> b) {
+std::size_t scrivi_fisso_breve(double x, char decimale, std::span<char, lunghezza_numero_breve> b) {
     const auto bit = std::bit_cast<std::uint64_t>(x);
     const auto campo = static_cast<int>((bit >> bit_mantissa) & 0x7ff);
     const std::uint64_t frazione = bit & ((std::uint64_t(1) << bit_mantissa) - 1);
