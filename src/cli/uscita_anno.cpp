@@ -241,19 +241,20 @@ class uscita_csv : public uscita_anno {
         bool scritto = false;
         std::array<char, lunghezza_numero_csv> testo;
 
-        // The text of x at `p`, which has room for any; after it.
+        // The text of x at `p`, which has room for any; after it. A new value is written
+        // there and kept from there.
         char* copia(char* p, double x, char marca) {
             const auto b = std::bit_cast<std::uint64_t>(x);
-            if (!scritto || b != bit) {
-                lunghezza = scrivi_numero_csv(x, marca, testo);
-                bit = b;
-                scritto = true;
+            if (scritto && b == bit) {
+                // Nearly every text is shorter than a copy of a fixed size, which costs less.
+                std::memcpy(p, testo.data(), lunghezza <= copia_breve ? copia_breve : lunghezza);
+                return p + lunghezza;
             }
-            // Nearly every text is shorter than a copy of a fixed size, which costs less.
-            if (lunghezza <= copia_breve)
-                std::memcpy(p, testo.data(), copia_breve);
-            else
-                std::memcpy(p, testo.data(), lunghezza);
+            lunghezza = scrivi_numero_csv(
+                x, marca, std::span<char, lunghezza_numero_csv>(p, lunghezza_numero_csv));
+            bit = b;
+            scritto = true;
+            std::memcpy(testo.data(), p, lunghezza);
             return p + lunghezza;
         }
         static constexpr std::size_t copia_breve = 48;

@@ -37,40 +37,35 @@ constexpr std::array<char, 200> coppie = [] {
     return c;
 }();
 
-// Four digits of v (below 10000) at p: two pairs, v / 100 by a multiplication.
+// Four digits of v (below 10000) ending at p: two pairs, v / 100 by a multiplication.
 void quattro_cifre(std::uint32_t v, char* p) {
     const std::uint32_t alte = (v * 5243) >> 19;
-    std::memcpy(p, &coppie[2 * alte], 2);
-    std::memcpy(p + 2, &coppie[2 * (v - alte * 100)], 2);
+    std::memcpy(p - 4, &coppie[2 * alte], 2);
+    std::memcpy(p - 2, &coppie[2 * (v - alte * 100)], 2);
 }
 
-void otto_cifre(std::uint32_t v, char* p) {
-    quattro_cifre(v / 10000, p);
-    quattro_cifre(v % 10000, p + 4);
-}
-
-constexpr std::array<std::uint64_t, 20> potenze_dieci_64 = [] {
-    std::array<std::uint64_t, 20> p{};
-    p[0] = 1;
-    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
-    return p;
-}();
-
-// The digits of n, at least `minimo` of them (zeros in front, 24 at most), ending at `fine`;
-// where they start. All twenty a 64-bit number may have are written, without a loop: a
-// branch that guesses the number of digits wrong costs more than the digits.
+// The digits of n, at least `minimo` of them (zeros in front), ending at `fine`; where they
+// start. Eight at a time in 32 bits, then two at a time.
 char* cifre_indietro(std::uint64_t n, int minimo, char* fine) {
-    constexpr std::uint64_t dieci_16 = 10'000'000'000'000'000;
-    const std::uint64_t alte = n / dieci_16, basse = n % dieci_16;
-    char* const p = fine - 20;
-    std::memcpy(p - 4, "0000", 4);
-    quattro_cifre(static_cast<std::uint32_t>(alte), p);
-    otto_cifre(static_cast<std::uint32_t>(basse / 100'000'000), p + 4);
-    otto_cifre(static_cast<std::uint32_t>(basse % 100'000'000), p + 12);
-    // log10 from the number of bits, then one comparison.
-    const auto stima = static_cast<int>((std::bit_width(n | 1) * 1233) >> 12);
-    const int cifre = stima + 1 - (n < potenze_dieci_64[static_cast<std::size_t>(stima)] ? 1 : 0);
-    return fine - std::max(cifre, minimo);
+    char* p = fine;
+    while (n >= 100'000'000) {
+        const auto otto = static_cast<std::uint32_t>(n % 100'000'000);
+        n /= 100'000'000;
+        quattro_cifre(otto % 10000, p);
+        quattro_cifre(otto / 10000, p - 4);
+        p -= 8;
+    }
+    auto resto = static_cast<std::uint32_t>(n);
+    while (resto >= 100) {
+        std::memcpy(p -= 2, &coppie[2 * (resto % 100)], 2);
+        resto /= 100;
+    }
+    if (resto >= 10)
+        std::memcpy(p -= 2, &coppie[2 * resto], 2);
+    else
+        *--p = static_cast<char>('0' + resto);
+    while (fine - p < minimo) *--p = '0';
+    return p;
 }
 
 // The fewest decimals, and the digits, of a decimal that reads back as m * 2^e, the nearest
@@ -96,15 +91,7 @@ decimale_breve piu_breve(std::uint64_t m, bool potenza_due, int e) {
     if ((l & resto_maschera) != 0 || !pari) ++a;
     auto b = static_cast<std::uint64_t>(h >> s);
     if ((h & resto_maschera) == 0 && !pari) --b;
-    // Eight decimals less while a multiple of 10^8 lies between them (a short decimal, read
-    // from a file), then one less while a multiple of ten does.
-    while (k >= 8) {
-        const std::uint64_t a8 = (a + 99'999'999) / 100'000'000, b8 = b / 100'000'000;
-        if (a8 > b8) break;
-        a = a8;
-        b = b8;
-        k -= 8;
-    }
+    // One decimal less while a multiple of ten lies between them.
     while (k > 0) {
         const std::uint64_t a10 = (a + 9) / 10, b10 = b / 10;
         if (a10 > b10) break;
