@@ -247,14 +247,20 @@ class uscita_csv : public uscita_anno {
             const auto b = std::bit_cast<std::uint64_t>(x);
             if (scritto && b == bit) {
                 // Nearly every text is shorter than a copy of a fixed size, which costs less.
-                std::memcpy(p, testo.data(), lunghezza <= copia_breve ? copia_breve : lunghezza);
+                if (lunghezza <= copia_breve)
+                    std::memcpy(p, testo.data(), copia_breve);
+                else
+                    std::memcpy(p, testo.data(), lunghezza);
                 return p + lunghezza;
             }
             lunghezza = scrivi_numero_csv(
                 x, marca, std::span<char, lunghezza_numero_csv>(p, lunghezza_numero_csv));
             bit = b;
             scritto = true;
-            std::memcpy(testo.data(), p, lunghezza);
+            if (lunghezza <= copia_breve)
+                std::memcpy(testo.data(), p, copia_breve);
+            else
+                std::memcpy(testo.data(), p, lunghezza);
             return p + lunghezza;
         }
         static constexpr std::size_t copia_breve = 48;

@@ -37,35 +37,25 @@ constexpr std::array<char, 200> coppie = [] {
     return c;
 }();
 
-// Four digits of v (below 10000) ending at p: two pairs, v / 100 by a multiplication.
-void quattro_cifre(std::uint32_t v, char* p) {
-    const std::uint32_t alte = (v * 5243) >> 19;
-    std::memcpy(p - 4, &coppie[2 * alte], 2);
-    std::memcpy(p - 2, &coppie[2 * (v - alte * 100)], 2);
+constexpr std::array<std::uint64_t, 20> potenze_dieci_64 = [] {
+    std::array<std::uint64_t, 20> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+// How many digits n has (0 has one): log10 from the number of bits, then one comparison.
+int numero_cifre(std::uint64_t n) {
+    n |= 1; // as many digits, and 0 has one
+    const auto stima = static_cast<int>((std::bit_width(n) * 1233) >> 12);
+    return stima + 1 - (n < potenze_dieci_64[static_cast<std::size_t>(stima)] ? 1 : 0);
 }
 
-// The digits of n, at least `minimo` of them (zeros in front), ending at `fine`; where they
-// start. Eight at a time in 32 bits, then two at a time.
-char* cifre_indietro(std::uint64_t n, int minimo, char* fine) {
-    char* p = fine;
-    while (n >= 100'000'000) {
-        const auto otto = static_cast<std::uint32_t>(n % 100'000'000);
-        n /= 100'000'000;
-        quattro_cifre(otto % 10000, p);
-        quattro_cifre(otto / 10000, p - 4);
-        p -= 8;
-    }
-    auto resto = static_cast<std::uint32_t>(n);
-    while (resto >= 100) {
-        std::memcpy(p -= 2, &coppie[2 * (resto % 100)], 2);
-        resto /= 100;
-    }
-    if (resto >= 10)
-        std::memcpy(p -= 2, &coppie[2 * resto], 2);
-    else
-        *--p = static_cast<char>('0' + resto);
-    while (fine - p < minimo) *--p = '0';
-    return p;
+// Exactly `cifre` digits of n (zeros in front) ending at `fine`, two at a time from the
+// right, in place: the text is never read back, which would wait for these small writes.
+void cifre_al_posto(std::uint64_t n, int cifre, char* fine) {
+    for (; cifre >= 2; cifre -= 2, n /= 100) std::memcpy(fine -= 2, &coppie[2 * (n % 100)], 2);
+    if (cifre == 1) *(fine - 1) = static_cast<char>('0' + n % 10);
 }
 
 // The fewest decimals, and the digits, of a decimal that reads back as m * 2^e, the nearest
@@ -121,25 +111,27 @@ std::size_t scrivi_fisso_breve(double x, char decimale, std::span<char, lunghezz
         if (decimale != '.') std::replace(b.data(), ultimo, '.', decimale);
         return static_cast<std::size_t>(ultimo - b.data());
     }
-    const decimale_breve d =
-        piu_breve(frazione | (std::uint64_t(1) << bit_mantissa), frazione == 0 && campo > 1, e);
-    // The text is made right-aligned in a scratch space and copied out whole: copies of a
-    // fixed size, longer than any such text (41 characters), cost less than exact ones.
-    char spazio[128];
-    char* fine = spazio + 64;
-    char* inizio = cifre_indietro(d.cifre, d.decimali + 1, fine);
+    const std::uint64_t m = frazione | (std::uint64_t(1) << bit_mantissa);
+    const decimale_breve d = piu_breve(m, frazione == 0 && campo > 1, e);
+    // The whole part is the double's own (m shifted): the nearest decimal never carries into
+    // it, since a whole number between the midpoints would have been the shortest. The
+    // decimals are what the digits hold beyond it.
+    const std::uint64_t intera = e >= -bit_mantissa ? m >> -e : 0;
+    const std::uint64_t decimali =
+        intera == 0 ? d.cifre
+                    : d.cifre - intera * potenze_dieci_64[static_cast<std::size_t>(d.decimali)];
+    // Written in place, left to right: the sign, the whole part, the mark and the decimals.
+    char* p = b.data();
+    if (bit >> 63) *p++ = '-';
+    const int cifre_intere = numero_cifre(intera);
+    p += cifre_intere;
+    cifre_al_posto(intera, cifre_intere, p);
     if (d.decimali > 0) {
-        // The decimals one place on, for the mark (at most 22 of them).
-        char decimali[32];
-        std::memcpy(decimali, fine - d.decimali, sizeof decimali);
-        std::memcpy(fine - d.decimali + 1, decimali, sizeof decimali);
-        *(fine - d.decimali) = decimale;
-        ++fine;
+        *p++ = decimale;
+        p += d.decimali;
+        cifre_al_posto(decimali, d.decimali, p);
     }
-    if (bit >> 63) *--inizio = '-';
-    std::memcpy(b.data(), inizio, 32);
-    std::memcpy(b.data() + 32, inizio + 32, 32);
-    return static_cast<std::size_t>(fine - inizio);
+    return static_cast<std::size_t>(p - b.data());
 }
 
 } // namespace torre
