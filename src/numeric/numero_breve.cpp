@@ -5,7 +5,6 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -37,18 +36,16 @@ constexpr std::array<char, 200> coppie = [] {
     return c;
 }();
 
-constexpr std::array<std::uint64_t, 20> potenze_dieci_64 = [] {
-    std::array<std::uint64_t, 20> p{};
-    p[0] = 1;
-    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
-    return p;
-}();
+// 10^k for k up to 19, in 64 bits.
+std::uint64_t dieci_alla(int k) {
+    return static_cast<std::uint64_t>(potenze_dieci[static_cast<std::size_t>(k)]);
+}
 
 // How many digits n has (0 has one): log10 from the number of bits, then one comparison.
 int numero_cifre(std::uint64_t n) {
     n |= 1; // as many digits, and 0 has one
     const auto stima = static_cast<int>((std::bit_width(n) * 1233) >> 12);
-    return stima + 1 - (n < potenze_dieci_64[static_cast<std::size_t>(stima)] ? 1 : 0);
+    return stima + 1 - (n < dieci_alla(stima) ? 1 : 0);
 }
 
 // Exactly `cifre` digits of n (zeros in front) ending at `fine`, two at a time from the
@@ -118,8 +115,7 @@ std::size_t scrivi_fisso_breve(double x, char decimale, std::span<char, lunghezz
     // decimals are what the digits hold beyond it.
     const std::uint64_t intera = e >= -bit_mantissa ? m >> -e : 0;
     const std::uint64_t decimali =
-        intera == 0 ? d.cifre
-                    : d.cifre - intera * potenze_dieci_64[static_cast<std::size_t>(d.decimali)];
+        intera == 0 ? d.cifre : d.cifre - intera * dieci_alla(d.decimali);
     // Written in place, left to right: the sign, the whole part, the mark and the decimals.
     char* p = b.data();
     if (bit >> 63) *p++ = '-';

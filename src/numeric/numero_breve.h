@@ -12,7 +12,7 @@ namespace torre {
 inline constexpr std::size_t lunghezza_numero_breve = 400;
 
 // Writes x (finite) into `b` with the decimal mark given; its length. Any double is written,
-// the rare ones (beyond 2^53, under 2^-11, zero and its sign) by the library's writer.
+// the rare ones (beyond 2^53, under 2^-12, zero and its sign) by the library's writer.
 std::size_t scrivi_fisso_breve(double x, char decimale, std::span<char, lunghezza_numero_breve> b);
 
 } // namespace torre
