@@ -118,6 +118,38 @@ TEST_F(FileMeteo, EachHourOfSeveralThreadsCarriesItsOwnRating) {
     EXPECT_EQ(ore, 9000u - 10); // every 997th row cannot be rated
 }
 
+// Rows set aside on reading (the wet bulb not below the inlet water) and rows the rating
+// refuses (an L/G beyond the model's) in the same blocks, and blocks with one kind only or
+// none: each block hands on all of its own, in the order of the file, however many blocks
+// came before it.
+TEST_F(FileMeteo, EachBlockHandsOnItsOwnRowsSetAsideInTheOrderOfTheFile) {
+    std::ostringstream f;
+    f << "tbu,acqua\n";
+    std::vector<numero_riga> attese;
+    for (int h = 0; h < 12000; ++h) {
+        const int blocco = h / 2048;
+        const bool lettura = blocco % 3 != 1 && h % 101 == 0;
+        const bool valutazione = blocco % 3 != 2 && h % 89 == 0 && !lettura;
+        f << (lettura ? 36 : 20) << ',' << (valutazione ? 9e6 : 7000) << '\n';
+        if (lettura || valutazione) attese.push_back(h + 2);
+    }
+    const std::string file = scrivi_file("scartate.csv", f.str());
+    for (unsigned fili : {1u, 3u}) {
+        std::vector<numero_riga> righe;
+        valuta_file_meteo(
+            file, {35, 7000, 4950, pressione_atmosferica}, {1.2, -0.65, true, 0.8, 1.8},
+            [&](const blocco_anno& b) {
+                std::size_t rifiutate = 0;
+                for (const ora_valutata& v : b.esiti) rifiutate += v.valutata ? 0 : 1;
+                EXPECT_GE(b.scartate.size(), rifiutate);
+                for (const riga_scartata& x : b.scartate) righe.push_back(x.riga);
+                return true;
+            },
+            fili);
+        EXPECT_EQ(righe, attese) << fili;
+    }
+}
+
 TEST_F(FileMeteo, ALineLongerThanTheReaderTakesIsSetAsideWholeNotReadCut) {
     // Read whole, the flow is "7000 ... x", no number; cut at 4096 characters, it would read
     // as 7000 and the row be rated.
