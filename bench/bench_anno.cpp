@@ -2,9 +2,11 @@
 // Cost of a run of hourly ratings end to end, as torre-cli anno makes it: the CSV file read
 // a block of lines at a time (wet bulb from dry bulb and humidity), the ratings, the CSV of
 // the hours and the summary written as the blocks come. A year on one thread, and a million
-// rows on all cores with the peak memory of the process; and the physics of the year alone.
+// rows on all cores with the peak memory of the process; the physics of the year alone, and
+// the reading and the writing alone.
 #include "cli/uscita_anno.h"
 #include "model/verifica.h"
+#include "piattaforma/lettore_righe.h"
 #include "piattaforma/servizi_headless.h"
 #include "studi/anno.h"
 #include "studi/esercizio.h"
@@ -133,6 +135,59 @@ void anno_fisica(benchmark::State& stato) {
     stato.SetItemsProcessed(stato.iterations() * 8760);
 }
 BENCHMARK(anno_fisica)->Unit(benchmark::kMillisecond);
+
+// The parts of a year that are not its physics, each alone: the file read into hours (lines
+// split, numbers read, the rows checked, the wet bulb from the two bulbs included), and the
+// hours' CSV and summary written from blocks rated before the timing.
+void anno_lettura(benchmark::State& stato) {
+    const auto file = file_meteo(8760);
+    const valori_mancanti v{35, 7000, 4950, pressione_atmosferica};
+    for (auto _ : stato) {
+        lettore_righe righe(file.string(), lunghezza_riga_meteo);
+        std::string riga;
+        righe.prossima(riga);
+        const formato_meteo f(riga, v);
+        meteo_letto m;
+        for (numero_riga n = 2; righe.prossima(riga); ++n) {
+            f.interpreta(riga, n, m);
+            if (m.ore.size() == 2048) m.ore.clear(); // a block's hours at most, as a run holds
+        }
+        benchmark::DoNotOptimize(m.ore.data());
+    }
+    stato.SetItemsProcessed(stato.iterations() * 8760);
+    std::filesystem::remove(file);
+}
+BENCHMARK(anno_lettura)->Unit(benchmark::kMillisecond);
+
+void anno_scrittura(benchmark::State& stato) {
+    const auto file = file_meteo(8760);
+    const caratteristica_torre t{1.1991, -0.6468, true, 0.8, 1.8};
+    const valori_mancanti v{35, 7000, 4950, pressione_atmosferica};
+    std::vector<blocco_anno> blocchi;
+    const pressione_meteo p = valuta_file_meteo(
+        file.string(), v, t,
+        [&](const blocco_anno& b) {
+            blocchi.push_back(b);
+            return true;
+        },
+        1);
+    for (auto _ : stato) {
+        scarico s;
+        std::ostream nulla(&s);
+        const auto uscita = cli::crea_uscita_anno(cli::formato::csv, nulla);
+        riepilogo_anno r;
+        r.limite = 30;
+        for (const blocco_anno& b : blocchi) {
+            r.aggiungi(b);
+            uscita->aggiungi(b);
+        }
+        servizi_headless nessuno;
+        uscita->termina(&r, p, nessuno);
+    }
+    stato.SetItemsProcessed(stato.iterations() * 8760);
+    std::filesystem::remove(file);
+}
+BENCHMARK(anno_scrittura)->Unit(benchmark::kMillisecond);
 
 // A million rows (a year of one-minute data is half as many again): the time of the whole
 // run on all cores, and the peak memory of the process, which must not grow with the rows.

@@ -2,6 +2,7 @@
 #include "cli/formato.h"
 
 #include "app/stato.h"
+#include "numeric/numero_breve.h"
 
 #include <algorithm>
 #include <array>
@@ -46,10 +47,8 @@ std::size_t scrivi_numero_csv(double x, char decimale, std::span<char, lunghezza
         return static_cast<std::size_t>(
             std::to_chars(b.data(), fine, static_cast<long long>(x)).ptr - b.data());
     // Fixed notation, never an exponent ("1e+05" sorts as 1), with the fewest digits that
-    // read back as the same double; the smallest double needs some 330 characters.
-    char* const ultimo = std::to_chars(b.data(), fine, x, std::chars_format::fixed).ptr;
-    if (decimale != '.') std::replace(b.data(), ultimo, '.', decimale);
-    return static_cast<std::size_t>(ultimo - b.data());
+    // read back as the same double.
+    return scrivi_fisso_breve(x, decimale, b);
 }
 
 void aggiungi_numero_csv(std::string& s, double x, char decimale) {

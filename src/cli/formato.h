@@ -3,6 +3,7 @@
 // The output formats of torre-cli: the report as text, or the values as JSON or CSV for
 // other programs.
 #include "cli/comune.h"
+#include "numeric/numero_breve.h"
 
 #include <cstddef>
 #include <nlohmann/json.hpp>
@@ -46,7 +47,7 @@ void aggiungi_numero_csv(std::string& s, double x, char decimale);
 
 // The same text in a buffer of its own, for a writer that keeps it: its length, 0 for a
 // value that is not finite. The buffer holds any double's.
-inline constexpr std::size_t lunghezza_numero_csv = 400;
+inline constexpr std::size_t lunghezza_numero_csv = lunghezza_numero_breve;
 std::size_t scrivi_numero_csv(double x, char decimale, std::span<char, lunghezza_numero_csv> b);
 
 // RFC 4180 text of the table with the given separator and decimal mark, lines ended by

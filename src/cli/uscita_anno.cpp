@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -190,21 +191,25 @@ class uscita_csv : public uscita_anno {
 
     void aggiungi(const blocco_anno& b) override {
         if (mesi) return; // the months in place of the hours, at the end
-        std::string testo;
-        testo.reserve(b.esiti.size() * 220);
         for (std::size_t i = 0; i < b.esiti.size(); ++i) {
             if (!b.esiti[i].valutata) continue;
             // The header with the first hour: a file with no hour rated prints no row.
-            if (!intestata) testo += intestazione(b.esercizio);
-            intestata = true;
-            const auto valori = valori_ora(b.ore[i], b.esiti[i]);
-            for (std::size_t k = 0; k < colonne(b.esercizio); ++k) {
-                if (k > 0) testo += separatore;
-                if (valori[k]) ultimi[k].aggiungi(testo, *valori[k], decimale);
+            if (!intestata) {
+                const std::string t = intestazione(b.esercizio);
+                scrittura.aggiungi(t.data(), t.size());
+                intestata = true;
             }
-            testo += '\n';
+            const auto valori = valori_ora(b.ore[i], b.esiti[i]);
+            const std::size_t n = colonne(b.esercizio);
+            char* p = scrittura.spazio(n * (lunghezza_numero_csv + 1) + 1);
+            for (std::size_t k = 0; k < n; ++k) {
+                if (k > 0) *p++ = separatore;
+                if (valori[k]) p = ultimi[k].copia(p, *valori[k], decimale);
+            }
+            *p++ = '\n';
+            scrittura.fatto(p);
         }
-        out << testo;
+        scrittura.svuota(); // each block on its way before the next is read
     }
 
     void termina(const riepilogo_anno* r, const pressione_meteo& p,
@@ -236,15 +241,60 @@ class uscita_csv : public uscita_anno {
         bool scritto = false;
         std::array<char, lunghezza_numero_csv> testo;
 
-        void aggiungi(std::string& s, double x, char marca) {
+        // The text of x at `p`, which has room for any; after it. A new value is written
+        // there and kept from there.
+        char* copia(char* p, double x, char marca) {
             const auto b = std::bit_cast<std::uint64_t>(x);
-            if (!scritto || b != bit) {
-                lunghezza = scrivi_numero_csv(x, marca, testo);
-                bit = b;
-                scritto = true;
+            if (scritto && b == bit) {
+                // Nearly every text is shorter than a copy of a fixed size, which costs less.
+                if (lunghezza <= copia_breve)
+                    std::memcpy(p, testo.data(), copia_breve);
+                else
+                    std::memcpy(p, testo.data(), lunghezza);
+                return p + lunghezza;
             }
-            s.append(testo.data(), lunghezza);
+            lunghezza = scrivi_numero_csv(
+                x, marca, std::span<char, lunghezza_numero_csv>(p, lunghezza_numero_csv));
+            bit = b;
+            scritto = true;
+            if (lunghezza <= copia_breve)
+                std::memcpy(testo.data(), p, copia_breve);
+            else
+                std::memcpy(testo.data(), p, lunghezza);
+            return p + lunghezza;
         }
+        static constexpr std::size_t copia_breve = 48;
+    };
+
+    // The text of the hours, written in a space kept from block to block and handed to the
+    // stream when it is full and at the end of each block.
+    class testo_in_uscita {
+      public:
+        explicit testo_in_uscita(std::ostream& o) : out(o), memoria(dimensione) {}
+
+        // Room for n characters after what is written; `fatto` says where they ended.
+        char* spazio(std::size_t n) {
+            if (usati + n > memoria.size()) {
+                svuota();
+                if (n > memoria.size()) memoria.resize(n);
+            }
+            return memoria.data() + usati;
+        }
+        void fatto(const char* fine) { usati = static_cast<std::size_t>(fine - memoria.data()); }
+        void aggiungi(const char* t, std::size_t n) {
+            std::memcpy(spazio(n), t, n);
+            usati += n;
+        }
+        void svuota() {
+            out.write(memoria.data(), static_cast<std::streamsize>(usati));
+            usati = 0;
+        }
+
+      private:
+        static constexpr std::size_t dimensione = 1 << 16;
+        std::ostream& out;
+        std::vector<char> memoria;
+        std::size_t usati = 0;
     };
 
     std::ostream& out;
@@ -252,6 +302,7 @@ class uscita_csv : public uscita_anno {
     bool mesi;
     bool intestata = false;
     std::array<ultimo_numero, colonne_tutte> ultimi{};
+    testo_in_uscita scrittura{out};
 };
 
 // Text kept out of memory until it is wanted: in a temporary file, removed when closed (in

@@ -65,6 +65,11 @@ bool lettore_righe::riempi() {
 
 bool lettore_righe::prossima(std::string& riga) {
     riga.clear();
+    return aggiungi_prossima(riga);
+}
+
+bool lettore_righe::aggiungi_prossima(std::string& righe) {
+    const std::size_t base = righe.size(); // the line starts there
     // Two characters over the length kept: a carriage return before the line feed does not
     // make a line too long.
     const std::size_t tenuti = lunghezza + 2;
@@ -72,7 +77,7 @@ bool lettore_righe::prossima(std::string& riga) {
         const char* dati = buffer.data() + inizio;
         const auto* a_capo = static_cast<const char*>(std::memchr(dati, '\n', fine - inizio));
         const std::size_t pezzo = a_capo ? static_cast<std::size_t>(a_capo - dati) : fine - inizio;
-        riga.append(dati, std::min(pezzo, tenuti - riga.size()));
+        righe.append(dati, std::min(pezzo, tenuti - (righe.size() - base)));
         inizio += pezzo;
         letti += pezzo;
         if (a_capo) {
@@ -81,12 +86,12 @@ bool lettore_righe::prossima(std::string& riga) {
             break;
         }
         if (!riempi()) {
-            if (riga.empty()) return false;
+            if (righe.size() == base) return false;
             break; // a last line without its line feed
         }
     }
-    if (!riga.empty() && riga.back() == '\r') riga.pop_back();
-    if (riga.size() > lunghezza + 1) riga.resize(lunghezza + 1);
+    if (righe.size() > base && righe.back() == '\r') righe.pop_back();
+    if (righe.size() - base > lunghezza + 1) righe.resize(base + lunghezza + 1);
     return true;
 }
 

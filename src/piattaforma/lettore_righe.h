@@ -21,6 +21,8 @@ class lettore_righe {
 
     // The next line into `riga`; false at the end of the file. A read error is an errore_file.
     bool prossima(std::string& riga);
+    // The same line put after what `righe` holds, which stays: many lines in one text.
+    bool aggiungi_prossima(std::string& righe);
     // Bytes of the file up to the end of the last line given.
     std::uint64_t byte_letti() const { return letti; }
     // The file's size when it was opened.

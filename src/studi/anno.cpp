@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <deque>
 #include <future>
+#include <memory>
 #include <thread>
 
 namespace torre {
@@ -57,10 +58,41 @@ struct righe_lette {
     std::uint64_t byte_letti = 0, byte_totali = 0;
 };
 
+// The lines of a block and what they become. Its vectors keep their room from block to
+// block: a run allocates a few of these, not some megabytes at every block.
+struct lavoro_blocco {
+    righe_lette righe;
+    meteo_letto letto;
+    blocco_anno blocco;
+};
+
+// The hours' ratings after `esiti`, whose room is kept.
+void valuta_in(const std::vector<ora_meteo>& ore, const caratteristica_torre& t,
+               const regole_anno& r, std::vector<ora_valutata>& esiti) {
+    esiti.clear();
+    esiti.reserve(ore.size());
+    for (const ora_meteo& o : ore) esiti.push_back(valuta(o, t, r));
+}
+
+// The rows set aside on reading, then those the rating refused, into `s` in the order of
+// the file.
+void scartate_in(const meteo_letto& m, const std::vector<ora_valutata>& esiti,
+                 std::vector<riga_scartata>& s) {
+    s = m.scartate;
+    const std::size_t lette = s.size();
+    for (std::size_t i = 0; i < esiti.size(); ++i)
+        if (!esiti[i].valutata) s.push_back({m.ore[i].riga, esiti[i].motivo});
+    if (lette > 0 && lette < s.size())
+        std::stable_sort(s.begin(), s.end(), [](auto& a, auto& b) { return a.riga < b.riga; });
+}
+
 // Interprets and rates the lines of a block: the work each thread does.
-blocco_anno prepara(const righe_lette& l, const formato_meteo& f, const caratteristica_torre& t,
-                    const regole_anno& r) {
-    meteo_letto m;
+void prepara(lavoro_blocco& w, const formato_meteo& f, const caratteristica_torre& t,
+             const regole_anno& r) {
+    const righe_lette& l = w.righe;
+    meteo_letto& m = w.letto;
+    m.ore.clear();
+    m.scartate.clear();
     m.ore.reserve(l.fini.size());
     std::size_t inizio = 0;
     for (std::size_t k = 0; k < l.fini.size(); ++k) {
@@ -68,28 +100,26 @@ blocco_anno prepara(const righe_lette& l, const formato_meteo& f, const caratter
                      l.prima + static_cast<numero_riga>(k), m);
         inizio = l.fini[k];
     }
-    blocco_anno b;
-    b.esiti = valuta_ore(m.ore, t, r);
-    b.scartate = righe_scartate(m, b.esiti);
-    b.ore = std::move(m.ore);
+    blocco_anno& b = w.blocco;
+    valuta_in(m.ore, t, r, b.esiti);
+    scartate_in(m, b.esiti, b.scartate);
+    std::swap(b.ore, m.ore); // the block's last hours are the room of the next block's
     b.byte_letti = l.byte_letti;
     b.byte_totali = l.byte_totali;
     b.esercizio = r.esercizio.attive() || f.con_carico();
-    return b;
 }
 
-// The next lines of the file, up to a block's; none at the end.
-righe_lette leggi_blocco(lettore_righe& file, numero_riga& ultima, std::string& riga) {
-    righe_lette l;
+// The next lines of the file, up to a block's, into `l`; none at the end.
+void leggi_blocco(lettore_righe& file, numero_riga& ultima, righe_lette& l) {
     l.prima = ultima + 1;
-    while (l.fini.size() < righe_per_blocco && file.prossima(riga)) {
-        l.testo += riga;
+    l.testo.clear();
+    l.fini.clear();
+    while (l.fini.size() < righe_per_blocco && file.aggiungi_prossima(l.testo)) {
         l.fini.push_back(l.testo.size());
         ++ultima;
     }
     l.byte_letti = file.byte_letti();
     l.byte_totali = file.byte_totali();
-    return l;
 }
 
 // The file's layout from its first line, with the file named in a header's errors.
@@ -109,17 +139,14 @@ formato_meteo leggi_intestazione(lettore_righe& file, const std::string& percors
 std::vector<ora_valutata> valuta_ore(const std::vector<ora_meteo>& ore,
                                      const caratteristica_torre& t, const regole_anno& r) {
     std::vector<ora_valutata> esiti;
-    esiti.reserve(ore.size());
-    for (const ora_meteo& o : ore) esiti.push_back(valuta(o, t, r));
+    valuta_in(ore, t, r, esiti);
     return esiti;
 }
 
 std::vector<riga_scartata> righe_scartate(const meteo_letto& m,
                                           const std::vector<ora_valutata>& esiti) {
-    std::vector<riga_scartata> s = m.scartate;
-    for (std::size_t i = 0; i < esiti.size(); ++i)
-        if (!esiti[i].valutata) s.push_back({m.ore[i].riga, esiti[i].motivo});
-    std::stable_sort(s.begin(), s.end(), [](auto& a, auto& b) { return a.riga < b.riga; });
+    std::vector<riga_scartata> s;
+    scartate_in(m, esiti, s);
     return s;
 }
 
@@ -137,23 +164,35 @@ pressione_meteo valuta_file_meteo(const std::string& percorso, const valori_manc
     while (ultima < f.righe_intestazione() && file.prossima(riga)) ++ultima;
 
     // `fili` blocks are rated at once, and one more waits, while this thread reads the next
-    // and hands the oldest on: the blocks leave in the order they were read. Declared after
-    // what the threads use, the queue waits for them on every way out. One thread rates
-    // each block here, when it is handed on.
-    std::deque<std::future<blocco_anno>> in_corso;
+    // and hands the oldest on: the blocks leave in the order they were read, and their work
+    // comes back to be used again. Declared after what the threads use, the queue waits for
+    // them on every way out. One thread rates each block here, when it is handed on.
+    using lavoro = std::unique_ptr<lavoro_blocco>;
+    std::vector<lavoro> liberi;
+    std::deque<std::future<lavoro>> in_corso;
     const auto modo = fili == 1 ? std::launch::deferred : std::launch::async;
     const std::size_t in_volo = fili == 1 ? 1 : fili + 1;
     bool continua = true;
     auto consegna = [&] {
-        const blocco_anno b = in_corso.front().get();
+        lavoro w = in_corso.front().get();
         in_corso.pop_front();
-        continua = ricevi(b);
+        continua = ricevi(w->blocco);
+        liberi.push_back(std::move(w));
     };
     for (;;) {
-        righe_lette l = leggi_blocco(file, ultima, riga);
-        if (l.fini.empty()) break;
-        in_corso.push_back(
-            std::async(modo, [&f, &t, &r, l = std::move(l)] { return prepara(l, f, t, r); }));
+        lavoro w;
+        if (liberi.empty()) {
+            w = std::make_unique<lavoro_blocco>();
+        } else {
+            w = std::move(liberi.back());
+            liberi.pop_back();
+        }
+        leggi_blocco(file, ultima, w->righe);
+        if (w->righe.fini.empty()) break;
+        in_corso.push_back(std::async(modo, [&f, &t, &r, w = std::move(w)]() mutable {
+            prepara(*w, f, t, r);
+            return std::move(w);
+        }));
         if (in_corso.size() >= in_volo) consegna();
         if (!continua) return f.pressione();
     }

@@ -46,15 +46,29 @@ testo nome_colonna(colonna c, const posti& dove) {
     return latino(grandezze[k]) + " (" + testo(dove[k]) + ")";
 }
 
-std::vector<std::string_view> campi(std::string_view riga, char separatore) {
+// The fields of a line into `c`, whose room is kept from line to line.
+void dividi_campi(std::string_view riga, char separatore, std::vector<std::string_view>& c) {
     if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
-    std::vector<std::string_view> c;
+    c.clear();
     for (;;) {
         const auto p = riga.find(separatore);
         c.push_back(riga.substr(0, p));
-        if (p == std::string_view::npos) return c;
+        if (p == std::string_view::npos) return;
         riga.remove_prefix(p + 1);
     }
+}
+
+std::vector<std::string_view> campi(std::string_view riga, char separatore) {
+    std::vector<std::string_view> c;
+    dividi_campi(riga, separatore, c);
+    return c;
+}
+
+// The fields of a data line, in a space each thread keeps: a line costs no allocation.
+const std::vector<std::string_view>& campi_riga(std::string_view riga, char separatore) {
+    thread_local std::vector<std::string_view> c;
+    dividi_campi(riga, separatore, c);
+    return c;
 }
 
 std::string_view senza_spazi(std::string_view s) {
@@ -63,23 +77,62 @@ std::string_view senza_spazi(std::string_view s) {
     return s;
 }
 
+// The value of the plainest numbers a file holds ("-12.5", "7000"), read the quick way: a sign,
+// at most 15 digits with one decimal mark among them (`virgola`: a comma too), nothing else.
+// Digits and power of ten are then exact doubles, and one division rounds as the library's
+// reader does. False for any other text, left to the full reader.
+bool leggi_decimale_semplice(std::string_view t, double& valore, bool virgola) {
+    std::size_t i = 0;
+    const bool negativo = !t.empty() && t[0] == '-';
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) ++i;
+    std::uint64_t cifre = 0;
+    int numero_cifre = 0, decimali = -1; // -1 before the mark
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            cifre = cifre * 10 + static_cast<std::uint64_t>(c - '0');
+            ++numero_cifre;
+            if (decimali >= 0) ++decimali;
+        } else if ((c == '.' || (virgola && c == ',')) && decimali < 0 && numero_cifre > 0) {
+            decimali = 0;
+        } else {
+            return false;
+        }
+    }
+    if (numero_cifre == 0 || numero_cifre > 15 || decimali == 0) return false;
+    constexpr double potenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double v = static_cast<double>(cifre) / potenze[std::max(decimali, 0)];
+    valore = negativo ? -v : v;
+    return true;
+}
+
 // The number of a field, or why it has none (empty, not a number, too large for one). With
 // `virgola` a decimal comma reads as a point.
 testo leggi_campo(std::string_view campo, double& valore, bool virgola = false) {
-    const testo t(senza_spazi(campo));
+    const std::string_view t = senza_spazi(campo);
     if (t.empty()) return "valore mancante";
-    testo numero = t;
+    if (leggi_decimale_semplice(t, valore, virgola)) return {};
+    testo numero(t);
     if (virgola) std::replace(numero.begin(), numero.end(), ',', '.');
     const lettura_numero esito = leggi_numero(numero, valore);
     if (esito == lettura_numero::numero) return {};
     if (virgola && esito == lettura_numero::non_numero)
-        return "il valore \"" + testo_citato(latino(t)) +
+        return "il valore \"" + testo_citato(latino(testo(t))) +
                latino("\" non è un numero (separatore decimale: la virgola o il punto)");
-    return problema_lettura(esito, latino(t)); // the file's text is UTF-8
+    return problema_lettura(esito, latino(testo(t))); // the file's text is UTF-8
+}
+
+bool umidita_ammessa(double ur) {
+    return ur >= 0 && ur <= 100;
+}
+
+bool carico_ammesso(double carico) {
+    return carico > 0 && carico <= portata_massima;
 }
 
 testo problema_umidita(double ur) {
-    if (ur >= 0 && ur <= 100) return {};
+    if (umidita_ammessa(ur)) return {};
     return latino("umidità relativa di ") + testo_breve(ur) + " % fuori dal campo da 0 a 100 %";
 }
 
@@ -88,6 +141,11 @@ testo problema_umidita(double ur) {
 // What lies between columns and needs no wet bulb computed (L/G) is the rating's own check.
 testo problema_valori(const ora_meteo& o, bool con_tbu, const posti& dove) {
     const ingresso_verifica& i = o.ingresso;
+    // Nearly every hour passes: told apart without making the texts of the checks.
+    if ((!con_tbu || temperatura_ammessa(i.tbu)) && (!o.tbs || temperatura_ammessa(*o.tbs)) &&
+        (!o.ur || umidita_ammessa(*o.ur)) && portata_ammessa(i.acqua) && portata_ammessa(i.aria) &&
+        temperatura_ammessa(i.thin) && (!o.carico || carico_ammesso(*o.carico)))
+        return {};
     const std::pair<colonna, testo> problemi[] = {
         {c_tbu, con_tbu ? problema_temperatura(i.tbu) : testo()},
         {c_tbs, o.tbs ? problema_temperatura(*o.tbs) : testo()},
@@ -95,7 +153,7 @@ testo problema_valori(const ora_meteo& o, bool con_tbu, const posti& dove) {
         {c_acqua, problema_portata(i.acqua, "portata massica acqua", "kg/h")},
         {c_aria, problema_portata(i.aria, "portata massica aria", "kg/h")},
         {c_thin, problema_temperatura(i.thin)},
-        {c_carico, o.carico && !(*o.carico > 0 && *o.carico <= portata_massima)
+        {c_carico, o.carico && !carico_ammesso(*o.carico)
                        ? testo_breve(*o.carico) + " kW, deve essere oltre 0 e fino a 1e9 kW"
                        : testo()},
     };
@@ -203,7 +261,7 @@ void formato_meteo::interpreta(std::string_view testo_riga, numero_riga riga,
 
 void formato_meteo::interpreta_csv(std::string_view testo_riga, numero_riga riga,
                                    meteo_letto& m) const {
-    const auto f = campi(testo_riga, separatore);
+    const auto& f = campi_riga(testo_riga, separatore);
     // In the year's own output, the summary follows the hours: rows without a line number.
     if (uscita_propria &&
         (f.empty() || senza_spazi(f[0]).empty() ||
@@ -257,7 +315,7 @@ void formato_meteo::interpreta_csv(std::string_view testo_riga, numero_riga riga
 // 999999.
 void formato_meteo::interpreta_epw(std::string_view testo_riga, numero_riga riga,
                                    meteo_letto& m) const {
-    const auto f = campi(testo_riga, ',');
+    const auto& f = campi_riga(testo_riga, ',');
     if (f.size() < 9) {
         m.scartate.push_back(
             {riga, "riga incompleta: " + std::to_string(f.size()) +

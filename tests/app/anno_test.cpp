@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/limiti.h"
 #include "model/pressione.h"
 #include "model/verifica.h"
 #include "numeric/errori.h"
+#include "numeric/testi_numerici.h"
 #include "studi/anno.h"
 #include "studi/meteo.h"
+#include "supporto/estrazione.h"
 #include "supporto/supporto.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -111,6 +116,38 @@ TEST_F(FileMeteo, EachHourOfSeveralThreadsCarriesItsOwnRating) {
         },
         3);
     EXPECT_EQ(ore, 9000u - 10); // every 997th row cannot be rated
+}
+
+// Rows set aside on reading (the wet bulb not below the inlet water) and rows the rating
+// refuses (an L/G beyond the model's) in the same blocks, and blocks with one kind only or
+// none: each block hands on all of its own, in the order of the file, however many blocks
+// came before it.
+TEST_F(FileMeteo, EachBlockHandsOnItsOwnRowsSetAsideInTheOrderOfTheFile) {
+    std::ostringstream f;
+    f << "tbu,acqua\n";
+    std::vector<numero_riga> attese;
+    for (int h = 0; h < 12000; ++h) {
+        const int blocco = h / 2048;
+        const bool lettura = blocco % 3 != 1 && h % 101 == 0;
+        const bool valutazione = blocco % 3 != 2 && h % 89 == 0 && !lettura;
+        f << (lettura ? 36 : 20) << ',' << (valutazione ? 9e6 : 7000) << '\n';
+        if (lettura || valutazione) attese.push_back(h + 2);
+    }
+    const std::string file = scrivi_file("scartate.csv", f.str());
+    for (unsigned fili : {1u, 3u}) {
+        std::vector<numero_riga> righe;
+        valuta_file_meteo(
+            file, {35, 7000, 4950, pressione_atmosferica}, {1.2, -0.65, true, 0.8, 1.8},
+            [&](const blocco_anno& b) {
+                std::size_t rifiutate = 0;
+                for (const ora_valutata& v : b.esiti) rifiutate += v.valutata ? 0 : 1;
+                EXPECT_GE(b.scartate.size(), rifiutate);
+                for (const riga_scartata& x : b.scartate) righe.push_back(x.riga);
+                return true;
+            },
+            fili);
+        EXPECT_EQ(righe, attese) << fili;
+    }
 }
 
 TEST_F(FileMeteo, ALineLongerThanTheReaderTakesIsSetAsideWholeNotReadCut) {
@@ -233,6 +270,47 @@ TEST(LeggiMeteo, DecimalCommaIsReadInFilesSeparatedBySemicolonsOnly) {
         ASSERT_EQ(m.ore.size(), 1u) << (m.scartate.empty() ? "" : m.scartate[0].motivo);
         EXPECT_EQ(m.ore[0].ingresso.tbu, c.tbu);
         EXPECT_EQ(m.ore[0].ingresso.thin, c.thin);
+    }
+}
+
+// Random number texts of every form a file may hold, in files separated by commas and by
+// semicolons: a row is kept exactly when the full number reader reads a flow the model
+// covers, and its value has that reading's bits, whichever way the field was read.
+TEST(LeggiMeteo, EveryNumberTextReadsAsTheFullReaderReadsIt) {
+    prova::estrazione e(2026);
+    const auto cifre = [&](int n) {
+        std::string s;
+        for (int k = 0; k < n; ++k)
+            s += static_cast<char>('0' + static_cast<int>(e.uniforme(0, 10)));
+        return s;
+    };
+    const auto tra = [&](int a, int b) { return static_cast<int>(e.uniforme(a, b + 1)); };
+    for (int k = 0; k < 20000; ++k) {
+        const bool punto_e_virgola = k % 2 == 1;
+        std::string t =
+            std::array<const char*, 4>{"", "", "-", "+"}[static_cast<std::size_t>(tra(0, 3))];
+        t += cifre(tra(0, 18));
+        if (tra(0, 3) > 0)
+            t += std::string(1, punto_e_virgola && tra(0, 1) ? ',' : '.') + cifre(tra(0, 18));
+        if (tra(0, 9) == 0) t += "e" + std::to_string(tra(-30, 30));
+        // A character that makes no number, then maybe digits (a comma separates the fields
+        // of a CSV).
+        if (tra(0, 19) == 0)
+            t += std::string(1, "x.,"[tra(0, punto_e_virgola ? 2 : 1)]) + cifre(tra(0, 2));
+        testo letto = t;
+        if (punto_e_virgola) std::replace(letto.begin(), letto.end(), ',', '.');
+        double atteso = 0;
+        const bool numero = leggi_numero(letto, atteso) == lettura_numero::numero;
+        const std::string intestazione = punto_e_virgola ? "tbu;acqua" : "tbu,acqua";
+        const std::string riga = (punto_e_virgola ? "20;" : "20,") + t;
+        const meteo_letto m = leggi_meteo({intestazione, riga}, {35, 7000, 4950});
+        SCOPED_TRACE(riga);
+        ASSERT_EQ(m.ore.size(), numero && portata_ammessa(atteso) ? 1u : 0u)
+            << (m.scartate.empty() ? "" : m.scartate[0].motivo);
+        if (!m.ore.empty()) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(m.ore[0].ingresso.acqua),
+                      std::bit_cast<std::uint64_t>(atteso));
+        }
     }
 }
 

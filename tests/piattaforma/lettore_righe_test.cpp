@@ -13,7 +13,9 @@ namespace {
 
 class LettoreRighe : public prova::programma_headless {
   protected:
-    // Every line of the file, with the bytes read once they are all given.
+    // Every line of the file, with the bytes read once they are all given. The lines put
+    // one after another in a text that starts with something else must be the same lines,
+    // each cut and ended by itself.
     static std::vector<std::string> tutte(const std::string& p, std::size_t lunghezza,
                                           std::uint64_t* letti = nullptr) {
         lettore_righe f(p, lunghezza);
@@ -21,6 +23,16 @@ class LettoreRighe : public prova::programma_headless {
         for (std::string r; f.prossima(r);) righe.push_back(r);
         if (letti) *letti = f.byte_letti();
         EXPECT_EQ(f.byte_letti(), f.byte_totali());
+
+        lettore_righe g(p, lunghezza);
+        std::string insieme = "prima\r";
+        std::vector<std::string> accodate;
+        for (std::size_t inizio = insieme.size(); g.aggiungi_prossima(insieme);
+             inizio = insieme.size())
+            accodate.push_back(insieme.substr(inizio));
+        EXPECT_EQ(insieme.substr(0, 6), "prima\r");
+        EXPECT_EQ(accodate, righe);
+        EXPECT_EQ(g.byte_letti(), f.byte_letti());
         return righe;
     }
 };
