@@ -1987,14 +1987,6 @@ Save the diagram as a DXF drawing ("dxf") or as a PNG, SVG or PDF image ("image"
         <translation>performance curves, point %1: value not a number</translation>
     </message>
     <message>
-        <source>curve di prestazione, punto %1: portata e range devono essere positivi</source>
-        <translation>performance curves, point %1: flow and range must be positive</translation>
-    </message>
-    <message>
-        <source>curve di prestazione, punto %1: punto ripetuto (stessa portata, range e bulbo umido)</source>
-        <translation>performance curves, point %1: repeated point (same flow, range and wet bulb)</translation>
-    </message>
-    <message>
         <source>curve di prestazione: servono almeno tre portate, ne sono date %1</source>
         <translation>performance curves: at least three flows are needed, %1 are given</translation>
     </message>
@@ -2005,10 +1997,6 @@ Save the diagram as a DXF drawing ("dxf") or as a PNG, SVG or PDF image ("image"
     <message>
         <source>curve di prestazione: alla portata %1 e range %2 servono almeno tre bulbi umidi</source>
         <translation>performance curves: at flow %1 and range %2 at least three wet bulbs are needed</translation>
-    </message>
-    <message>
-        <source>avviso: %1 fuori dai punti delle curve (%2): valore estrapolato</source>
-        <translation>warning: %1 outside the curves' points (%2): value extrapolated</translation>
     </message>
     <message>
         <source>bulbo umido di prova</source>
@@ -3049,6 +3037,106 @@ Save the diagram as a DXF drawing ("dxf") or as a PNG, SVG or PDF image ("image"
     <message>
         <source>punto di progetto fuori portata: l'aria raggiunge la saturazione (hw - ha &lt;= 0) con questo rapporto L/G</source>
         <translation>design point out of reach: the air reaches saturation (hw - ha &lt;= 0) with this L/G ratio</translation>
+    </message>
+    <message>
+        <source>portata e range devono essere positivi</source>
+        <translation>flow and range must be positive</translation>
+    </message>
+    <message>
+        <source>punto ripetuto (stessa portata, range e bulbo umido)</source>
+        <translation>repeated point (same flow, range and wet bulb)</translation>
+    </message>
+    <message>
+        <source>avviso: bulbo umido di prova %1 fuori dai punti delle curve (%2): valore estrapolato</source>
+        <translation>warning: test wet bulb %1 outside the curves' points (%2): value extrapolated</translation>
+    </message>
+    <message>
+        <source>avviso: range di prova %1 fuori dai punti delle curve (%2): valore estrapolato</source>
+        <translation>warning: test range %1 outside the curves' points (%2): value extrapolated</translation>
+    </message>
+    <message>
+        <source>avviso: acqua fredda di prova %1 fuori dai punti delle curve (%2): valore estrapolato</source>
+        <translation>warning: test cold water %1 outside the curves' points (%2): value extrapolated</translation>
+    </message>
+    <message>
+        <source>avviso: portata corretta %1 fuori dai punti delle curve (%2): valore estrapolato</source>
+        <translation>warning: corrected flow %1 outside the curves' points (%2): value extrapolated</translation>
+    </message>
+    <message>
+        <source>percorso dell'aria troppo lungo per il diagramma: %1 punti</source>
+        <translation>air path too long for the chart: %1 points</translation>
+    </message>
+    <message>
+        <source>curve di prestazione: portata prevista %1 kg/h, corretta %2 kg/h, capacità %3 %</source>
+        <translation>performance curves: predicted flow %1 kg/h, corrected %2 kg/h, capability %3 %</translation>
+    </message>
+    <message>
+        <source>impossibile scrivere il file temporaneo delle righe scartate: %1</source>
+        <translation>cannot write the temporary file of the skipped rows: %1</translation>
+    </message>
+    <message>
+        <source>l'acqua fredda (%1 °C) deve superare il bulbo umido (%2 °C)</source>
+        <translation>the cold water (%1 °C) must be above the wet bulb (%2 °C)</translation>
+    </message>
+    <message>
+        <source>bulbo umido: %1</source>
+        <translation>wet bulb: %1</translation>
+    </message>
+    <message>
+        <source>acqua calda (fredda + range): %1</source>
+        <translation>hot water (cold + range): %1</translation>
+    </message>
+    <message>
+        <source>temperatura acqua calda: %1</source>
+        <translation>hot water temperature: %1</translation>
+    </message>
+    <message>
+        <source>curve di prestazione: l'acqua fredda letta %1 (%2 °C) fuori dal campo tra il bulbo umido di prova (%3 °C) e %4 °C: le curve non si possono estrapolare fin qui</source>
+        <translation>performance curves: the cold water read %1 (%2 °C) is outside the range from the test wet bulb (%3 °C) to %4 °C: the curves cannot be extrapolated this far</translation>
+    </message>
+    <message>
+        <source>curve di prestazione: l'acqua fredda letta %1 (%2 °C) fuori dal campo tra il bulbo umido di prova (%3 °C) e %4 °C: le curve non si possono estrapolare fin qui; controllare che le portate delle curve siano nell'unità di quelle di progetto e prova</source>
+        <translation>performance curves: the cold water read %1 (%2 °C) is outside the range from the test wet bulb (%3 °C) to %4 °C: the curves cannot be extrapolated this far; check that the curves' flows are in the unit of the design and test flows</translation>
+    </message>
+    <message>
+        <source>alla portata corretta</source>
+        <translation>at the corrected flow</translation>
+    </message>
+    <message>
+        <source>alla portata %1</source>
+        <translation>at the flow %1</translation>
+    </message>
+    <message>
+        <source>carico termico (carico): %1</source>
+        <translation>heat load (carico): %1</translation>
+    </message>
+    <message>
+        <source>%1 kW, deve essere oltre 0 e fino a 1e9 kW</source>
+        <translation>%1 kW, it must be above 0 and up to 1e9 kW</translation>
+    </message>
+    <message>
+        <source>manca %1</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>Per l'aiuto: torre-cli --help</source>
+        <translation>For help: torre-cli --help</translation>
+    </message>
+    <message>
+        <source>La casella "%1": %2. Elaborazione non eseguita: C e m restano invariati</source>
+        <translation>The box "%1": %2. Nothing processed: C and m stay unchanged</translation>
+    </message>
+    <message>
+        <source>"%1" (progetto): %2</source>
+        <translation>"%1" (design): %2</translation>
+    </message>
+    <message>
+        <source>"%1" (prova): %2</source>
+        <translation>"%1" (test): %2</translation>
+    </message>
+    <message>
+        <source>"%1" (%2): %3</source>
+        <translation>"%1" (%2): %3</translation>
     </message>
 </context>
 </TS>
