@@ -43,9 +43,15 @@ std::string quotato(const std::string& s, std::size_t& i) {
         }
         const char c = s[++i];
         switch (c) {
-        case 'n': r += '\n'; break;
-        case 't': r += '\t'; break;
-        case 'r': r += '\r'; break;
+        case 'n':
+            r += '\n';
+            break;
+        case 't':
+            r += '\t';
+            break;
+        case 'r':
+            r += '\r';
+            break;
         case 'x': {
             int v = 0;
             while (i + 1 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])))
@@ -56,7 +62,8 @@ std::string quotato(const std::string& s, std::size_t& i) {
         default:
             if (c >= '0' && c <= '7') {
                 int v = c - '0';
-                for (int k = 0; k < 2 && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '7'; ++k)
+                for (int k = 0; k < 2 && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '7';
+                     ++k)
                     v = v * 8 + (s[++i] - '0');
                 r += static_cast<char>(v);
             } else {
@@ -111,7 +118,8 @@ std::vector<letterale> letterali_di(const std::string& s, const std::string& nom
         } else if (c == '"' || (c == 'R' && s.compare(i, 2, "R\"") == 0 &&
                                 (i == 0 || !identificatore(s[i - 1])))) {
             const int inizio = riga;
-            const std::size_t riga_da = s.rfind('\n', i) == std::string::npos ? 0 : s.rfind('\n', i) + 1;
+            const std::size_t riga_da =
+                s.rfind('\n', i) == std::string::npos ? 0 : s.rfind('\n', i) + 1;
             std::string prima = s.substr(riga_da, i - riga_da);
             std::string t = c == '"' ? quotato(s, i) : grezzo(s, i);
             if (unibile)
@@ -133,7 +141,8 @@ std::vector<letterale> letterali_dei_sorgenti() {
     const fs::path radice = fs::path(TORRE_SORGENTI_PROVE) / ".." / "src";
     std::vector<fs::path> file;
     for (const auto& f : fs::recursive_directory_iterator(radice))
-        if (f.path().extension() == ".cpp" || f.path().extension() == ".h") file.push_back(f.path());
+        if (f.path().extension() == ".cpp" || f.path().extension() == ".h")
+            file.push_back(f.path());
     std::sort(file.begin(), file.end());
     for (const auto& f : file) {
         std::ifstream in(f, std::ios::binary);
@@ -162,8 +171,7 @@ bool lettera(unsigned char c) {
 bool parte_di_una_voce(const std::string& pezzo) {
     for (const auto& v : catalogo_inglese()) {
         const std::string_view k = v.italiano;
-        for (std::size_t p = k.find(pezzo); p != std::string_view::npos;
-             p = k.find(pezzo, p + 1)) {
+        for (std::size_t p = k.find(pezzo); p != std::string_view::npos; p = k.find(pezzo, p + 1)) {
             const std::size_t dopo = p + pezzo.size();
             const bool inizio_libero = p == 0 || !lettera(static_cast<unsigned char>(k[p - 1])) ||
                                        !lettera(static_cast<unsigned char>(pezzo.front()));
@@ -213,8 +221,7 @@ bool coperta(const std::string& riga) {
         const std::string p = senza_bordi(pezzo);
         if (!italiano(p) || tradotta(p) || parte_di_una_voce(p)) continue;
         const std::size_t messaggio = p.find_first_not_of(" \t:;,.");
-        if (messaggio == std::string::npos || !tradotta(p.substr(messaggio)))
-            return false;
+        if (messaggio == std::string::npos || !tradotta(p.substr(messaggio))) return false;
     }
     return true;
 }
@@ -299,8 +306,7 @@ TEST_F(CoperturaCatalogo, EveryItalianLiteralOfTheSourcesHasItsEnglish) {
             continue;
         }
         // A text of several lines may be an entry whole (a help text), else line by line.
-        if (l.testo.find('\n') != std::string::npos && !italiano(tradotto_utf8(l.testo)))
-            continue;
+        if (l.testo.find('\n') != std::string::npos && !italiano(tradotto_utf8(l.testo))) continue;
         std::istringstream righe(l.testo);
         for (std::string riga; std::getline(righe, riga);)
             EXPECT_TRUE(coperta(riga))
