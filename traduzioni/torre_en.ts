@@ -1919,28 +1919,52 @@ Save the diagram as a DXF drawing ("dxf") or as a PNG, SVG or PDF image ("image"
         <translation>%1 point out of reach: the air reaches saturation (hw - ha &lt;= 0) with this L/G ratio</translation>
     </message>
     <message>
-        <source>valore non numerico (%1)</source>
-        <translation>value not a number (%1)</translation>
+        <source>valore non numerico (progetto)</source>
+        <translation>value not a number (design)</translation>
     </message>
     <message>
-        <source>portata acqua (%1)</source>
-        <translation>water flow (%1)</translation>
+        <source>valore non numerico (prova)</source>
+        <translation>value not a number (test)</translation>
     </message>
     <message>
-        <source>potenza ventilatori (%1): deve essere positiva</source>
-        <translation>fan power (%1): it must be positive</translation>
+        <source>portata acqua (progetto)</source>
+        <translation>water flow (design)</translation>
     </message>
     <message>
-        <source>pressione barometrica (%1): %2 kPa fuori campo, il valore deve essere tra 50 e 110 kPa</source>
-        <translation>barometric pressure (%1): %2 kPa out of range, the value must be between 50 and 110 kPa</translation>
+        <source>portata acqua (prova)</source>
+        <translation>water flow (test)</translation>
     </message>
     <message>
-        <source>temperatura bulbo secco (%1): %2</source>
-        <translation>dry-bulb temperature (%1): %2</translation>
+        <source>potenza ventilatori (progetto): deve essere positiva</source>
+        <translation>fan power (design): it must be positive</translation>
     </message>
     <message>
-        <source>temperatura bulbo secco (%1): non può essere minore del bulbo umido</source>
-        <translation>dry-bulb temperature (%1): it cannot be below the wet bulb</translation>
+        <source>potenza ventilatori (prova): deve essere positiva</source>
+        <translation>fan power (test): it must be positive</translation>
+    </message>
+    <message>
+        <source>pressione barometrica (progetto): %1 kPa fuori campo, il valore deve essere tra 50 e 110 kPa</source>
+        <translation>barometric pressure (design): %1 kPa out of range, the value must be between 50 and 110 kPa</translation>
+    </message>
+    <message>
+        <source>pressione barometrica (prova): %1 kPa fuori campo, il valore deve essere tra 50 e 110 kPa</source>
+        <translation>barometric pressure (test): %1 kPa out of range, the value must be between 50 and 110 kPa</translation>
+    </message>
+    <message>
+        <source>temperatura bulbo secco (progetto): %1</source>
+        <translation>dry-bulb temperature (design): %1</translation>
+    </message>
+    <message>
+        <source>temperatura bulbo secco (prova): %1</source>
+        <translation>dry-bulb temperature (test): %1</translation>
+    </message>
+    <message>
+        <source>temperatura bulbo secco (progetto): non può essere minore del bulbo umido</source>
+        <translation>dry-bulb temperature (design): it cannot be below the wet bulb</translation>
+    </message>
+    <message>
+        <source>temperatura bulbo secco (prova): non può essere minore del bulbo umido</source>
+        <translation>dry-bulb temperature (test): it cannot be below the wet bulb</translation>
     </message>
     <message>
         <source>L/G di progetto: %1</source>
@@ -1963,24 +1987,44 @@ Save the diagram as a DXF drawing ("dxf") or as a PNG, SVG or PDF image ("image"
         <translation>rating without a finite result</translation>
     </message>
     <message>
-        <source>temperatura acqua fredda (%1): %2</source>
-        <translation>cold water temperature (%1): %2</translation>
+        <source>temperatura acqua fredda (progetto): %1</source>
+        <translation>cold water temperature (design): %1</translation>
     </message>
     <message>
-        <source>temperatura acqua calda (%1): %2</source>
-        <translation>hot water temperature (%1): %2</translation>
+        <source>temperatura acqua fredda (prova): %1</source>
+        <translation>cold water temperature (test): %1</translation>
     </message>
     <message>
-        <source>temperatura di bulbo umido (%1): %2</source>
-        <translation>wet-bulb temperature (%1): %2</translation>
+        <source>temperatura acqua calda (progetto): %1</source>
+        <translation>hot water temperature (design): %1</translation>
     </message>
     <message>
-        <source>temperatura acqua fredda (%1): deve superare la temperatura di bulbo umido</source>
-        <translation>cold water temperature (%1): it must exceed the wet-bulb temperature</translation>
+        <source>temperatura acqua calda (prova): %1</source>
+        <translation>hot water temperature (test): %1</translation>
     </message>
     <message>
-        <source>temperatura acqua calda (%1): deve superare la temperatura dell'acqua fredda</source>
-        <translation>hot water temperature (%1): it must exceed the cold water temperature</translation>
+        <source>temperatura di bulbo umido (progetto): %1</source>
+        <translation>wet-bulb temperature (design): %1</translation>
+    </message>
+    <message>
+        <source>temperatura di bulbo umido (prova): %1</source>
+        <translation>wet-bulb temperature (test): %1</translation>
+    </message>
+    <message>
+        <source>temperatura acqua fredda (progetto): deve superare la temperatura di bulbo umido</source>
+        <translation>cold water temperature (design): it must exceed the wet-bulb temperature</translation>
+    </message>
+    <message>
+        <source>temperatura acqua fredda (prova): deve superare la temperatura di bulbo umido</source>
+        <translation>cold water temperature (test): it must exceed the wet-bulb temperature</translation>
+    </message>
+    <message>
+        <source>temperatura acqua calda (progetto): deve superare la temperatura dell'acqua fredda</source>
+        <translation>hot water temperature (design): it must exceed the cold water temperature</translation>
+    </message>
+    <message>
+        <source>temperatura acqua calda (prova): deve superare la temperatura dell'acqua fredda</source>
+        <translation>hot water temperature (test): it must exceed the cold water temperature</translation>
     </message>
     <message>
         <source>curve di prestazione, punto %1: valore non numerico</source>
@@ -3137,6 +3181,22 @@ Save the diagram as a DXF drawing ("dxf") or as a PNG, SVG or PDF image ("image"
     <message>
         <source>"%1" (%2): %3</source>
         <translation>"%1" (%2): %3</translation>
+    </message>
+    <message>
+        <source>curve di prestazione, riga %1, "%2": %3</source>
+        <translation>performance curves, row %1, "%2": %3</translation>
+    </message>
+    <message>
+        <source>%1 (progetto): %2</source>
+        <translation>%1 (design): %2</translation>
+    </message>
+    <message>
+        <source>%1 (prova): %2</source>
+        <translation>%1 (test): %2</translation>
+    </message>
+    <message>
+        <source>il valore "" non è un numero (usare il punto come separatore decimale)</source>
+        <translation>the value "" is not a number (use the point as decimal separator)</translation>
     </message>
 </context>
 </TS>

@@ -186,6 +186,15 @@ TEST_F(LinguaCli, EveryMessageOfWrongInputIsInEnglish) {
          "boh"},
         {"collaudo", "--progetto", "100000,38,29,24,30,75", "--prova",
          "95000,36.3,27.9,23.1,28.5,78", "--m", "-0.6"},
+        // Each point named in the messages on its values: design, then test.
+        {"collaudo", "--progetto", "100000,38,29,24,30,0", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3", "--m", "-0.6"},
+        {"collaudo", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78,30", "--lg-progetto", "1.3", "--m", "-0.6"},
+        {"collaudo", "--progetto", "100000,38,29,24,30,75", "--prova", "95000,36.3,27.9,23.1,22,78",
+         "--lg-progetto", "1.3", "--m", "-0.6"},
+        {"collaudo", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,26.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3", "--m", "-0.6"},
         // poppe's inlet air, elabora's air flow and tower file, domanda's range and wet bulb,
         // kavl, a command that does not exist.
         {"poppe", "--calda", "40", "--fredda", "30", "--tbs", "35", "--tbu", "20", "--acqua",
