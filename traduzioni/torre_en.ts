@@ -3198,5 +3198,17 @@ Save the diagram as a DXF drawing ("dxf") or as a PNG, SVG or PDF image ("image"
         <source>il valore "" non è un numero (usare il punto come separatore decimale)</source>
         <translation>the value "" is not a number (use the point as decimal separator)</translation>
     </message>
+    <message>
+        <source>temperatura di bulbo umido di %1 °C fuori dal campo di calcolo, da -10 a 60 °C</source>
+        <translation>wet-bulb temperature of %1 °C outside the calculation range, from -10 to 60 °C</translation>
+    </message>
+    <message>
+        <source>Modello torre:</source>
+        <translation>Tower model:</translation>
+    </message>
+    <message>
+        <source>modello:</source>
+        <translation>model:</translation>
+    </message>
 </context>
 </TS>
