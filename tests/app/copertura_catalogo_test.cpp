@@ -2,9 +2,10 @@
 // Every Italian text the sources hand to the user has its English in the catalogue, whether
 // or not a test ever brings it to the screen: each string literal of src/ that holds Italian
 // words is, line by line, either a text the catalogue translates whole, or a piece of a
-// catalogue entry (a label before a number, the head of a message ending in a name). Names
-// that are an interface in both languages (options, JSON and CSV members, objects, files)
-// hold no Italian words once their identifiers are set aside.
+// catalogue entry; the head of a line written in pieces starts an entry, and a label of the
+// main window's report, cut to its column, gives a line the catalogue translates. Names that
+// are an interface in both languages (options, JSON and CSV members, objects, files) hold no
+// Italian words once their identifiers are set aside.
 #include "numeric/lingua.h"
 #include "supporto/italiano_catalogo.h"
 
@@ -29,6 +30,7 @@ struct letterale {
     int riga = 0;
     std::string testo; // UTF-8, escapes decoded, adjacent literals joined
     std::string prima; // the code just before it, on its line
+    std::string dopo;  // the code just after it, on its line
 };
 
 // --- The literals of a C++ source -------------------------------------------------------
@@ -125,7 +127,8 @@ std::vector<letterale> letterali_di(const std::string& s, const std::string& nom
             if (unibile)
                 r.back().testo += t;
             else
-                r.push_back({nome, inizio, std::move(t), std::move(prima)});
+                r.push_back({nome, inizio, std::move(t), std::move(prima), {}});
+            r.back().dopo = s.substr(i, std::min(s.find('\n', i), s.size()) - i);
             unibile = true;
         } else {
             if (std::isspace(static_cast<unsigned char>(c)) == 0) unibile = false;
@@ -233,6 +236,32 @@ bool etichetta_di_riga_valore(const letterale& l) {
     return std::regex_search(l.prima, chiamata);
 }
 
+// The head of a line written in pieces: the first text of an expression (after "(", "=",
+// "return", ...) that goes on with "+". An entry of the catalogue starts with it.
+bool testa_di_una_riga(const letterale& l) {
+    static const std::regex involucro(R"((latino|testo|std::string)\($)");
+    static const std::regex prima(R"(([(={,]|\breturn|\bthrow)\s*$)");
+    static const std::regex dopo(R"(^\)?\s*\+)");
+    return std::regex_search(std::regex_replace(l.prima, involucro, ""), prima) &&
+           std::regex_search(l.dopo, dopo);
+}
+
+// Pieces that a function or a variable keeps to put inside longer lines, not at their start.
+bool pezzo_interno(const letterale& l) {
+    static const std::set<std::pair<std::string, std::string>> pezzi = {
+        {"app/file_curve.cpp", "alla riga "},
+        {"model/ammissibili.cpp", "; la portata deve essere maggiore di 0 e al massimo "},
+        {"qt/sito_qt.cpp", "da "},
+    };
+    return pezzi.count({l.file, l.testo}) != 0;
+}
+
+bool inizio_di_una_voce(const std::string& testa) {
+    for (const auto& v : catalogo_inglese())
+        if (v.italiano.substr(0, testa.size()) == testa) return true;
+    return false;
+}
+
 // Italian literals that are names, the same in both languages: the icons, by the names the
 // buttons give them (qt/icone.cpp, whose literals are those names alone), and the name of
 // Italian as the language menu shows it to everyone.
@@ -289,6 +318,27 @@ TEST_F(CoperturaCatalogo, ALineIsCoveredByAnEntryWholeOrByAPieceOfOne) {
     for (const auto& c : casi) EXPECT_EQ(coperta(c.riga), c.coperta) << c.riga;
 }
 
+// The head of a line in pieces is the first text of its expression, followed by "+".
+TEST_F(CoperturaCatalogo, AHeadIsTheFirstTextOfAnExpressionThatGoesOn) {
+    const struct {
+        const char* prima;
+        const char* dopo;
+        bool testa;
+    } casi[] = {
+        {"        throw errore_dati(", " + x);", true},
+        {"    return ", " + t;", true},
+        {"    const testo a = latino(", ") + b;", true},
+        {"    riga_elaborazione(", " +", true},
+        {"                      ", " + t);", false},
+        {"    d += x + latino(", ") + y;", false},
+        {"    f(", ");", false},
+        {"    return ", ";", false},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(testa_di_una_riga({"f.cpp", 1, "x", c.prima, c.dopo}), c.testa)
+            << c.prima << "\"x\"" << c.dopo;
+}
+
 TEST_F(CoperturaCatalogo, EveryItalianLiteralOfTheSourcesHasItsEnglish) {
     ASSERT_GT(prova::parole_italiane().size(), 500u);
     const auto tutti = letterali_dei_sorgenti();
@@ -303,6 +353,11 @@ TEST_F(CoperturaCatalogo, EveryItalianLiteralOfTheSourcesHasItsEnglish) {
             const std::string riga = in_colonne(l.testo, 30) + "=   1.00";
             EXPECT_FALSE(italiano(tradotto_utf8(riga)))
                 << l.file << ":" << l.riga << ": no English for the report line \"" << riga << "\"";
+            continue;
+        }
+        if (testa_di_una_riga(l) && !pezzo_interno(l) && l.testo.find('\n') == std::string::npos) {
+            EXPECT_TRUE(tradotta(l.testo) || inizio_di_una_voce(l.testo))
+                << l.file << ":" << l.riga << ": no entry starts with \"" << l.testo << "\"";
             continue;
         }
         // A text of several lines may be an entry whole (a help text), else line by line.
