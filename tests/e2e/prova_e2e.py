@@ -1016,6 +1016,9 @@ class Prova:
         self.s.clic(self.risultati["esci"], "Processing")
         self.s.aspetta_chiusura("Processing", timeout=30)
         self.s.aspetta(principale)
+        # The pointer to the main window's empty corner: no button under it stays lit in the
+        # pictures that follow.
+        self.s.xdotool("mousemove", "--sync", str(LARGHEZZA - 10), str(ALTEZZA - 10))
 
     def controlla_riepilogo_anno(self, righe, meteo):
         """The English summary of the year against torre-cli's JSON for the same file."""
