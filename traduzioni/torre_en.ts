@@ -3210,5 +3210,37 @@ Save the diagram as a DXF drawing ("dxf") or as a PNG, SVG or PDF image ("image"
         <source>modello:</source>
         <translation>model:</translation>
     </message>
+    <message>
+        <source>carico %1 kW, setpoint %2 °C, %3</source>
+        <translation>heat load %1 kW, set point %2 °C, %3</translation>
+    </message>
+    <message>
+        <source>carico %1 kW, setpoint %2 °C</source>
+        <translation>heat load %1 kW, set point %2 °C</translation>
+    </message>
+    <message>
+        <source>carico %1 kW, %2</source>
+        <translation>heat load %1 kW, %2</translation>
+    </message>
+    <message>
+        <source>acqua in ingresso fissa, %1</source>
+        <translation>fixed inlet water, %1</translation>
+    </message>
+    <message>
+        <source>antigelo a %1 °C, %2</source>
+        <translation>freeze guard at %1 °C, %2</translation>
+    </message>
+    <message>
+        <source>ventilatori a velocità variabile (aria minima %1), potenza %2 kW</source>
+        <translation>variable-speed fans (minimum air %1), fan power %2 kW</translation>
+    </message>
+    <message>
+        <source>ventilatori a ciclo (aria a ventilatori fermi %1), potenza %2 kW</source>
+        <translation>cycling fans (air with the fans off %1), fan power %2 kW</translation>
+    </message>
+    <message>
+        <source>ventilatori senza controllo, potenza %1 kW</source>
+        <translation>fans without control, fan power %1 kW</translation>
+    </message>
 </context>
 </TS>
