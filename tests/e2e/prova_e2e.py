@@ -582,7 +582,7 @@ def file_anno_meteo(lavoro):
     side read the same text; in the run's folder if that one cannot be written."""
     testo = testo_anno_meteo()
     for cartella in (os.path.join(tempfile.gettempdir(), "torre_e2e"), lavoro):
-        percorso = os.path.join(cartella, "anno_meteo.csv")
+        percorso = os.path.join(cartella, "weather_year.csv")
         temporaneo = f"{percorso}.{os.getpid()}"
         try:
             os.makedirs(cartella, exist_ok=True)
