@@ -3242,5 +3242,13 @@ Save the diagram as a DXF drawing ("dxf") or as a PNG, SVG or PDF image ("image"
         <source>ventilatori senza controllo, potenza %1 kW</source>
         <translation>fans without control, fan power %1 kW</translation>
     </message>
+    <message>
+        <source>--%1 vuole un numero: %2</source>
+        <translation>--%1 needs a number: %2</translation>
+    </message>
+    <message>
+        <source>il file : non esiste!</source>
+        <translation>the file : does not exist!</translation>
+    </message>
 </context>
 </TS>

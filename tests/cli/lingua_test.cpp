@@ -213,6 +213,9 @@ TEST_F(LinguaCli, EveryMessageOfWrongInputIsInEnglish) {
         {"kavl", "--fredda", "30", "--calda", "90", "--tbu", "20", "--lg", "1"},
         {"kavl", "--fredda", "30", "--calda", "40", "--tbu", "20"},
         {"boh"},
+        // Options whose own value is wrong: a site pressure that is no number, an empty file.
+        {"calcola", "--altitudine", "abc"},
+        {"calcola", "--torre="},
     };
     scrivi_file("meteo.csv", "tbu,thin\n20,35\n21,36\n");
     scrivi_file("curve.csv", "portata,range,tbu,fredda\n1,2,3,1e300\n");
