@@ -18,9 +18,9 @@ class ImpiantoLingua : public ::testing::Test {
 TEST_F(ImpiantoLingua, TheItalianLineShownInEnglishIsTheEnglishLine) {
     int righe = 0;
     for (const modo_anno modo : {modo_anno::ingresso_fisso, modo_anno::carico, modo_anno::setpoint})
-        for (const controllo_ventilatori v : {controllo_ventilatori::variabile,
-                                              controllo_ventilatori::ciclo,
-                                              controllo_ventilatori::nessuno})
+        for (const controllo_ventilatori v :
+             {controllo_ventilatori::variabile, controllo_ventilatori::ciclo,
+              controllo_ventilatori::nessuno})
             for (const bool antigelo : {false, true})
                 for (const char* potenza : {"", "12"}) {
                     ingressi_impianto i;
