@@ -1919,28 +1919,52 @@ Save the diagram as a DXF drawing ("dxf") or as a PNG, SVG or PDF image ("image"
         <translation>%1 point out of reach: the air reaches saturation (hw - ha &lt;= 0) with this L/G ratio</translation>
     </message>
     <message>
-        <source>valore non numerico (%1)</source>
-        <translation>value not a number (%1)</translation>
+        <source>valore non numerico (progetto)</source>
+        <translation>value not a number (design)</translation>
     </message>
     <message>
-        <source>portata acqua (%1)</source>
-        <translation>water flow (%1)</translation>
+        <source>valore non numerico (prova)</source>
+        <translation>value not a number (test)</translation>
     </message>
     <message>
-        <source>potenza ventilatori (%1): deve essere positiva</source>
-        <translation>fan power (%1): it must be positive</translation>
+        <source>portata acqua (progetto)</source>
+        <translation>water flow (design)</translation>
     </message>
     <message>
-        <source>pressione barometrica (%1): %2 kPa fuori campo, il valore deve essere tra 50 e 110 kPa</source>
-        <translation>barometric pressure (%1): %2 kPa out of range, the value must be between 50 and 110 kPa</translation>
+        <source>portata acqua (prova)</source>
+        <translation>water flow (test)</translation>
     </message>
     <message>
-        <source>temperatura bulbo secco (%1): %2</source>
-        <translation>dry-bulb temperature (%1): %2</translation>
+        <source>potenza ventilatori (progetto): deve essere positiva</source>
+        <translation>fan power (design): it must be positive</translation>
     </message>
     <message>
-        <source>temperatura bulbo secco (%1): non può essere minore del bulbo umido</source>
-        <translation>dry-bulb temperature (%1): it cannot be below the wet bulb</translation>
+        <source>potenza ventilatori (prova): deve essere positiva</source>
+        <translation>fan power (test): it must be positive</translation>
+    </message>
+    <message>
+        <source>pressione barometrica (progetto): %1 kPa fuori campo, il valore deve essere tra 50 e 110 kPa</source>
+        <translation>barometric pressure (design): %1 kPa out of range, the value must be between 50 and 110 kPa</translation>
+    </message>
+    <message>
+        <source>pressione barometrica (prova): %1 kPa fuori campo, il valore deve essere tra 50 e 110 kPa</source>
+        <translation>barometric pressure (test): %1 kPa out of range, the value must be between 50 and 110 kPa</translation>
+    </message>
+    <message>
+        <source>temperatura bulbo secco (progetto): %1</source>
+        <translation>dry-bulb temperature (design): %1</translation>
+    </message>
+    <message>
+        <source>temperatura bulbo secco (prova): %1</source>
+        <translation>dry-bulb temperature (test): %1</translation>
+    </message>
+    <message>
+        <source>temperatura bulbo secco (progetto): non può essere minore del bulbo umido</source>
+        <translation>dry-bulb temperature (design): it cannot be below the wet bulb</translation>
+    </message>
+    <message>
+        <source>temperatura bulbo secco (prova): non può essere minore del bulbo umido</source>
+        <translation>dry-bulb temperature (test): it cannot be below the wet bulb</translation>
     </message>
     <message>
         <source>L/G di progetto: %1</source>
@@ -1963,36 +1987,48 @@ Save the diagram as a DXF drawing ("dxf") or as a PNG, SVG or PDF image ("image"
         <translation>rating without a finite result</translation>
     </message>
     <message>
-        <source>temperatura acqua fredda (%1): %2</source>
-        <translation>cold water temperature (%1): %2</translation>
+        <source>temperatura acqua fredda (progetto): %1</source>
+        <translation>cold water temperature (design): %1</translation>
     </message>
     <message>
-        <source>temperatura acqua calda (%1): %2</source>
-        <translation>hot water temperature (%1): %2</translation>
+        <source>temperatura acqua fredda (prova): %1</source>
+        <translation>cold water temperature (test): %1</translation>
     </message>
     <message>
-        <source>temperatura di bulbo umido (%1): %2</source>
-        <translation>wet-bulb temperature (%1): %2</translation>
+        <source>temperatura acqua calda (progetto): %1</source>
+        <translation>hot water temperature (design): %1</translation>
     </message>
     <message>
-        <source>temperatura acqua fredda (%1): deve superare la temperatura di bulbo umido</source>
-        <translation>cold water temperature (%1): it must exceed the wet-bulb temperature</translation>
+        <source>temperatura acqua calda (prova): %1</source>
+        <translation>hot water temperature (test): %1</translation>
     </message>
     <message>
-        <source>temperatura acqua calda (%1): deve superare la temperatura dell'acqua fredda</source>
-        <translation>hot water temperature (%1): it must exceed the cold water temperature</translation>
+        <source>temperatura di bulbo umido (progetto): %1</source>
+        <translation>wet-bulb temperature (design): %1</translation>
+    </message>
+    <message>
+        <source>temperatura di bulbo umido (prova): %1</source>
+        <translation>wet-bulb temperature (test): %1</translation>
+    </message>
+    <message>
+        <source>temperatura acqua fredda (progetto): deve superare la temperatura di bulbo umido</source>
+        <translation>cold water temperature (design): it must exceed the wet-bulb temperature</translation>
+    </message>
+    <message>
+        <source>temperatura acqua fredda (prova): deve superare la temperatura di bulbo umido</source>
+        <translation>cold water temperature (test): it must exceed the wet-bulb temperature</translation>
+    </message>
+    <message>
+        <source>temperatura acqua calda (progetto): deve superare la temperatura dell'acqua fredda</source>
+        <translation>hot water temperature (design): it must exceed the cold water temperature</translation>
+    </message>
+    <message>
+        <source>temperatura acqua calda (prova): deve superare la temperatura dell'acqua fredda</source>
+        <translation>hot water temperature (test): it must exceed the cold water temperature</translation>
     </message>
     <message>
         <source>curve di prestazione, punto %1: valore non numerico</source>
         <translation>performance curves, point %1: value not a number</translation>
-    </message>
-    <message>
-        <source>curve di prestazione, punto %1: portata e range devono essere positivi</source>
-        <translation>performance curves, point %1: flow and range must be positive</translation>
-    </message>
-    <message>
-        <source>curve di prestazione, punto %1: punto ripetuto (stessa portata, range e bulbo umido)</source>
-        <translation>performance curves, point %1: repeated point (same flow, range and wet bulb)</translation>
     </message>
     <message>
         <source>curve di prestazione: servono almeno tre portate, ne sono date %1</source>
@@ -2005,10 +2041,6 @@ Save the diagram as a DXF drawing ("dxf") or as a PNG, SVG or PDF image ("image"
     <message>
         <source>curve di prestazione: alla portata %1 e range %2 servono almeno tre bulbi umidi</source>
         <translation>performance curves: at flow %1 and range %2 at least three wet bulbs are needed</translation>
-    </message>
-    <message>
-        <source>avviso: %1 fuori dai punti delle curve (%2): valore estrapolato</source>
-        <translation>warning: %1 outside the curves' points (%2): value extrapolated</translation>
     </message>
     <message>
         <source>bulbo umido di prova</source>
@@ -3049,6 +3081,174 @@ Save the diagram as a DXF drawing ("dxf") or as a PNG, SVG or PDF image ("image"
     <message>
         <source>punto di progetto fuori portata: l'aria raggiunge la saturazione (hw - ha &lt;= 0) con questo rapporto L/G</source>
         <translation>design point out of reach: the air reaches saturation (hw - ha &lt;= 0) with this L/G ratio</translation>
+    </message>
+    <message>
+        <source>portata e range devono essere positivi</source>
+        <translation>flow and range must be positive</translation>
+    </message>
+    <message>
+        <source>punto ripetuto (stessa portata, range e bulbo umido)</source>
+        <translation>repeated point (same flow, range and wet bulb)</translation>
+    </message>
+    <message>
+        <source>avviso: bulbo umido di prova %1 fuori dai punti delle curve (%2): valore estrapolato</source>
+        <translation>warning: test wet bulb %1 outside the curves' points (%2): value extrapolated</translation>
+    </message>
+    <message>
+        <source>avviso: range di prova %1 fuori dai punti delle curve (%2): valore estrapolato</source>
+        <translation>warning: test range %1 outside the curves' points (%2): value extrapolated</translation>
+    </message>
+    <message>
+        <source>avviso: acqua fredda di prova %1 fuori dai punti delle curve (%2): valore estrapolato</source>
+        <translation>warning: test cold water %1 outside the curves' points (%2): value extrapolated</translation>
+    </message>
+    <message>
+        <source>avviso: portata corretta %1 fuori dai punti delle curve (%2): valore estrapolato</source>
+        <translation>warning: corrected flow %1 outside the curves' points (%2): value extrapolated</translation>
+    </message>
+    <message>
+        <source>percorso dell'aria troppo lungo per il diagramma: %1 punti</source>
+        <translation>air path too long for the chart: %1 points</translation>
+    </message>
+    <message>
+        <source>curve di prestazione: portata prevista %1 kg/h, corretta %2 kg/h, capacità %3 %</source>
+        <translation>performance curves: predicted flow %1 kg/h, corrected %2 kg/h, capability %3 %</translation>
+    </message>
+    <message>
+        <source>impossibile scrivere il file temporaneo delle righe scartate: %1</source>
+        <translation>cannot write the temporary file of the skipped rows: %1</translation>
+    </message>
+    <message>
+        <source>l'acqua fredda (%1 °C) deve superare il bulbo umido (%2 °C)</source>
+        <translation>the cold water (%1 °C) must be above the wet bulb (%2 °C)</translation>
+    </message>
+    <message>
+        <source>bulbo umido: %1</source>
+        <translation>wet bulb: %1</translation>
+    </message>
+    <message>
+        <source>acqua calda (fredda + range): %1</source>
+        <translation>hot water (cold + range): %1</translation>
+    </message>
+    <message>
+        <source>temperatura acqua calda: %1</source>
+        <translation>hot water temperature: %1</translation>
+    </message>
+    <message>
+        <source>curve di prestazione: l'acqua fredda letta %1 (%2 °C) fuori dal campo tra il bulbo umido di prova (%3 °C) e %4 °C: le curve non si possono estrapolare fin qui</source>
+        <translation>performance curves: the cold water read %1 (%2 °C) is outside the range from the test wet bulb (%3 °C) to %4 °C: the curves cannot be extrapolated this far</translation>
+    </message>
+    <message>
+        <source>curve di prestazione: l'acqua fredda letta %1 (%2 °C) fuori dal campo tra il bulbo umido di prova (%3 °C) e %4 °C: le curve non si possono estrapolare fin qui; controllare che le portate delle curve siano nell'unità di quelle di progetto e prova</source>
+        <translation>performance curves: the cold water read %1 (%2 °C) is outside the range from the test wet bulb (%3 °C) to %4 °C: the curves cannot be extrapolated this far; check that the curves' flows are in the unit of the design and test flows</translation>
+    </message>
+    <message>
+        <source>alla portata corretta</source>
+        <translation>at the corrected flow</translation>
+    </message>
+    <message>
+        <source>alla portata %1</source>
+        <translation>at the flow %1</translation>
+    </message>
+    <message>
+        <source>carico termico (carico): %1</source>
+        <translation>heat load (carico): %1</translation>
+    </message>
+    <message>
+        <source>%1 kW, deve essere oltre 0 e fino a 1e9 kW</source>
+        <translation>%1 kW, it must be above 0 and up to 1e9 kW</translation>
+    </message>
+    <message>
+        <source>manca %1</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>Per l'aiuto: torre-cli --help</source>
+        <translation>For help: torre-cli --help</translation>
+    </message>
+    <message>
+        <source>La casella "%1": %2. Elaborazione non eseguita: C e m restano invariati</source>
+        <translation>The box "%1": %2. Nothing processed: C and m stay unchanged</translation>
+    </message>
+    <message>
+        <source>"%1" (progetto): %2</source>
+        <translation>"%1" (design): %2</translation>
+    </message>
+    <message>
+        <source>"%1" (prova): %2</source>
+        <translation>"%1" (test): %2</translation>
+    </message>
+    <message>
+        <source>"%1" (%2): %3</source>
+        <translation>"%1" (%2): %3</translation>
+    </message>
+    <message>
+        <source>curve di prestazione, riga %1, "%2": %3</source>
+        <translation>performance curves, row %1, "%2": %3</translation>
+    </message>
+    <message>
+        <source>%1 (progetto): %2</source>
+        <translation>%1 (design): %2</translation>
+    </message>
+    <message>
+        <source>%1 (prova): %2</source>
+        <translation>%1 (test): %2</translation>
+    </message>
+    <message>
+        <source>il valore "" non è un numero (usare il punto come separatore decimale)</source>
+        <translation>the value "" is not a number (use the point as decimal separator)</translation>
+    </message>
+    <message>
+        <source>temperatura di bulbo umido di %1 °C fuori dal campo di calcolo, da -10 a 60 °C</source>
+        <translation>wet-bulb temperature of %1 °C outside the calculation range, from -10 to 60 °C</translation>
+    </message>
+    <message>
+        <source>Modello torre:</source>
+        <translation>Tower model:</translation>
+    </message>
+    <message>
+        <source>modello:</source>
+        <translation>model:</translation>
+    </message>
+    <message>
+        <source>carico %1 kW, setpoint %2 °C, %3</source>
+        <translation>heat load %1 kW, set point %2 °C, %3</translation>
+    </message>
+    <message>
+        <source>carico %1 kW, setpoint %2 °C</source>
+        <translation>heat load %1 kW, set point %2 °C</translation>
+    </message>
+    <message>
+        <source>carico %1 kW, %2</source>
+        <translation>heat load %1 kW, %2</translation>
+    </message>
+    <message>
+        <source>acqua in ingresso fissa, %1</source>
+        <translation>fixed inlet water, %1</translation>
+    </message>
+    <message>
+        <source>antigelo a %1 °C, %2</source>
+        <translation>freeze guard at %1 °C, %2</translation>
+    </message>
+    <message>
+        <source>ventilatori a velocità variabile (aria minima %1), potenza %2 kW</source>
+        <translation>variable-speed fans (minimum air %1), fan power %2 kW</translation>
+    </message>
+    <message>
+        <source>ventilatori a ciclo (aria a ventilatori fermi %1), potenza %2 kW</source>
+        <translation>cycling fans (air with the fans off %1), fan power %2 kW</translation>
+    </message>
+    <message>
+        <source>ventilatori senza controllo, potenza %1 kW</source>
+        <translation>fans without control, fan power %1 kW</translation>
+    </message>
+    <message>
+        <source>--%1 vuole un numero: %2</source>
+        <translation>--%1 needs a number: %2</translation>
+    </message>
+    <message>
+        <source>il file : non esiste!</source>
+        <translation>the file : does not exist!</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // torre-cli's language: chosen by the locale or by --lingua, every line of stdout and stderr
 // in it, JSON and CSV the same in both languages.
+#include "supporto/italiano_catalogo.h"
 #include "supporto/supporto.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,8 @@ TEST_F(LinguaCli, MessagesOnStandardErrorAreTranslatedWholeLineByLine) {
 // Every message of wrong input has its English: each line of standard error differs from
 // the Italian one (the names in it, options and files, stay).
 TEST_F(LinguaCli, EveryMessageOfWrongInputIsInEnglish) {
+    const std::string curve_guida =
+        std::string(TORRE_SORGENTI_PROVE) + "/../docs/esempi/curve_prestazione.csv";
     const std::vector<std::vector<std::string>> casi = {
         {"calcola", "--torre", "a.tor", "--tbu", "80"},
         {"calcola", "--torre", "a.tor", "--tbu", "abc"},
@@ -148,9 +151,84 @@ TEST_F(LinguaCli, EveryMessageOfWrongInputIsInEnglish) {
          "1000", "--aria", "1000"},
         {"poppe", "--calda", "40", "--fredda", "30", "--tbs", "30", "--tbu", "30", "--acqua",
          "1000", "--aria", "1000"},
+        // The year's plant options and load column.
+        {"anno", "meteo.csv", "--carico", "0"},
+        {"anno", "meteo.csv", "--carico", "30", "--setpoint", "70"},
+        {"anno", "meteo.csv", "--carico", "30", "--setpoint", "24", "--aria-minima", "0"},
+        {"anno", "meteo.csv", "--carico", "30", "--setpoint", "24", "--aria-naturale", "150"},
+        {"anno", "meteo.csv", "--carico", "30", "--setpoint", "24", "--potenza-ventilatori", "-2"},
+        {"anno", "meteo.csv", "--antigelo", "--acqua-minima", "80"},
+        {"anno", "carico.csv", "--torre", "a.tor"},
+        // The acceptance test: each wrong point of the curves, readings beyond them (a test
+        // flow in another unit; a test far above the curves), wrong and missing options.
+        {"collaudo", "--curve", "negativo.csv", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3"},
+        {"collaudo", "--curve", "ripetuto.csv", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3"},
+        {"collaudo", "--curve", "tbu.csv", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3"},
+        {"collaudo", "--curve", "calda.csv", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3"},
+        {"collaudo", "--curve", "sotto.csv", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3"},
+        {"collaudo", "--curve", "poche.csv", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3"},
+        {"collaudo", "--curve", "testata.csv", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3"},
+        {"collaudo", "--curve", curve_guida, "--progetto", "100000,38,29,24,30,75,101.325",
+         "--prova", "95,36.3,27.9,23.1,28.5,78,100.2", "--lg-progetto", "1.3"},
+        {"collaudo", "--curve", curve_guida, "--progetto", "100000,38,29,24,30,75,101.325",
+         "--prova", "95000,50,45,44.5,46,78,100.2", "--lg-progetto", "1.3"},
+        {"collaudo", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "abc", "--m", "-0.6"},
+        {"collaudo", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3", "--m", "-0.6", "--tiraggio",
+         "boh"},
+        {"collaudo", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78", "--m", "-0.6"},
+        // Each point named in the messages on its values: design, then test.
+        {"collaudo", "--progetto", "100000,38,29,24,30,0", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3", "--m", "-0.6"},
+        {"collaudo", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78,30", "--lg-progetto", "1.3", "--m", "-0.6"},
+        {"collaudo", "--progetto", "100000,38,29,24,30,75", "--prova", "95000,36.3,27.9,23.1,22,78",
+         "--lg-progetto", "1.3", "--m", "-0.6"},
+        {"collaudo", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,26.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3", "--m", "-0.6"},
+        // poppe's inlet air, elabora's air flow and tower file, domanda's range and wet bulb,
+        // kavl, a command that does not exist.
+        {"poppe", "--calda", "40", "--fredda", "30", "--tbs", "35", "--tbu", "20", "--acqua",
+         "1000"},
+        {"poppe", "--calda", "40", "--fredda", "30", "--tbs", "35", "--titolo", "500", "--acqua",
+         "1000", "--aria", "1000"},
+        {"poppe", "--calda", "40", "--fredda", "30", "--tbs", "35", "--tbu", "36", "--acqua",
+         "1000", "--aria", "1000"},
+        {"elabora", "a.tor", "--aria", "0"},
+        {"elabora", "a.tor", "--aria", "-3"},
+        {"elabora", "rotta.tor"},
+        {"elabora", "manca.tor"},
+        {"domanda", "--torre", "a.tor", "--range", "0"},
+        {"domanda", "--torre", "a.tor", "--range", "80"},
+        {"domanda", "--torre", "a.tor", "--tbu", "-20"},
+        {"kavl", "--fredda", "30", "--calda", "90", "--tbu", "20", "--lg", "1"},
+        {"kavl", "--fredda", "30", "--calda", "40", "--tbu", "20"},
+        {"boh"},
+        // Options whose own value is wrong: a site pressure that is no number, an empty file.
+        {"calcola", "--altitudine", "abc"},
+        {"calcola", "--torre="},
     };
     scrivi_file("meteo.csv", "tbu,thin\n20,35\n21,36\n");
     scrivi_file("curve.csv", "portata,range,tbu,fredda\n1,2,3,1e300\n");
+    scrivi_file("carico.csv", "tbu,carico\n20,-5\n21,5e12\n22,abc\n");
+    scrivi_file("rotta.tor", "nome\n10\nabc\n");
+    const std::string testata = "portata,range,tbu,fredda\n";
+    scrivi_file("negativo.csv", testata + "1,-2,20,25\n");
+    scrivi_file("ripetuto.csv", testata + "1,2,20,25\n1,2,20,26\n");
+    scrivi_file("tbu.csv", testata + "1,2,80,25\n");
+    scrivi_file("calda.csv", testata + "1,2,20,59\n");
+    scrivi_file("sotto.csv", testata + "1,2,30,25\n");
+    scrivi_file("poche.csv", testata + "1,2,20,25\n2,2,20,25\n");
+    scrivi_file("testata.csv", "portata,range\n1,2\n");
     // Words that an English line never holds: a line with one of them was left in Italian.
     const char* italiane[] = {" di ", " deve ", "acqua", " della ", " il ", "punto", "fredda"};
     for (const auto& a : casi) {
@@ -165,9 +243,58 @@ TEST_F(LinguaCli, EveryMessageOfWrongInputIsInEnglish) {
         ASSERT_FALSE(righe_it.empty());
         for (std::size_t i = 0; i < righe_it.size(); ++i) {
             EXPECT_NE(righe_it[i], righe_en[i]);
+            // The curves file's columns keep their names in English.
+            std::string senza_colonne = righe_en[i];
+            if (const auto c = senza_colonne.find("portata,range,tbu,fredda");
+                c != std::string::npos)
+                senza_colonne.erase(c, 24);
             for (const char* p : italiane)
-                EXPECT_EQ(righe_en[i].find(p), std::string::npos) << righe_en[i];
+                EXPECT_EQ(senza_colonne.find(p), std::string::npos) << righe_en[i];
+            EXPECT_EQ(prova::italiane_in(righe_en[i]), std::vector<std::string>{}) << righe_en[i];
         }
+    }
+}
+
+// The report lines of states that the accepted outputs do not show are English too: the
+// acceptance test's warnings (limits exceeded, readings beyond the curves' points, a forced
+// draft), poppe's supersaturated outlet air, a rating with little air, Poppe's series, the
+// demand curves of an unusual duty, elabora with its boxes given.
+TEST_F(LinguaCli, ReportLinesOfUnusualStatesAreInEnglish) {
+    copia_torre_predefinita();
+    const std::string curve_guida =
+        std::string(TORRE_SORGENTI_PROVE) + "/../docs/esempi/curve_prestazione.csv";
+    const std::vector<std::vector<std::string>> casi = {
+        {"collaudo", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3", "--m", "-0.6", "--limiti",
+         "0.1,0.1,0.1,0.1,0.1,0.1"},
+        {"collaudo", "--curve", curve_guida, "--progetto", "100000,38,29,24,30,75,101.325",
+         "--prova", "85000,36.3,27.9,19.1,28.5,78,100.2", "--lg-progetto", "1.3", "--limiti",
+         "0.1,0.1,0.1,0.1,0.1,0.1"},
+        {"collaudo", "--curve", curve_guida, "--progetto", "100000,38,29,24,30,75,101.325",
+         "--prova", "95000,36.3,27.9,23.1,28.5,78,100.2", "--lg-progetto", "1.3", "--tiraggio",
+         "forzato"},
+        {"collaudo", "--progetto", "100000,38,29,24,30,75", "--prova",
+         "95000,39.3,31.9,23.1,28.5,78", "--lg-progetto", "1.3", "--m", "-0.6"},
+        {"poppe", "--calda", "45", "--fredda", "30", "--tbs", "10", "--ur", "90", "--acqua", "1000",
+         "--aria", "1000"},
+        {"calcola", "--aria", "500"},
+        {"calcola", "--aria", "500", "--metodo", "poppe"},
+        {"serie", "--metodo", "poppe"},
+        {"domanda", "--tbu", "10", "--range", "2"},
+        {"elabora", "torre1.tor", "--nome", "Tower X", "--aria", "11"},
+    };
+    for (const auto& a : casi) {
+        const auto it = in("it_IT.UTF-8", a), en = in("en_US.UTF-8", a);
+        ASSERT_EQ(it.stato, 0) << a.front() << ": " << it.errori;
+        ASSERT_EQ(en.uscita.size(), it.uscita.size()) << a.front();
+        std::size_t italiane = 0;
+        for (std::size_t i = 0; i < en.uscita.size(); ++i) {
+            if (prova::italiane_in(it.uscita[i]).empty()) continue;
+            ++italiane;
+            EXPECT_EQ(prova::italiane_in(en.uscita[i]), std::vector<std::string>{})
+                << a.front() << ": " << en.uscita[i];
+        }
+        EXPECT_GT(italiane, 0u) << a.front() << ": no line to translate";
     }
 }
 

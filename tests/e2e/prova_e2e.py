@@ -17,6 +17,7 @@ folder named by --catture when a check fails (and with --conserva also when all 
 import argparse
 import ctypes
 import json
+import math
 import os
 import re
 import select
@@ -68,6 +69,12 @@ IMMAGINI_GUIDA_INGLESE = {
     "en_grafico_collaudo_curva_caratteristica": "grafico_collaudo_curva_caratteristica.png",
     "en_collaudo_curve_prestazione": "collaudo_curve_prestazione.png",
     "en_grafico_collaudo_curve_prestazione": "grafico_collaudo_curve_prestazione.png",
+    "en_anno_dialogo": "anno_dialogo.png",
+    "en_anno_ore": "anno_ore.png",
+    "en_anno_durata": "anno_durata.png",
+    "en_anno_ventilatori": "anno_ventilatori.png",
+    "en_anno_reintegro": "anno_reintegro.png",
+    "en_anno_riepilogo": "anno_riepilogo.png",
 }
 # The guide's two acceptance tests (docs/esempi/): the Collaudo file the window opens, and
 # the torre-cli arguments of the same inputs.
@@ -76,6 +83,8 @@ PROVA_COLLAUDO = ["--progetto", "100000,38,29,24,30,75,101.325",
                   "--lg-progetto", "1.3", "--tolleranza", "3"]
 COLLAUDI = [("curva_caratteristica", ["--m", "-0.6"]),
             ("curve_prestazione", ["--curve", "{esempi}/curve_prestazione.csv"])]
+# The guide's year as the plant runs it: the dialog's values and torre-cli's options for them.
+IMPIANTO_ANNO = ["--carico", "40", "--setpoint", "22", "--potenza-ventilatori", "12"]
 
 
 class Fallito(Exception):
@@ -277,6 +286,7 @@ class Schermo:
         self.scadenza = scadenza  # monotonic time by which the whole test must be over
         self.ambiente = dict(os.environ, DISPLAY=display)
         self.programma = None  # the run that the waits watch
+        self.ritagli = {}  # capture name -> the part of the screen the guide shows
 
     def resta(self, timeout):
         resto = self.scadenza - time.monotonic()
@@ -350,8 +360,13 @@ class Schermo:
             time.sleep(0.1)
 
     def larghezza_finestra(self, finestra):
+        return self.geometria_finestra(finestra)[2]
+
+    def geometria_finestra(self, finestra):
+        """Left, top, width and height of a window on the screen."""
         testo = self.xdotool("getwindowgeometry", "--shell", finestra)
-        return int(re.search(r"WIDTH=(\d+)", testo).group(1))
+        return tuple(int(re.search(rf"{chiave}=(-?\d+)", testo).group(1))
+                     for chiave in ("X", "Y", "WIDTH", "HEIGHT"))
 
     def cattura(self, nome):
         percorso = os.path.join(self.catture, nome + ".png")
@@ -377,14 +392,16 @@ class Schermo:
     def per_la_guida(self, nome, png):
         """The user guide shows the screens this run checks: each is copied there, without
         the capture's time stamps, so that an unchanged screen gives the same file."""
+        # A dialog is shown alone: the part of the screen it covers.
+        ritaglio = _ritaglio(self.ritagli.get(nome))
         if self.guida and nome in IMMAGINI_GUIDA:
-            _im(["convert", png, "-strip", "-define", "png:exclude-chunks=date,time",
+            _im(["convert", png, *ritaglio, "-strip", "-define", "png:exclude-chunks=date,time",
                  os.path.join(self.guida, IMMAGINI_GUIDA[nome])])
         if self.guida and nome in IMMAGINI_GUIDA_INGLESE:
             # docs/immagini -> docs/en/immagini
             inglese = os.path.join(os.path.dirname(self.guida), "en", "immagini")
             os.makedirs(inglese, exist_ok=True)
-            _im(["convert", png, "-strip", "-define", "png:exclude-chunks=date,time",
+            _im(["convert", png, *ritaglio, "-strip", "-define", "png:exclude-chunks=date,time",
                  os.path.join(inglese, IMMAGINI_GUIDA_INGLESE[nome])])
 
     def clic(self, pulsante, nome_finestra=None):
@@ -523,7 +540,75 @@ def con_diagramma(png):
     return None
 
 
+def rosso(png, regione):
+    """The fraction of red pixels in a region (a set point's line)."""
+    testo = _im(["convert", png, *_ritaglio(regione), "-fuzz", "25%", "-fill", "white",
+                 "+opaque", "red", "-fill", "black", "-opaque", "red", "-colorspace", "gray",
+                 "-format", "%[fx:1-mean]", "info:"])
+    return float(testo)
+
+
+def con_setpoint(png):
+    """A diagram of the year's outlet water with the set point across it in red; the hours'
+    curve may be dense enough to darken much of the plot area."""
+    motivo = non_vuota(png)
+    if motivo:
+        return motivo
+    regione = regione_diagramma(LARGHEZZA, ALTEZZA)
+    media, _ = grigio(png, regione)
+    scuro, linea = inchiostro(png, regione), rosso(png, regione)
+    if not (0.5 < media < 0.995 and scuro > 0.005):
+        return f"nessun diagramma nell'area del grafico (media {media:.4f}, inchiostro {scuro:.4f})"
+    return None if linea > 0.002 else f"il setpoint non e' tracciato in rosso ({linea:.4f})"
+
+
 # --- Files ------------------------------------------------------------------------------
+
+def testo_anno_meteo():
+    """A year of hours (8760 rows of wet and dry bulb): a winter below freezing, a summer
+    that the set point cannot hold at full air, a day's swing in every season."""
+    righe = ["tbu,tbs"]
+    for ora in range(8760):
+        stagione = -math.cos(2 * math.pi * (ora - 480) / 8760)
+        giorno = math.sin(2 * math.pi * (ora % 24 - 9) / 24)
+        tbu = 9 + 13 * stagione + 2.5 * giorno
+        righe.append(f"{tbu:.1f},{tbu + 4 + 3 * (1 + giorno):.1f}")
+    return "\n".join(righe) + "\n"
+
+
+def file_anno_meteo(lavoro):
+    """The year's weather file, under the same name at every run (the summary the guide shows
+    names it): in a folder of the system's temporary one, replaced whole, so that runs side by
+    side read the same text; in the run's folder if that one cannot be written."""
+    testo = testo_anno_meteo()
+    for cartella in (os.path.join(tempfile.gettempdir(), "torre_e2e"), lavoro):
+        percorso = os.path.join(cartella, "weather_year.csv")
+        temporaneo = f"{percorso}.{os.getpid()}"
+        try:
+            os.makedirs(cartella, exist_ok=True)
+            with open(temporaneo, "w", encoding="ascii") as f:
+                f.write(testo)
+            os.replace(temporaneo, percorso)
+            return percorso
+        except OSError:
+            continue
+    raise Fallito(f"impossibile scrivere il file meteo in {lavoro}")
+
+
+NUMERO = re.compile(r"-?\d+(?:\.\d+)?")
+
+
+def numeri_come(testo, valori, descrizione):
+    """Checks that the numbers of a report line are the values given, each to the half unit
+    of its last digit printed."""
+    numeri = NUMERO.findall(testo)
+    verifica(len(numeri) == len(valori),
+             f"{descrizione}: {len(numeri)} numeri invece di {len(valori)} in {testo!r}")
+    for scritto, valore in zip(numeri, valori):
+        decimali = len(scritto.split(".")[1]) if "." in scritto else 0
+        verifica(abs(float(scritto) - valore) <= 0.5 * 10 ** -decimali + 1e-9,
+                 f"{descrizione}: {scritto} invece di {valore} in {testo!r}")
+
 
 def risposta_in_vista(png, area):
     """After Calcola the report shows its answer, under the step table: the scroll bar's
@@ -734,6 +819,7 @@ class Prova:
         self.s.aspetta_chiusura("Tower database")
 
         self.collaudi_inglese(principale)
+        self.anno_inglese(principale)
         self.seleziona_inglese(principale)
         self.s.clic(self.principale["uscita"], principale)
         verifica(programma.aspetta_fine(20) == 0, "in inglese: stato di uscita diverso da 0")
@@ -860,6 +946,122 @@ class Prova:
         self.s.clic(self.collaudo["esci"], titolo)
         self.s.aspetta_chiusura(titolo, timeout=30)
         self.s.aspetta(principale)
+
+    def anno_inglese(self, principale):
+        """"Weather year" (Ctrl+Y) in English, for the English guide's pictures: the plant's
+        dialog set as the guide tells (heat load 40 kW, set point 22 °C, fans of 12 kW), the
+        year's four diagrams and the results window; the summary and its months, saved "TO
+        FILE", are English and hold torre-cli's numbers for the same year."""
+        meteo = file_anno_meteo(self.lavoro)
+        titolo = "Weather year: how the plant runs the tower"
+        self.s.focalizza(self.s.aspetta(principale))
+        self.s.xdotool("key", "ctrl+y")
+        dialogo = self.s.aspetta(titolo, timeout=30)
+        self.s.assente("Anno meteo: esercizio della torre", 0.2)
+        regione = self.s.geometria_finestra(dialogo)
+        iniziale = self.s.aspetta_immagine(
+            "en_anno_dialogo_aperto",
+            lambda png: None if inchiostro(png, regione) > 0.01
+            else "il dialogo dell'esercizio non si vede", timeout=30)
+        self.s.focalizza(dialogo)
+        # The focus starts on the mode; Tab goes through the fields in the order they are
+        # made: fan control, load, set point, fan power, minimum air, air with the fans off,
+        # freeze guard (where the picture is taken: no text cursor blinks there).
+        self.s.xdotool("key", "End", "Tab", "Tab", "ctrl+a")
+        for valore in ("40", "22", "12"):
+            if valore != "40":
+                self.s.xdotool("key", "Tab", "ctrl+a")
+            self.s.xdotool("type", "--delay", "15", valore)
+        self.s.xdotool("key", "Tab", "Tab", "Tab")
+        precedente = os.path.join(self.s.catture, "_dialogo_precedente.png")
+        shutil.copy(iniziale, precedente)
+
+        def scritto(png):
+            # The fields of the mode chosen enabled and the values typed drawn: the dialog
+            # differs from the one first shown, and two pictures running are the same.
+            fermo = pixel_diversi(png, precedente, regione) == 0
+            shutil.copy(png, precedente)
+            if pixel_diversi(png, iniziale, regione) < 1000:
+                return "il dialogo dell'esercizio non mostra il modo e i valori scelti"
+            return None if fermo else "il dialogo dell'esercizio si sta ancora disegnando"
+
+        self.s.ritagli["en_anno_dialogo"] = regione
+        self.s.aspetta_immagine("en_anno_dialogo", scritto, timeout=30)
+        verifica(self.s.invio_finche_chiusa(dialogo, titolo),
+                 "il dialogo dell'esercizio non si chiude con OK")
+        self.s.scrivi_nel_dialogo("Hourly weather file", meteo)
+
+        for caption, nome, condizione in [("THo year", "ore", con_setpoint),
+                                          ("duration", "durata", con_setpoint),
+                                          ("fans", "ventilatori", con_diagramma),
+                                          ("make-up", "reintegro", con_diagramma)]:
+            finestra = self.s.aspetta(caption, timeout=60)
+            self.s.aspetta_immagine(f"en_anno_{nome}", condizione, timeout=30)
+            self.s.focalizza(finestra)
+            self.s.xdotool("key", "Escape")  # "continue"
+            self.s.aspetta_chiusura(caption, timeout=30)
+
+        self.s.aspetta("Processing", timeout=30)
+        self.s.aspetta_immagine(
+            "en_anno_riepilogo",
+            lambda png: non_vuota(png) or (
+                None if inchiostro(png, rettangolo(0, 5, 850, 410)) > 0.03
+                else "il riepilogo dell'anno non si vede"),
+            timeout=30)
+        self.s.clic(self.risultati["su_file"], "Processing")
+        rtf = os.path.join(self.uscite, "anno.rtf")
+        self.s.scrivi_nel_dialogo("Save as", rtf)
+        aspetta_file(rtf, programma=self.s.programma)
+        self.controlla_riepilogo_anno(righe_rtf(rtf), meteo)
+        self.s.clic(self.risultati["esci"], "Processing")
+        self.s.aspetta_chiusura("Processing", timeout=30)
+        self.s.aspetta(principale)
+        # The pointer to the main window's empty corner: no button under it stays lit in the
+        # pictures that follow.
+        self.s.xdotool("mousemove", "--sync", str(LARGHEZZA - 10), str(ALTEZZA - 10))
+
+    def controlla_riepilogo_anno(self, righe, meteo):
+        """The English summary of the year against torre-cli's JSON for the same file."""
+        uscita = json.loads("\n".join(cli(self.a.cli, "anno", meteo, *IMPIANTO_ANNO,
+                                           "--formato", "json")))
+        r = uscita["riepilogo"]
+        verifica(r["ore"] == 8760, f"torre-cli valuta {r['ore']} ore del file meteo")
+        italiane = {"ore", "mese", "acqua", "esercizio", "scartate", "valutate", "pressione",
+                    "smaltito", "reintegro", "ventilatori", "carico", "evaporata", "spurgo"}
+        for riga in righe:
+            parole = set(re.findall(r"[a-z]+", riga.lower())) & italiane
+            verifica(not parole, f"riga del riepilogo in italiano ({parole}): {riga!r}")
+        for attesa in [f"weather file: {meteo}",
+                       "operation: heat load 40 kW, set point 22.0 °C, variable-speed fans "
+                       "(minimum air 20 %), fan power 12 kW",
+                       "month hrs THo min THo mean THo max heat MWh fans MWh make-up m³ "
+                       "hrs above sp"]:
+            verifica(attesa in righe, f"il riepilogo dell'anno non ha la riga {attesa!r}:\n"
+                     + "\n".join(righe))
+        for inizio, valori in [
+                ("Weather year: rated hrs =", [r["ore"], r["righe_scartate"]]),
+                ("outlet water temperature[°C] min=",
+                 [r["t_uscita_acqua_minima_C"], r["t_uscita_acqua_media_C"],
+                  r["t_uscita_acqua_massima_C"]]),
+                ("hours above setpt =", [r["ore_sopra_setpoint"], r["ore_gelo"]]),
+                ("heat rejected[MWh] =", [r["energia_MWh"], r["energia_ventilatori_MWh"]]),
+                ("water[m³] evap. =",
+                 [r["evaporazione_m3"], r["deriva_m3"], r["spurgo_m3"], r["reintegro_m3"]]),
+                ("make-up per MWh rejected[m³/MWh] =", [r["reintegro_m3_MWh"]])]:
+            trovate = [riga for riga in righe if riga.startswith(inizio)]
+            verifica(len(trovate) == 1, f"il riepilogo dell'anno non ha una riga {inizio!r}")
+            numeri_come(trovate[0][len(inizio):], valori, "riepilogo dell'anno")
+        testata = righe.index("month hrs THo min THo mean THo max heat MWh fans MWh make-up m³ "
+                              "hrs above sp")
+        mesi = righe[testata + 1:testata + 13]
+        verifica(len(mesi) == 12 and len(uscita["mesi"]) == 12,
+                 f"la tabella dei mesi ha {len(mesi)} righe")
+        for riga, m in zip(mesi, uscita["mesi"]):
+            numeri_come(riga, [m["mese"], m["ore"], m["t_uscita_acqua_minima_C"],
+                               m["t_uscita_acqua_media_C"], m["t_uscita_acqua_massima_C"],
+                               m["energia_MWh"], m["energia_ventilatori_MWh"],
+                               m["reintegro_m3"], m["ore_sopra_setpoint"]],
+                        f"mese {m['mese']}")
 
     def avvio_senza_torre(self):
         cartella = os.path.join(self.lavoro, "programma_senza_file_della_torre")
@@ -1508,7 +1710,8 @@ def principale():
             ("5. Seleziona torre", prova.seleziona),
             ("6. Collaudo: i due metodi", prova.collaudi),
             ("7. Stampa, sito web, Uscita", prova.stampa_web_uscita),
-            ("8. In inglese: avvio, Calculate, Poppe, Charts, Archive, Acceptance test",
+            ("8. In inglese: avvio, Calculate, Poppe, Charts, Archive, Acceptance test, "
+             "Weather year",
              prova.inglese),
         ]
         for fase, azione in fasi:
