@@ -21,16 +21,19 @@
 #include <streambuf>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using namespace torre;
 
-// Rows of a temperate site: seasonal and daily swings of dry bulb and humidity.
+// Rows of a temperate site: seasonal and daily swings of dry bulb and humidity, in a file of
+// this process's own, so that two runs at once do not take each other's away.
 std::filesystem::path file_meteo(int ore) {
     const auto percorso =
-        std::filesystem::temp_directory_path() / ("torre-bench-" + std::to_string(ore) + ".csv");
+        std::filesystem::temp_directory_path() /
+        ("torre-bench-" + std::to_string(getpid()) + "-" + std::to_string(ore) + ".csv");
     std::ofstream f(percorso, std::ios::binary);
     f << "tbs,ur\n";
     for (int h = 0; h < ore; ++h) {
