@@ -447,15 +447,15 @@ def test_help_legge_bene():
 
 def test_gli_esempi_di_python_md_girano_e_stampano_quanto_dicono(capsys):
     """The Python blocks of docs/python.md run, in order as a reader types them into one
-    session; a printed line a block shows as a comment (`# 647 10.37 503.0`) is what it
+    interpreter; a printed line a block shows as a comment (`# 647 10.37 503.0`) is what it
     prints."""
     from conftest import SORGENTI
     testo = (SORGENTI / "docs" / "python.md").read_text(encoding="utf-8")
     blocchi = re.findall(r"```python\n(.*?)```", testo, flags=re.S)
     assert any("anno_impianto" in b for b in blocchi)
-    mostrate, sessione = 0, {}
+    mostrate, nomi = 0, {}
     for blocco in blocchi:
-        exec(compile(blocco, "docs/python.md", "exec"), sessione)
+        exec(compile(blocco, "docs/python.md", "exec"), nomi)
         stampate = capsys.readouterr().out.splitlines()
         righe = blocco.splitlines()
         for k, riga in enumerate(righe[1:], 1):
