@@ -10,6 +10,16 @@ namespace torre {
 // Four temperatures (or enthalpies) at once, a vector the compiler maps to the processor's.
 using quattro_temperature = double __attribute__((vector_size(32)));
 
+// A function over such vectors built for AVX2 as well, the build chosen at load time where
+// the processor has it: the same operations with the same roundings (no fused multiply-add).
+// Clang refuses the vectors between an AVX2 build and the inline formulas built without it,
+// so under Clang (the fuzzing build) there is one plain build.
+#if defined(__clang__)
+#define TORRE_ANCHE_AVX2
+#else
+#define TORRE_ANCHE_AVX2 [[gnu::target_clones("avx2", "default")]]
+#endif
+
 // pressione_saturazione for t not below -10 °C, the polynomial's lowest, Pa.
 // Written once for a temperature and for a vector of them (quattro_temperature): each lane
 // takes the same operations in the same order, so it rounds as the single value does.

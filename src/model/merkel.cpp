@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/merkel.h"
 
-// The four-point vectors live inside the sum and its inlined formulas, never across a call
-// between differently built code, so the note on their calling convention does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 #include "model/costanti.h"
 #include "model/entalpie_sature.h"
 #include "model/psicro.h"
@@ -126,13 +122,13 @@ somma_punti(double thin, double range, double tbu, double h_in, double lg, doubl
 
 // Built for AVX2 as well, chosen at load time where the processor has it: the same operations
 // with the same roundings (no fused multiply-add).
-[[gnu::target_clones("avx2", "default")]] esito_merkel
-somma_silenziosa(double thin, double range, double tbu, double h_in, double lg, double pressione) {
+TORRE_ANCHE_AVX2 esito_merkel somma_silenziosa(double thin, double range, double tbu, double h_in,
+                                               double lg, double pressione) {
     return somma_punti<false>(thin, range, tbu, h_in, lg, pressione).esito;
 }
 
-[[gnu::target_clones("avx2", "default")]] somma_con_pendenza
-somma_e_pendenza(double thin, double range, double tbu, double h_in, double lg, double pressione) {
+TORRE_ANCHE_AVX2 somma_con_pendenza somma_e_pendenza(double thin, double range, double tbu,
+                                                     double h_in, double lg, double pressione) {
     return somma_punti<true>(thin, range, tbu, h_in, lg, pressione);
 }
 

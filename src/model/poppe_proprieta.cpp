@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/poppe_proprieta.h"
 
-// The four-temperature vectors stay inside the functions that use them, never across a call
-// between differently built code, so the note on their calling convention does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 #include "model/costanti.h"
 #include "model/entalpie_sature.h"
 #include "model/kroger.h"
@@ -35,8 +31,7 @@ template <class F> double inverti(F entalpia, double h, double t0) {
 
 // The program's saturated enthalpy, entalpia(t, titolo_saturo(t)), at eight temperatures
 // within the vapour pressure's range, the same operations lane by lane. Built for AVX2 too.
-[[gnu::target_clones("avx2", "default")]] void
-entalpie_sature_programma_8(const double* t, double pressione, double* h) {
+TORRE_ANCHE_AVX2 void entalpie_sature_programma_8(const double* t, double pressione, double* h) {
     for (int g = 0; g < 8; g += 4) {
         quattro_temperature q;
         __builtin_memcpy(&q, t + g, sizeof q);

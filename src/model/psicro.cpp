@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/psicro.h"
 
-// The four-temperature vectors stay inside the functions that use them, never across a call
-// between differently built code, so the note on their calling convention does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 #include "model/entalpie_sature.h"
 #include "numeric/dimezza_a_tre.h"
 #include "numeric/errori.h"
@@ -67,8 +63,7 @@ double tbs_da_tbu_ur_impl(double tbu, double ur, int* valutazioni, double pressi
 
 // umidita_su_linea at four temperatures t[0..3] (none below the vapour pressure's range is
 // used), the same operations lane by lane. Built for AVX2 as well, chosen at load time.
-[[gnu::target_clones("avx2", "default")]] void umidita_su_linea_4(double h, const double* t,
-                                                                  double pressione, double* phi) {
+TORRE_ANCHE_AVX2 void umidita_su_linea_4(double h, const double* t, double pressione, double* phi) {
     quattro_temperature q;
     __builtin_memcpy(&q, t, sizeof q);
     const quattro_temperature ps = pressione_saturazione_entro(q);
@@ -186,8 +181,7 @@ double ur_da_tbu_tbs_impl(double tbs, double tbu, int* iterazioni, double pressi
 
 // entalpia_aria(titolo_saturazione(t, p), t) at eight temperatures within the vapour
 // pressure's range, the same operations lane by lane. Built for AVX2 as well.
-[[gnu::target_clones("avx2", "default")]] void entalpie_sature_8(const double* t, double pressione,
-                                                                 double* h) {
+TORRE_ANCHE_AVX2 void entalpie_sature_8(const double* t, double pressione, double* h) {
     for (int g = 0; g < 8; g += 4) {
         quattro_temperature q;
         __builtin_memcpy(&q, t + g, sizeof q);
