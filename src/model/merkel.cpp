@@ -177,8 +177,8 @@ class conoscenza_range {
     }
 
     // The range whose sum meets the NTU, by Newton's steps on r / NTU - r / NTU_target (the
-    // mean driving force less the target's, near a straight line in r) from `inizio`, the
-    // sum and slope at r, within [inferiore, superiore], each sum noted. Once a step is below
+    // mean driving force less the target's, near a straight line in r) from r, whose sum and
+    // slope are s, within [inferiore, superiore], each sum noted. Once a step is below
     // 1e-5 °C the point it reaches is within some 1e-10 °C of the crossing, and r within
     // 1e-5 °C on one side: a range just past the point on the other side is summed. The
     // known ranges then close in on the crossing, and the bisection's midpoints need no sum
