@@ -111,6 +111,18 @@ TEST_F(LinguaCli, MessagesOnStandardErrorAreTranslatedWholeLineByLine) {
 TEST_F(LinguaCli, EveryMessageOfWrongInputIsInEnglish) {
     const std::string curve_guida =
         std::string(TORRE_SORGENTI_PROVE) + "/../docs/esempi/curve_prestazione.csv";
+    // An acceptance test over the curves of `file`, with a design and a test point.
+    const auto collaudo_curve = [](const std::string& file) {
+        return std::vector<std::string>{"collaudo",
+                                        "--curve",
+                                        file,
+                                        "--progetto",
+                                        "100000,38,29,24,30,75",
+                                        "--prova",
+                                        "95000,36.3,27.9,23.1,28.5,78",
+                                        "--lg-progetto",
+                                        "1.3"};
+    };
     const std::vector<std::vector<std::string>> casi = {
         {"calcola", "--torre", "a.tor", "--tbu", "80"},
         {"calcola", "--torre", "a.tor", "--tbu", "abc"},
@@ -161,20 +173,13 @@ TEST_F(LinguaCli, EveryMessageOfWrongInputIsInEnglish) {
         {"anno", "carico.csv", "--torre", "a.tor"},
         // The acceptance test: each wrong point of the curves, readings beyond them (a test
         // flow in another unit; a test far above the curves), wrong and missing options.
-        {"collaudo", "--curve", "negativo.csv", "--progetto", "100000,38,29,24,30,75", "--prova",
-         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3"},
-        {"collaudo", "--curve", "ripetuto.csv", "--progetto", "100000,38,29,24,30,75", "--prova",
-         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3"},
-        {"collaudo", "--curve", "tbu.csv", "--progetto", "100000,38,29,24,30,75", "--prova",
-         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3"},
-        {"collaudo", "--curve", "calda.csv", "--progetto", "100000,38,29,24,30,75", "--prova",
-         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3"},
-        {"collaudo", "--curve", "sotto.csv", "--progetto", "100000,38,29,24,30,75", "--prova",
-         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3"},
-        {"collaudo", "--curve", "poche.csv", "--progetto", "100000,38,29,24,30,75", "--prova",
-         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3"},
-        {"collaudo", "--curve", "testata.csv", "--progetto", "100000,38,29,24,30,75", "--prova",
-         "95000,36.3,27.9,23.1,28.5,78", "--lg-progetto", "1.3"},
+        collaudo_curve("negativo.csv"),
+        collaudo_curve("ripetuto.csv"),
+        collaudo_curve("tbu.csv"),
+        collaudo_curve("calda.csv"),
+        collaudo_curve("sotto.csv"),
+        collaudo_curve("poche.csv"),
+        collaudo_curve("testata.csv"),
         {"collaudo", "--curve", curve_guida, "--progetto", "100000,38,29,24,30,75,101.325",
          "--prova", "95,36.3,27.9,23.1,28.5,78,100.2", "--lg-progetto", "1.3"},
         {"collaudo", "--curve", curve_guida, "--progetto", "100000,38,29,24,30,75,101.325",
