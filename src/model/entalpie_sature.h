@@ -40,19 +40,21 @@ template <class D> inline D entalpia_satura_entro(D t, double pressione) {
     return 1.004 * t + (1.926 * t + 2490.0) * x / 1000.0;
 }
 
-// The Newton step towards the temperature where entalpia_satura_entro meets h: its value
-// less h over its slope, the vapour pressure shared by both.
-inline double passo_entalpia_satura(double t, double h, double pressione) {
-    const double T = t + 10.0;
-    const double ps = pressione_saturazione_entro(t);
-    const double dps =
+// The slope of entalpia_satura_entro at t, kJ/(kg K), for a temperature or a vector of them:
+// enough to steer Newton's steps, not bit for bit any value of the program.
+template <class D> inline D pendenza_entalpia_satura_entro(D t, double pressione) {
+    const D T = t + 10.0;
+    const D ps = pressione_saturazione_entro(t);
+    const D dps =
         9.81 * (2.595377 + T * (2 * 0.085580442 + T * (3 * 0.00068916518 + T * 4 * 4.76601456e-5)));
-    const double resto = pressione - ps;
-    const double x = 622.0 * ps / resto;
-    const double dx = x * (pressione * dps) / (ps * resto);
-    const double valore = 1.004 * t + (1.926 * t + 2490.0) * x / 1000.0;
-    const double pendenza = 1.004 + 1.926 * x / 1000.0 + (1.926 * t + 2490.0) * dx / 1000.0;
-    return (valore - h) / pendenza;
+    const D x = 622.0 * ps / (pressione - ps);
+    const D dx = x * (pressione * dps) / (ps * (pressione - ps));
+    return 1.004 + 1.926 * x / 1000.0 + (1.926 * t + 2490.0) * dx / 1000.0;
+}
+
+// The Newton step towards the temperature where entalpia_satura_entro meets h.
+inline double passo_entalpia_satura(double t, double h, double pressione) {
+    return (entalpia_satura_entro(t, pressione) - h) / pendenza_entalpia_satura_entro(t, pressione);
 }
 
 } // namespace torre

@@ -94,15 +94,7 @@ somma_punti(double thin, double range, double tbu, double h_in, double lg, doubl
         if constexpr (Pendenza) {
             // d(dt / F)/drange, F falling by the curve's slope times (1 - share) and by the
             // air line's c L/G times the share.
-            const quattro_temperature T = t + 10.0;
-            const quattro_temperature ps = pressione_saturazione_entro(t);
-            const quattro_temperature dps =
-                9.81 * (2.595377 +
-                        T * (2 * 0.085580442 + T * (3 * 0.00068916518 + T * 4 * 4.76601456e-5)));
-            const quattro_temperature x = 622.0 * ps / (pressione - ps);
-            const quattro_temperature dx = x * (pressione * dps) / (ps * (pressione - ps));
-            const quattro_temperature curva =
-                1.004 + 1.926 * x / 1000.0 + (1.926 * t + 2490.0) * dx / 1000.0;
+            const quattro_temperature curva = pendenza_entalpia_satura_entro(t, pressione);
             const quattro_temperature quota = quattro(quota_punto + g);
             const quattro_temperature df =
                 curva * (quota - 1.0) - calore_specifico_acqua * lg * quota;
