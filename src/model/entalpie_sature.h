@@ -31,30 +31,48 @@ template <class D> inline D pressione_saturazione_entro(D t) {
                    4.76601456e-5 * T2 * T2);
 }
 
-// entalpia_satura for t not below -10 °C, kJ/kg of dry air: the humidity
-// at 100 %, then the enthalpy of the air.
-template <class D> inline D entalpia_satura_entro(D t, double pressione) {
-    const D ps = pressione_saturazione_entro(t);
+// The humidity of saturated air, g/kg of dry air, from r the total pressure over the vapour
+// pressure.
+template <class D> inline D titolo_da_rapporto(D r) {
     const double phi = 100.0 / 100.0;
-    const D x = 1000.0 * 0.622 * phi / (pressione / ps - phi);
+    return 1000.0 * 0.622 * phi / (r - phi);
+}
+
+// The enthalpy of air at t of humidity x (g/kg), kJ/kg of dry air.
+template <class D> inline D entalpia_titolo(D t, D x) {
     return 1.004 * t + (1.926 * t + 2490.0) * x / 1000.0;
 }
 
-// The slope of entalpia_satura_entro at t, kJ/(kg K), for a temperature or a vector of them:
-// enough to steer Newton's steps, not bit for bit any value of the program.
-template <class D> inline D pendenza_entalpia_satura_entro(D t, double pressione) {
+// entalpia_satura for t not below -10 °C, kJ/kg of dry air: the humidity
+// at 100 %, then the enthalpy of the air.
+template <class D> inline D entalpia_satura_entro(D t, double pressione) {
+    return entalpia_titolo(t, titolo_da_rapporto(pressione / pressione_saturazione_entro(t)));
+}
+
+// entalpia_satura_entro at t, bit for bit, and its slope in kJ/(kg K), from the same vapour
+// pressure and humidity: the humidity's slope is 622 p ps' / (p - ps)², which is
+// x² r² ps' / (622 p) with no division of its own. The slope is enough to steer Newton's
+// steps and to bound the curve, not bit for bit any value of the program.
+template <class D> struct entalpia_e_pendenza { D entalpia, pendenza; };
+template <class D> inline entalpia_e_pendenza<D> entalpia_satura_e_pendenza(D t, double pressione) {
     const D T = t + 10.0;
-    const D ps = pressione_saturazione_entro(t);
+    const D r = pressione / pressione_saturazione_entro(t);
+    const D x = titolo_da_rapporto(r);
     const D dps =
         9.81 * (2.595377 + T * (2 * 0.085580442 + T * (3 * 0.00068916518 + T * 4 * 4.76601456e-5)));
-    const D x = 622.0 * ps / (pressione - ps);
-    const D dx = x * (pressione * dps) / (ps * (pressione - ps));
-    return 1.004 + 1.926 * x / 1000.0 + (1.926 * t + 2490.0) * dx / 1000.0;
+    const D dx = x * x * (r * r) * dps * (1.0 / (622.0 * pressione));
+    return {entalpia_titolo(t, x), 1.004 + 1.926 * x / 1000.0 + (1.926 * t + 2490.0) * dx / 1000.0};
+}
+
+// The slope alone.
+template <class D> inline D pendenza_entalpia_satura_entro(D t, double pressione) {
+    return entalpia_satura_e_pendenza(t, pressione).pendenza;
 }
 
 // The Newton step towards the temperature where entalpia_satura_entro meets h.
 inline double passo_entalpia_satura(double t, double h, double pressione) {
-    return (entalpia_satura_entro(t, pressione) - h) / pendenza_entalpia_satura_entro(t, pressione);
+    const entalpia_e_pendenza<double> e = entalpia_satura_e_pendenza(t, pressione);
+    return (e.entalpia - h) / e.pendenza;
 }
 
 } // namespace torre

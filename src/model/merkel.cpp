@@ -84,22 +84,26 @@ somma_punti(double thin, double range, double tbu, double h_in, double lg, doubl
         ha[k] = ha[punti_somma - 1];
     }
     double forza[corsie], parz[corsie], derivata[corsie];
+    const double inverso_dt = 1.0 / dt;
     for (int g = 0; g < corsie; g += 4) {
         const quattro_temperature t = quattro(tw + g);
-        const quattro_temperature f = entalpia_satura_entro(t, pressione) - quattro(ha + g);
+        entalpia_e_pendenza<quattro_temperature> satura;
+        if constexpr (Pendenza)
+            satura = entalpia_satura_e_pendenza(t, pressione);
+        else
+            satura.entalpia = entalpia_satura_entro(t, pressione);
+        const quattro_temperature f = satura.entalpia - quattro(ha + g);
         // A point where the air line touches the curve adds nothing (dt / 0 is discarded).
         const quattro_temperature p = f != 0.0 ? dt / f : quattro_temperature{} * 0.0;
         __builtin_memcpy(forza + g, &f, sizeof f);
         __builtin_memcpy(parz + g, &p, sizeof p);
         if constexpr (Pendenza) {
             // d(dt / F)/drange, F falling by the curve's slope times (1 - share) and by the
-            // air line's c L/G times the share.
-            const quattro_temperature curva = pendenza_entalpia_satura_entro(t, pressione);
+            // air line's c L/G times the share; 1 / F is p / dt.
             const quattro_temperature quota = quattro(quota_punto + g);
             const quattro_temperature df =
-                curva * (quota - 1.0) - calore_specifico_acqua * lg * quota;
-            const quattro_temperature d =
-                f != 0.0 ? (1.0 / passi_somma_merkel - p * df) / f : quattro_temperature{} * 0.0;
+                satura.pendenza * (quota - 1.0) - calore_specifico_acqua * lg * quota;
+            const quattro_temperature d = (1.0 / passi_somma_merkel - p * df) * (p * inverso_dt);
             __builtin_memcpy(derivata + g, &d, sizeof d);
         }
     }

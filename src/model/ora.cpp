@@ -3,13 +3,12 @@
 
 #include "model/entalpie_sature.h"
 #include "model/limiti.h"
+#include "model/radice_satura.h"
 #include "numeric/errori.h"
-#include "numeric/radice_nota.h"
 #include "numeric/testi_numerici.h"
 #include "numeric/testo.h"
 
 #include <cmath>
-#include <optional>
 
 namespace torre {
 
@@ -36,21 +35,6 @@ template <class Sopra> double bulbo_umido_dimezzando(double tbs, Sopra sopra) {
     return (inferiore + superiore) / 2;
 }
 
-// Where the saturated enthalpy meets h, by Newton from tbs: the enthalpy is convex and its
-// slope above 1 kJ/(kg K), so the steps fall towards the root from above and, once a step is
-// below 1e-4 K, the point it reaches is within 1e-9 K of the root, far inside the margin.
-// Nothing when the steps leave the range or do not settle.
-std::optional<radice_nota> radice_bulbo_umido(double tbs, double h, double pressione) {
-    double t = tbs;
-    for (int i = 0; i < 30; ++i) {
-        const double passo = passo_entalpia_satura(t, h, pressione);
-        t -= passo;
-        if (!(t >= temperatura_minima)) return std::nullopt;
-        if (std::fabs(passo) < 1e-4) return radice_nota{t, 1e-6};
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 double tbu_da_tbs_ur(double tbs, double ur, double pressione) {
@@ -63,7 +47,7 @@ double tbu_da_tbs_ur(double tbs, double ur, double pressione) {
     const double h = entalpia_aria(titolo_da_ur(ur, tbs, pressione), tbs); // air's enthalpy
     // t is within the polynomial's range throughout.
     const auto sopra = [&](double t) { return entalpia_satura_entro(t, pressione) > h; };
-    if (const auto r = radice_bulbo_umido(tbs, h, pressione))
+    if (const auto r = radice_entalpia_satura(h, pressione))
         return bulbo_umido_dimezzando(tbs, [&](double t) { return r->sopra(t, sopra); });
     return bulbo_umido_dimezzando(tbs, sopra);
 }

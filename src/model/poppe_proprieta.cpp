@@ -5,6 +5,7 @@
 #include "model/entalpie_sature.h"
 #include "model/kroger.h"
 #include "model/psicro.h"
+#include "model/radice_satura.h"
 #include "numeric/dimezza_a_tre.h"
 
 #include <cmath>
@@ -144,6 +145,13 @@ double proprieta_aria::temperatura_satura(double h) const {
         for (int i = 0; i < 12; ++i) {
             const double m = (basso + alto) / 2;
             (verso(m, entalpia_satura(m)) == verso_dimezzamento::superiore ? alto : basso) = m;
+        }
+    } else if (const auto r = radice_entalpia_satura(h, pressione)) {
+        // The same halvings, decided by the root of the program's other rounding of the same
+        // enthalpy, some 1e-13 K away, far inside the margin.
+        for (int i = 0; i < 12; ++i) {
+            const double m = (basso + alto) / 2;
+            (r->sopra(m, [&](double t) { return entalpia_satura(t) > h; }) ? alto : basso) = m;
         }
     } else {
         dimezza_a_tre(

@@ -2,6 +2,7 @@
 #include "model/psicro.h"
 
 #include "model/entalpie_sature.h"
+#include "model/radice_satura.h"
 #include "numeric/dimezza_a_tre.h"
 #include "numeric/errori.h"
 #include "numeric/testi_numerici.h"
@@ -179,18 +180,26 @@ double ur_da_tbu_tbs_impl(double tbs, double tbu, int* iterazioni, double pressi
     }
 }
 
-// entalpia_aria(titolo_saturazione(t, p), t) at eight temperatures within the vapour
-// pressure's range, the same operations lane by lane. Built for AVX2 as well.
+// entalpia_aria(titolo_saturazione(t, p), t) for a temperature or a vector of them within the
+// vapour pressure's range, the same operations lane by lane.
+template <class D> D entalpia_satura_per_titolo(D t, double pressione) {
+    const D ps = pressione_saturazione_entro(t);
+    const D x = 622.0 * ps / (pressione - ps);
+    return 1.004 * t + (1.926 * t + 2490.0) * x / 1000.0;
+}
+
+// The same at eight temperatures. Built for AVX2 as well.
 TORRE_ANCHE_AVX2 void entalpie_sature_8(const double* t, double pressione, double* h) {
     for (int g = 0; g < 8; g += 4) {
         quattro_temperature q;
         __builtin_memcpy(&q, t + g, sizeof q);
-        const quattro_temperature ps = pressione_saturazione_entro(q);
-        const quattro_temperature x = 622.0 * ps / (pressione - ps);
-        const quattro_temperature e = 1.004 * q + (1.926 * q + 2490.0) * x / 1000.0;
+        const quattro_temperature e = entalpia_satura_per_titolo(q, pressione);
         __builtin_memcpy(h + g, &e, sizeof e);
     }
 }
+
+// The tolerance of the search: a midpoint whose saturated enthalpy is within it of h ends it.
+constexpr double tolleranza_entalpia = 0.1; // kJ/kg
 
 // Bisection over [-10, 60] until the saturated enthalpy is within 0.1 kJ/kg of h (or 40
 // midpoints), three halvings at a time; every midpoint lies within the vapour pressure's
@@ -209,9 +218,43 @@ double temperatura_da_entalpia_impl(double h, int* valutazioni, double pressione
         [&](const double* t, double* hc) { entalpie_sature_8(t, pressione, hc); },
         [&](double, double hc) {
             ++c.n;
-            if (std::fabs(hc - h) < 0.1) return verso_dimezzamento::fine;
+            if (std::fabs(hc - h) < tolleranza_entalpia) return verso_dimezzamento::fine;
             return hc > h ? verso_dimezzamento::superiore : verso_dimezzamento::inferiore;
         });
+}
+
+// The same bisection replayed from the root r of the saturated enthalpy at h. Between a
+// midpoint and the root the curve's slope lies between its values at 0.6 K either side of the
+// root (the curve is convex), and is at least 1 kJ/(kg K) anywhere: so the distance of the
+// midpoint's enthalpy from h is known within bounds, and only a midpoint whose bounds hold
+// the tolerance is evaluated.
+double temperatura_da_entalpia_nota(double h, const radice_nota& r, double pressione) {
+    const double vicino = 0.6;
+    const double lenta =
+        pendenza_entalpia_satura_entro(std::max(-10.0, r.radice - vicino), pressione);
+    const double ripida = pendenza_entalpia_satura_entro(r.radice + vicino, pressione);
+    const double scarto = 1e-9; // kJ/kg, for the roundings of the slopes and of the enthalpy
+    double inferiore = -10.0;
+    double superiore = 60.0;
+    double t = 0.0;
+    for (int n = 0; n < 40; ++n) {
+        t = (inferiore + superiore) / 2.0;
+        const double d = t - r.radice;
+        const double distanza = std::fabs(d);
+        bool sopra = d > 0; // where the midpoint goes, when its enthalpy is not within
+        if (distanza < vicino - r.margine) {
+            const double minimo = lenta * (distanza - r.margine);
+            const double massimo = ripida * (distanza + r.margine);
+            if (massimo < tolleranza_entalpia - scarto) return t;
+            if (!(minimo > tolleranza_entalpia + scarto)) {
+                const double hc = entalpia_satura_per_titolo(t, pressione);
+                if (std::fabs(hc - h) < tolleranza_entalpia) return t;
+                sopra = hc > h;
+            }
+        }
+        (sopra ? superiore : inferiore) = t;
+    }
+    return t;
 }
 
 } // namespace
@@ -256,6 +299,8 @@ double ur_da_tbu_tbs(double tbs, double tbu, double pressione) {
     return ur_da_tbu_tbs_impl(tbs, tbu, nullptr, pressione);
 }
 double temperatura_da_entalpia(double h, double pressione) {
+    if (const auto r = radice_entalpia_satura(h, pressione))
+        return temperatura_da_entalpia_nota(h, *r, pressione);
     return temperatura_da_entalpia_impl(h, nullptr, pressione);
 }
 

@@ -154,9 +154,17 @@ TEST(Psicrometria, SaturatedTemperatureSearchesAreTheirHalvingsBitForBit) {
         const double h = k % 50 == 0 ? std::round(e.uniforme(-20, 500)) : e.uniforme(-20, 500);
         const double p = k % 3 ? pressione_atmosferica : e.uniforme(50000, 110000);
         int n = 0, n_riferimento = 0;
-        ASSERT_EQ(temperatura_da_entalpia_contato(h, n, p), da_entalpia(h, p, n_riferimento))
-            << "h " << h << " p " << p;
+        const double riferimento = da_entalpia(h, p, n_riferimento);
+        ASSERT_EQ(temperatura_da_entalpia_contato(h, n, p), riferimento) << "h " << h << " p " << p;
         ASSERT_EQ(n, n_riferimento) << "h " << h;
+        ASSERT_EQ(temperatura_da_entalpia(h, p), riferimento) << "h " << h << " p " << p;
+        // An h at the tolerance from a midpoint's enthalpy, where the search's end is decided
+        // by that midpoint's own rounding.
+        const double m = -10 + 70 * std::ldexp(std::floor(e.uniforme(0, 1 << 12)) + 0.5, -12);
+        const double al_limite = entalpia_aria(titolo_saturazione(m, p), m) +
+                                 (k % 2 ? 0.1 : -0.1) * (1 + e.uniforme(-1e-15, 1e-15));
+        ASSERT_EQ(temperatura_da_entalpia(al_limite, p), da_entalpia(al_limite, p, n))
+            << "h " << al_limite << " p " << p;
         const proprieta_aria a{proprieta_poppe::programma, p};
         if (h > 5 && h < 400) { // the outlet air of a tower
             ASSERT_EQ(a.temperatura_satura(h), satura(h, a)) << "h " << h << " p " << p;
