@@ -9,37 +9,47 @@
 namespace torre {
 namespace {
 
-// The saturated enthalpy at sixteen temperatures 70/15 K apart from -10 °C.
-constexpr int punti = 16;
+// The saturated enthalpy at 128 temperatures 70/127 K apart from -10 °C, at one pressure:
+// a year's hours share theirs, and the table is made again for another.
+constexpr int punti = 128;
 constexpr double passo = 70.0 / (punti - 1);
 
-void tabella(double pressione, double* valori) {
+struct tavola {
+    double pressione = NAN;
+    double valori[punti];
+};
+
+const tavola& tavola_di(double pressione) {
+    thread_local tavola t;
+    if (t.pressione == pressione) return t;
     for (int k = 0; k < punti; k += 4) {
-        const quattro_temperature t = {-10.0 + passo * k, -10.0 + passo * (k + 1),
+        const quattro_temperature q = {-10.0 + passo * k, -10.0 + passo * (k + 1),
                                        -10.0 + passo * (k + 2), -10.0 + passo * (k + 3)};
-        const quattro_temperature v = entalpia_satura_entro(t, pressione);
-        __builtin_memcpy(valori + k, &v, sizeof v);
+        const quattro_temperature v = entalpia_satura_entro(q, pressione);
+        __builtin_memcpy(t.valori + k, &v, sizeof v);
     }
+    t.pressione = pressione;
+    return t;
 }
 
-// Newton's steps towards h from the chord of the table's stretch that holds it, some 0.25 K
-// from the root at most. The enthalpy is convex, its slope above 1 kJ/(kg K) and its curvature
-// under 0.05 times its slope: after a step of d the point is within 0.05 d² of the root, so
-// once a step is below 1e-2 K it is within 5e-6 K, inside the margin of 1e-5 K. Usually two
-// steps. Nothing when a step leaves the range or they do not settle.
+// The enthalpy is convex, its slope above 1 kJ/(kg K) and its curvature under 0.094 times its
+// slope. So the chord of the table's stretch that holds h falls below the root by
+// passo² 0.094 / 8, under 0.004 K; and after a Newton step of d from below the point is
+// within 0.047 d² of the root: for a step under 0.004 K, 7.6e-7 K, inside the margin of
+// 1e-6 K. Usually that one step. Nothing when a step leaves the range or they do not settle.
 std::optional<radice_nota> cerca(double h, double pressione) {
     if (!pressione_ammessa(pressione)) return std::nullopt;
-    double valori[punti];
-    tabella(pressione, valori);
-    if (!(h > valori[0] && h < valori[punti - 1])) return std::nullopt;
-    int k = 0;
-    while (valori[k + 1] <= h) ++k;
-    double t = -10.0 + passo * k + passo * (h - valori[k]) / (valori[k + 1] - valori[k]);
+    const double* v = tavola_di(pressione).valori;
+    if (!(h > v[0] && h < v[punti - 1])) return std::nullopt;
+    int k = 0; // v[k] <= h < v[k + 1]
+    for (int salto = punti / 2; salto >= 1; salto /= 2)
+        if (v[k + salto] <= h) k += salto;
+    double t = -10.0 + passo * k + passo * (h - v[k]) / (v[k + 1] - v[k]);
     for (int i = 0; i < 30; ++i) {
         const double s = passo_entalpia_satura(t, h, pressione);
         t -= s;
         if (!(t >= -10.0 && t <= 60.0)) return std::nullopt;
-        if (std::fabs(s) < 1e-2) return radice_nota{t, 1e-5};
+        if (std::fabs(s) < 0.004) return radice_nota{t, 1e-6};
     }
     return std::nullopt;
 }
