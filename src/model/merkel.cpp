@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace torre {
 esito_merkel somma_merkel_passi(double fredda, double calda, double tbu, double lg, int passi,
@@ -182,6 +183,7 @@ class conoscenza_range {
     template <class Somma, class SommaPendenza>
     void cerca(double r, somma_con_pendenza s, double inferiore, double superiore, Somma somma,
                SommaPendenza somma_pendenza) {
+        cercata = true;
         for (int i = 0; i < 12; ++i) {
             if (i > 0) s = somma_pendenza(r);
             annota(r, s.esito);
@@ -208,8 +210,12 @@ class conoscenza_range {
         }
     }
 
+    // Whether the crossing has been sought.
+    bool cercato() const { return cercata; }
+
   private:
     static constexpr double margine = 1e-8; // °C
+    bool cercata = false;
     double obiettivo;
     double sotto = -INFINITY, sopra = INFINITY; // the nearest ranges on either side, summed
     double raggiunto = -INFINITY;               // the largest range found within reach
@@ -225,18 +231,20 @@ class conoscenza_range {
 soluzione_range bisezione(double inferiore, double superiore, double tolleranza, double tbu,
                           double h_in, double thin, double ntu_obiettivo, double lg,
                           traccia_merkel* traccia, double pressione, conoscenza_range& noto,
-                          const somma_con_pendenza& a_inferiore) {
+                          const somma_con_pendenza* a_inferiore) {
     const auto somma = [&](double range) {
         return somma_silenziosa(thin, range, tbu, h_in, lg, pressione);
     };
     const auto somma_pendenza = [&](double range) {
         return somma_e_pendenza(thin, range, tbu, h_in, lg, pressione);
     };
-    if (inferiore > 0)
-        noto.cerca(inferiore, a_inferiore, inferiore, superiore, somma, somma_pendenza);
-    else {
-        const double medio = (inferiore + superiore) / 2;
-        noto.cerca(medio, somma_pendenza(medio), inferiore, superiore, somma, somma_pendenza);
+    if (!noto.cercato()) {
+        if (inferiore > 0)
+            noto.cerca(inferiore, *a_inferiore, inferiore, superiore, somma, somma_pendenza);
+        else {
+            const double medio = (inferiore + superiore) / 2;
+            noto.cerca(medio, somma_pendenza(medio), inferiore, superiore, somma, somma_pendenza);
+        }
     }
     soluzione_range s{0.0, 0.0, false, 0};
     double r = 0.0;            // range tried last
@@ -273,13 +281,39 @@ soluzione_range bisezione(double inferiore, double superiore, double tolleranza,
 }
 
 // Whether the duty of a 1 °C range is within reach and demands no more than the tower gives:
-// then the range is at least 1 °C. Its sum, with its slope, is noted and kept for the search.
+// then the range is at least 1 °C. Told by what is known when it can be; otherwise its sum,
+// with its slope, is noted and kept in `a_uno` for the search.
 bool almeno_un_grado(double tbu, double h_in, double thin, double ntu_obiettivo, double lg,
-                     double pressione, conoscenza_range& noto, somma_con_pendenza& a_uno) {
+                     double pressione, conoscenza_range& noto,
+                     std::optional<somma_con_pendenza>& a_uno) {
     if (thin - tbu <= 1.0) return false;
+    switch (noto.di(1.0)) {
+    case conoscenza_range::esito::sotto:
+        return true;
+    case conoscenza_range::esito::ignoto:
+        break;
+    default:
+        return false; // out of reach, or demanding more
+    }
     a_uno = somma_e_pendenza(thin, 1.0, tbu, h_in, lg, pressione);
-    noto.annota(1.0, a_uno.esito);
-    return a_uno.esito.raggiungibile && a_uno.esito.ntu <= ntu_obiettivo;
+    noto.annota(1.0, a_uno->esito);
+    return a_uno->esito.raggiungibile && a_uno->esito.ntu <= ntu_obiettivo;
+}
+
+// The crossing sought first from the range of the thread's last rating, when it lies within
+// [0, thin - tbu]: the hours of a year change little from one to the next, and Newton's steps
+// from there save the sum at 1 °C and a step or two. What the sums tell is exact from any
+// start, so the result is the same from any.
+void da_ultimo(double tbu, double h_in, double thin, double lg, double pressione,
+               conoscenza_range& noto, double ultimo) {
+    if (!(ultimo > 0 && ultimo < thin - tbu)) return;
+    const auto somma = [&](double range) {
+        return somma_silenziosa(thin, range, tbu, h_in, lg, pressione);
+    };
+    const auto somma_pendenza = [&](double range) {
+        return somma_e_pendenza(thin, range, tbu, h_in, lg, pressione);
+    };
+    noto.cerca(ultimo, somma_pendenza(ultimo), 0.0, thin - tbu, somma, somma_pendenza);
 }
 
 } // namespace
@@ -291,12 +325,15 @@ soluzione_range cerca_range(double tbu, double thin, double ntu_obiettivo, doubl
     // [1, thin - tbu] to 0.005 °C. A smaller range is sought below 1 °C, more finely, so that
     // it keeps its digits; the range never reaches thin - tbu, where the air would saturate.
     conoscenza_range noto(ntu_obiettivo);
-    somma_con_pendenza a_uno{};
+    thread_local double ultimo = NAN; // the range of the thread's last rating
+    da_ultimo(tbu, h_in, thin, lg, pressione, noto, ultimo);
+    std::optional<somma_con_pendenza> a_uno;
     soluzione_range s = almeno_un_grado(tbu, h_in, thin, ntu_obiettivo, lg, pressione, noto, a_uno)
                             ? bisezione(1.0, thin - tbu, 0.005, tbu, h_in, thin, ntu_obiettivo, lg,
-                                        traccia, pressione, noto, a_uno)
+                                        traccia, pressione, noto, a_uno ? &*a_uno : nullptr)
                             : bisezione(0.0, std::min(1.0, thin - tbu), 1e-5, tbu, h_in, thin,
-                                        ntu_obiettivo, lg, traccia, pressione, noto, a_uno);
+                                        ntu_obiettivo, lg, traccia, pressione, noto, nullptr);
+    ultimo = s.range;
     if (traccia) somma_merkel(thin, s.range, tbu, lg, traccia, pressione);
     s.t_aria_uscita =
         temperatura_da_entalpia(h_in + calore_specifico_acqua * lg * s.range, pressione);
