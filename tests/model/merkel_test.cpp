@@ -108,7 +108,6 @@ TEST(CercaRange, WetBulbOutsideThePsychrometricsIsAnError) {
     EXPECT_EQ(r.iterazioni, 0); // refused before any step
 }
 
-// Many solutions on several threads at once give, bit for bit, what they give one after
 // The range as the documented bisection finds it over the public sum, step by step: the
 // solver, which sums only the midpoints what it knows cannot decide, gives it bit for bit,
 // with the same steps and the same flag of a range bounded by the air.
@@ -141,13 +140,22 @@ soluzione_range range_di_riferimento(double tbu, double thin, double ntu, double
 TEST(CercaRange, IsTheBisectionOverThePublicSumBitForBit) {
     prova::estrazione e(1712);
     int limitati = 0;
+    double tbu = 0, thin = 0, ntu = 0, lg = 0, p = 0;
     for (int k = 0; k < 20000; ++k) {
-        const double tbu = e.uniforme(-9, 40);
-        const double thin = tbu + e.logaritmica(0.05, 40);
-        // One in four a tower far larger than the duty, its range bounded by the air.
-        const double ntu = k % 4 ? e.logaritmica(0.05, 5) : e.logaritmica(5, 500);
-        const double lg = k % 4 ? e.logaritmica(0.2, 5) : e.logaritmica(1, 8);
-        const double p = e.uniforme(60000, 110000);
+        if (k % 3 == 2) {
+            // The next hour of a year: the duty a little changed, its range near the last.
+            tbu = std::min(40.0, tbu + e.uniforme(-0.5, 0.5));
+            thin = std::max(thin, tbu + 0.05);
+            ntu *= e.uniforme(0.98, 1.02);
+            lg *= e.uniforme(0.98, 1.02);
+        } else {
+            tbu = e.uniforme(-9, 40);
+            thin = tbu + e.logaritmica(0.05, 40);
+            // One in four a tower far larger than the duty, its range bounded by the air.
+            ntu = k % 4 ? e.logaritmica(0.05, 5) : e.logaritmica(5, 500);
+            lg = k % 4 ? e.logaritmica(0.2, 5) : e.logaritmica(1, 8);
+            p = e.uniforme(60000, 110000);
+        }
         const soluzione_range s = cerca_range(tbu, thin, ntu, lg, nullptr, p);
         const soluzione_range atteso = range_di_riferimento(tbu, thin, ntu, lg, p);
         ASSERT_EQ(s.range, atteso.range)
@@ -160,7 +168,8 @@ TEST(CercaRange, IsTheBisectionOverThePublicSumBitForBit) {
     EXPECT_GT(limitati, 100);
 }
 
-// another: the library keeps no state between calls.
+// Many solutions on several threads at once give, bit for bit, what they give one after
+// another: what a thread keeps of its last rating only steers its next search.
 TEST(CercaRange, ThreadsGiveTheSameResultsAsOneAfterAnother) {
     struct caso {
         double tbu, thin, ntu, lg;
