@@ -74,40 +74,6 @@ TORRE_ANCHE_AVX2 void umidita_su_linea_4(double h, const double* t, double press
     __builtin_memcpy(phi, &u, sizeof u);
 }
 
-// Eight searches of the dry bulb along the way at once (verso_bulbo_secco::almeno_otto): the
-// humidities, which of them still keep to the way, and for those that left it their answer
-// and the midpoints they passed.
-using maschera = decltype(quattro_temperature{} < quattro_temperature{});
-struct otto_ricerche {
-    quattro_temperature ur[2];
-    maschera attive[2], esito[2], passati[2];
-};
-
-// The steps of eight searches over the way's midpoints da … fine - 1, lane by lane: a search
-// ends at a midpoint whose humidity is within 0.1 of its own or where it leaves the way, its
-// answer that midpoint's side of tbs; the step `ultimo` ends every search. Whether all ended.
-// Built for AVX2 as well.
-TORRE_ANCHE_AVX2 bool cammina_otto(otto_ricerche& r, const double* phi, const bool* oltre, int da,
-                                   int fine, int ultimo) {
-    for (int k = da; k < fine; ++k) {
-        const quattro_temperature f = quattro_temperature{} + phi[k];
-        const maschera o = oltre[k] ? ~maschera{} : maschera{};
-        const maschera basta = k >= ultimo ? ~maschera{} : maschera{};
-        maschera ancora{};
-        for (int g = 0; g < 2; ++g) {
-            const quattro_temperature d = r.ur[g] - f;
-            const maschera ferma = ((d <= 0.1) & (d >= -0.1)) | ((f > r.ur[g]) == o) | basta;
-            const maschera ora = r.attive[g] & ferma;
-            r.esito[g] |= ora & o;
-            r.passati[g] |= ora & k;
-            r.attive[g] &= ~ferma;
-            ancora |= r.attive[g];
-        }
-        if (!(ancora[0] | ancora[1] | ancora[2] | ancora[3])) return true;
-    }
-    return false;
-}
-
 // Whether the dry bulb tbs_su_linea finds at a humidity is at least tbs, by its own search.
 // Every midpoint still to come lies within the search's bracket: once the bracket lies on one
 // side of tbs, so does the dry bulb, and the search stops. Until then the bracket holds tbs,
@@ -123,10 +89,12 @@ class verso_bulbo_secco {
         : tbu(bulbo_umido), tbs(bulbo_secco), h(entalpia_satura(bulbo_umido, p)), pressione(p),
           via_inferiore(bulbo_umido), via_superiore(bulbo_umido + 30.0) {}
 
-    // Whether the search for ur ends at tbs or above, when tbs lies off the way (see
-    // sulla_via): the search keeps to the way until its bracket lies on one side of tbs.
-    bool almeno(double ur) {
+    // `da` midpoints of the way that ur is known to pass (see almeno_entro); how many it
+    // passed is left in `passati`.
+    bool almeno(double ur, int da, int& passati) {
+        passati = 0;
         if (std::isnan(tbs)) return tbs_su_linea(tbu, h, ur, nullptr, pressione) >= tbs;
+        if (tbu < tbs && tbs <= tbu + 30.0) return almeno_entro(ur, da, passati);
         double inferiore = tbu;
         double superiore = tbu + 30.0;
         for (int k = 0;;) {
@@ -143,34 +111,25 @@ class verso_bulbo_secco {
         }
     }
 
-    // Whether tbs lies within the searches' first bracket, where they keep to the way.
-    bool sulla_via() const { return tbu < tbs && tbs <= tbu + 30.0; }
-
-    // Whether the searches for eight humidities ur end at tbs or above, and how many
-    // midpoints of the way each passed, when tbs lies on the way; each is known to pass `da`.
-    void almeno_otto(const double* ur, int da, bool* esito, int* passati) {
-        otto_ricerche r{};
-        __builtin_memcpy(r.ur, ur, sizeof r.ur);
-        r.attive[0] = r.attive[1] = ~maschera{};
-        for (int k = da;; k = noti) {
-            if (k == noti) estendi();
-            if (cammina_otto(r, phi, oltre_tbs, k, noti, massimo - 1)) break;
-        }
-        for (int j = 0; j < 8; ++j) {
-            esito[j] = r.esito[j / 4][j % 4] != 0;
-            passati[j] = static_cast<int>(r.passati[j / 4][j % 4]);
-        }
-    }
-
   private:
     static constexpr int massimo = 60; // midpoints of a search at most, as tbs_su_linea
 
-    // When tbs lies within the first bracket, each step of a search either leaves the way,
+    // The search when tbs lies within its first bracket: each step either leaves the way,
     // the bracket then on one side of tbs, the side of the midpoint, or keeps to it. The
     // humidities that keep to the way at a midpoint are those on one side of it, beyond its
     // tolerance (above for a midpoint past tbs, below otherwise: the rounded difference rises
     // with ur), so those that pass the first k midpoints form an interval: a humidity between
-    // two that passed them passes them too, and its search starts at the next.
+    // two that passed them passes them too, and its search starts at the next, `da`.
+    bool almeno_entro(double ur, int da, int& passati) {
+        for (int k = da;; ++k) {
+            if (k == noti) estendi();
+            const double f = phi[k];
+            const bool oltre = oltre_tbs[k];
+            passati = k;
+            if (std::fabs(ur - f) <= 0.1 || k + 1 >= massimo) return oltre;
+            if ((f > ur) == oltre) return oltre;
+        }
+    }
 
     static constexpr int tratto = 12; // midpoints evaluated at first, most searches' all
 
@@ -195,55 +154,24 @@ class verso_bulbo_secco {
     bool oltre_tbs[massimo + 3];                 // whether each lies at tbs or above
 };
 
-// ur_da_tbu_tbs_impl's halvings when its searches keep to the way, three at a time: the seven
-// midpoints of the next three, and a copy, searched together (as dimezza_a_tre does). All lie
-// within the bracket, so each passes the midpoints both its ends passed.
-double ur_sulla_via(verso_bulbo_secco& verso, conteggio& c) {
-    double inferiore = 1.0;
-    double superiore = 100.0;
-    int passati_inferiore = 0, passati_superiore = 0;
-    for (;;) {
-        const double m = (inferiore + superiore) / 2;
-        const double ml = (inferiore + m) / 2, mr = (m + superiore) / 2;
-        const double punti[8] = {m,
-                                 ml,
-                                 mr,
-                                 (inferiore + ml) / 2,
-                                 (ml + m) / 2,
-                                 (m + mr) / 2,
-                                 (mr + superiore) / 2,
-                                 (mr + superiore) / 2};
-        bool esito[8];
-        int passati[8];
-        verso.almeno_otto(punti, std::min(passati_inferiore, passati_superiore), esito, passati);
-        for (int nodo = 0, livello = 0; livello < 3; ++livello) {
-            const double u = punti[nodo];
-            ++c.n;
-            if (esito[nodo]) {
-                inferiore = u;
-                passati_inferiore = passati[nodo];
-                nodo = 2 * nodo + 2;
-            } else {
-                superiore = u;
-                passati_superiore = passati[nodo];
-                nodo = 2 * nodo + 1;
-            }
-            if (std::fabs(inferiore - superiore) <= 0.1 || c.n >= 60) return u;
-        }
-    }
-}
-
 double ur_da_tbu_tbs_impl(double tbs, double tbu, int* iterazioni, double pressione) {
     conteggio c{iterazioni};
     verso_bulbo_secco verso(tbu, tbs, pressione); // the same line for every humidity tried
-    if (verso.sulla_via()) return ur_sulla_via(verso, c);
     double inferiore = 1.0;
     double superiore = 100.0;
-    double u; // midpoint evaluated last
+    int passati_inferiore = 0, passati_superiore = 0; // midpoints of the way the ends passed
+    double u;                                         // midpoint evaluated last
     for (;;) {
         u = (inferiore + superiore) / 2.0;
         ++c.n;
-        (verso.almeno(u) ? inferiore : superiore) = u;
+        int passati = 0;
+        if (verso.almeno(u, std::min(passati_inferiore, passati_superiore), passati)) {
+            inferiore = u;
+            passati_inferiore = passati;
+        } else {
+            superiore = u;
+            passati_superiore = passati;
+        }
         // The test is on the interval, so it always stops after 10 halvings of 99 points.
         if (std::fabs(inferiore - superiore) <= 0.1 || c.n >= 60) return u;
     }
