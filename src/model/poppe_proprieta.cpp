@@ -148,10 +148,20 @@ double proprieta_aria::temperatura_satura(double h) const {
         }
     } else if (const auto r = radice_entalpia_satura(h, pressione)) {
         // The same halvings, decided by the root of the program's other rounding of the same
-        // enthalpy, some 1e-13 K away, far inside the margin.
-        for (int i = 0; i < 12; ++i) {
-            const double m = (basso + alto) / 2;
-            (r->sopra(m, [&](double t) { return entalpia_satura(t) > h; }) ? alto : basso) = m;
+        // enthalpy, some 1e-13 K away, far inside the margin. Their midpoints are exact, so
+        // they leave the bracket 70/4096 K wide that holds the root, unless the root lies
+        // within the margin of one: then they are made.
+        const double passo = 70.0 / 4096;
+        const double posto = std::min(std::floor((r->radice + 10.0) / passo), 4095.0);
+        basso = -10.0 + posto * passo;
+        alto = basso + passo;
+        if (!(r->radice - basso > r->margine && alto - r->radice > r->margine)) {
+            basso = -10;
+            alto = 60;
+            for (int i = 0; i < 12; ++i) {
+                const double m = (basso + alto) / 2;
+                (r->sopra(m, [&](double t) { return entalpia_satura(t) > h; }) ? alto : basso) = m;
+            }
         }
     } else {
         dimezza_a_tre(

@@ -220,25 +220,29 @@ double temperatura_da_entalpia_impl(double h, int* valutazioni, double pressione
         });
 }
 
-// The same bisection replayed from the root r of the saturated enthalpy at h. Between a
+// The same bisection replayed from the root r of the saturated enthalpy at h. Its midpoints
+// are exact: while each goes the root's way, the one of the n-th halving is the middle of the
+// bracket 70 / 2^n wide that holds the root, found without the halvings before it. Between a
 // midpoint and the root the curve's slope lies between its values at 0.6 K either side of the
 // root (the curve is convex), and is at least 1 kJ/(kg K) anywhere: so the distance of the
 // midpoint's enthalpy from h is known within bounds, and only a midpoint whose bounds hold
-// the tolerance is evaluated.
+// the tolerance is evaluated. A midpoint within the margin of the root ends the search, so
+// the brackets found are never those of a root on their edge.
 double temperatura_da_entalpia_nota(double h, const radice_nota& r, double pressione) {
     const double vicino = 0.6;
     const double lenta =
         pendenza_entalpia_satura_entro(std::max(-10.0, r.radice - vicino), pressione);
     const double ripida = pendenza_entalpia_satura_entro(r.radice + vicino, pressione);
     const double scarto = 1e-9; // kJ/kg, for the roundings of the slopes and of the enthalpy
-    double inferiore = -10.0;
-    double superiore = 60.0;
+    const double da_meno_dieci = r.radice + 10.0;
+    double larghezza = 70.0; // of the bracket the midpoint halves
     double t = 0.0;
-    for (int n = 0; n < 40; ++n) {
-        t = (inferiore + superiore) / 2.0;
+    for (int n = 0; n < 40; ++n, larghezza /= 2) {
+        // The bracket's place, the last one below 60 °C for a root a rounding from it.
+        const double posto = std::min(std::floor(da_meno_dieci / larghezza), 70.0 / larghezza - 1);
+        t = -10.0 + (posto + 0.5) * larghezza;
         const double d = t - r.radice;
         const double distanza = std::fabs(d);
-        bool sopra = d > 0; // where the midpoint goes, when its enthalpy is not within
         if (distanza < vicino - r.margine) {
             const double minimo = lenta * (distanza - r.margine);
             const double massimo = ripida * (distanza + r.margine);
@@ -246,10 +250,10 @@ double temperatura_da_entalpia_nota(double h, const radice_nota& r, double press
             if (!(minimo > tolleranza_entalpia + scarto)) {
                 const double hc = entalpia_satura_per_titolo(t, pressione);
                 if (std::fabs(hc - h) < tolleranza_entalpia) return t;
-                sopra = hc > h;
+                // A midpoint this far from the root goes its way; if not, the whole search.
+                if ((hc > h) != (d > 0)) return temperatura_da_entalpia_impl(h, nullptr, pressione);
             }
         }
-        (sopra ? superiore : inferiore) = t;
     }
     return t;
 }

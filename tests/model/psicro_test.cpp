@@ -170,6 +170,27 @@ TEST(Psicrometria, SaturatedTemperatureSearchesAreTheirHalvingsBitForBit) {
             ASSERT_EQ(a.temperatura_satura(h), satura(h, a)) << "h " << h << " p " << p;
         }
     }
+    // Roots on the searches' midpoints and their ends, where their brackets' edges lie: the
+    // saturated enthalpy of a midpoint of up to sixteen halvings, and its neighbours.
+    for (int k = 0; k < 4000; ++k) {
+        const double p = k % 3 ? pressione_atmosferica : e.uniforme(50000, 110000);
+        const proprieta_aria a{proprieta_poppe::programma, p};
+        const int livello = 1 + k % 16;
+        const double g =
+            k % 50 == 0
+                ? 60 - 1e-13 * (k % 7)
+                : -10 + 70 * std::ldexp(2 * std::floor(e.uniforme(0, 1 << (livello - 1))) + 1,
+                                        -livello);
+        for (const double h0 : {a.entalpia_satura(g), entalpia_aria(titolo_saturazione(g, p), g)})
+            for (const double h : {std::nextafter(h0, 0.0), h0, std::nextafter(h0, 1e9)}) {
+                int n_riferimento = 0;
+                ASSERT_EQ(temperatura_da_entalpia(h, p), da_entalpia(h, p, n_riferimento))
+                    << "h " << h << " p " << p;
+                if (h > 5 && h < 400) {
+                    ASSERT_EQ(a.temperatura_satura(h), satura(h, a)) << "h " << h << " p " << p;
+                }
+            }
+    }
     int n = 0;
     EXPECT_EQ(temperatura_da_entalpia_contato(std::nan(""), n), 25);
     EXPECT_EQ(n, 40);
