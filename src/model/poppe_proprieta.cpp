@@ -9,6 +9,7 @@
 #include "numeric/dimezza_a_tre.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace torre {
 namespace {
@@ -152,8 +153,8 @@ double proprieta_aria::temperatura_satura(double h) const {
         // they leave the bracket 70/4096 K wide that holds the root, unless the root lies
         // within the margin of one: then they are made.
         const double passo = 70.0 / 4096;
-        const double posto = std::min(std::floor((r->radice + 10.0) / passo), 4095.0);
-        basso = -10.0 + posto * passo;
+        const auto posto = static_cast<std::int64_t>((r->radice + 10.0) * (4096 / 70.0));
+        basso = -10.0 + static_cast<double>(posto) * passo;
         alto = basso + passo;
         if (!(r->radice - basso > r->margine && alto - r->radice > r->margine)) {
             basso = -10;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace torre {
 namespace {
@@ -234,13 +235,18 @@ double temperatura_da_entalpia_nota(double h, const radice_nota& r, double press
         pendenza_entalpia_satura_entro(std::max(-10.0, r.radice - vicino), pressione);
     const double ripida = pendenza_entalpia_satura_entro(r.radice + vicino, pressione);
     const double scarto = 1e-9; // kJ/kg, for the roundings of the slopes and of the enthalpy
-    const double da_meno_dieci = r.radice + 10.0;
-    double larghezza = 70.0; // of the bracket the midpoint halves
+    const double da_meno_dieci = r.radice + 10.0; // above 0
+    double larghezza = 70.0;                      // of the bracket the midpoint halves
+    double per_larghezza = 1.0 / 70.0;
     double t = 0.0;
-    for (int n = 0; n < 40; ++n, larghezza /= 2) {
-        // The bracket's place, the last one below 60 °C for a root a rounding from it.
-        const double posto = std::min(std::floor(da_meno_dieci / larghezza), 70.0 / larghezza - 1);
-        t = -10.0 + (posto + 0.5) * larghezza;
+    for (int n = 0; n < 40; ++n, larghezza /= 2, per_larghezza *= 2) {
+        const auto posto = static_cast<std::int64_t>(da_meno_dieci * per_larghezza);
+        const double basso = -10.0 + static_cast<double>(posto) * larghezza;
+        // A rounding may misplace a root within 1e-13 K of the bracket's edge; the search has
+        // then ended already, at the midpoint that edge was, unless it is -10 or 60 °C.
+        if (!(r.radice > basso && r.radice < basso + larghezza)) [[unlikely]]
+            return temperatura_da_entalpia_impl(h, nullptr, pressione);
+        t = basso + larghezza / 2;
         const double d = t - r.radice;
         const double distanza = std::fabs(d);
         if (distanza < vicino - r.margine) {
