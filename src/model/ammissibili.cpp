@@ -130,7 +130,22 @@ testo problema_limite_collaudo(double limite) {
     return latino("non può essere negativo");
 }
 
+namespace {
+
+// Whether every check of problema_ingresso passes, by the same predicates with no text: the
+// input of nearly every rating does, hour after hour of a year.
+bool ingresso_ammesso(const ingresso_verifica& i, bool con_thin) {
+    return temperatura_ammessa(i.tbu) && portata_ammessa(i.acqua) && portata_ammessa(i.aria) &&
+           (!con_thin || temperatura_ammessa(i.thin)) && (!i.tbs || temperatura_ammessa(*i.tbs)) &&
+           lg_ammesso(i.acqua / i.aria) && (!con_thin || acqua_sopra_bulbo(i.tbu, i.thin)) &&
+           (!i.tbs || bulbo_entro_secco(i.tbu, *i.tbs)) && pressione_ammessa(i.pressione) &&
+           parametri_acqua_ammessi({i.deriva, i.cicli});
+}
+
+} // namespace
+
 testo problema_ingresso(const ingresso_verifica& i, const nomi_ingresso& nomi, bool con_thin) {
+    if (ingresso_ammesso(i, con_thin)) return {};
     const std::pair<campo_ingresso, std::optional<double>> campi[] = {
         {campo_ingresso::tbu, i.tbu},   {campo_ingresso::acqua, i.acqua},
         {campo_ingresso::aria, i.aria}, {campo_ingresso::thin, i.thin},

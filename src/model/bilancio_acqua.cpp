@@ -11,6 +11,7 @@
 namespace torre {
 
 testo problema_parametri_acqua(const parametri_acqua& a) {
+    if (parametri_acqua_ammessi(a)) return {};
     if (!(a.cicli > 1) || !std::isfinite(a.cicli))
         return "cicli di concentrazione " + testo_breve(a.cicli) +
                latino(" non validi: devono essere più di 1 (con 1 ciclo lo spurgo sarebbe "

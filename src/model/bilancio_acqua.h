@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cmath>
 // What a tower consumes of water: the evaporation of a rating, the drift carried off as
 // droplets (a share of the circulating water), the blowdown that keeps the salts at the
 // chosen cycles of concentration, and the make-up that replaces all three. Flows in any one
@@ -24,8 +25,13 @@ struct bilancio_acqua {
     double reintegro; // evaporation + drift + blowdown
 };
 
-// What is wrong with drift and cycles (cycles not above 1, a drift not between 0 and 100 %),
-// naming the value; empty when a balance can be made with them.
+// Whether a balance can be made with drift and cycles: cycles above 1, a drift between 0 and
+// 100 %.
+inline bool parametri_acqua_ammessi(const parametri_acqua& a) {
+    return a.cicli > 1 && a.cicli < INFINITY && a.deriva_percento >= 0 && a.deriva_percento <= 100;
+}
+
+// What is wrong with drift and cycles, naming the value; empty when they are admitted.
 testo problema_parametri_acqua(const parametri_acqua& a);
 
 // The balance of a tower evaporating `evaporazione` out of `circolante`. Cycles not above 1, a
