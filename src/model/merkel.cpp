@@ -140,6 +140,18 @@ esito_merkel somma_merkel(double thin, double range, double tbu, double lg, trac
 
 namespace {
 
+// The sums of one duty by its range, without a trace.
+struct somme_dovere {
+    double thin, tbu, h_in, lg, pressione;
+
+    esito_merkel operator()(double range) const {
+        return somma_silenziosa(thin, range, tbu, h_in, lg, pressione);
+    }
+    somma_con_pendenza con_pendenza(double range) const {
+        return somma_e_pendenza(thin, range, tbu, h_in, lg, pressione);
+    }
+};
+
 // What the sums made so far tell of the ranges not yet tried. The NTU rises with the range
 // and every driving force falls with it, so a range below one that demands less than the
 // tower gives demands less, one above a range that demands more demands more while it is
@@ -180,12 +192,11 @@ class conoscenza_range {
     // 1e-5 °C on one side: a range just past the point on the other side is summed. The
     // known ranges then close in on the crossing, and the bisection's midpoints need no sum
     // but, rarely, one within the 1e-5 °C.
-    template <class Somma, class SommaPendenza>
-    void cerca(double r, somma_con_pendenza s, double inferiore, double superiore, Somma somma,
-               SommaPendenza somma_pendenza) {
+    void cerca(double r, somma_con_pendenza s, double inferiore, double superiore,
+               const somme_dovere& somma) {
         cercata = true;
         for (int i = 0; i < 12; ++i) {
-            if (i > 0) s = somma_pendenza(r);
+            if (i > 0) s = somma.con_pendenza(r);
             annota(r, s.esito);
             const double n = s.esito.ntu;
             const double basso = std::max(sotto, inferiore);
@@ -232,18 +243,13 @@ soluzione_range bisezione(double inferiore, double superiore, double tolleranza,
                           double h_in, double thin, double ntu_obiettivo, double lg,
                           traccia_merkel* traccia, double pressione, conoscenza_range& noto,
                           const somma_con_pendenza* a_inferiore) {
-    const auto somma = [&](double range) {
-        return somma_silenziosa(thin, range, tbu, h_in, lg, pressione);
-    };
-    const auto somma_pendenza = [&](double range) {
-        return somma_e_pendenza(thin, range, tbu, h_in, lg, pressione);
-    };
+    const somme_dovere somma{thin, tbu, h_in, lg, pressione};
     if (!noto.cercato()) {
         if (inferiore > 0)
-            noto.cerca(inferiore, *a_inferiore, inferiore, superiore, somma, somma_pendenza);
+            noto.cerca(inferiore, *a_inferiore, inferiore, superiore, somma);
         else {
             const double medio = (inferiore + superiore) / 2;
-            noto.cerca(medio, somma_pendenza(medio), inferiore, superiore, somma, somma_pendenza);
+            noto.cerca(medio, somma.con_pendenza(medio), inferiore, superiore, somma);
         }
     }
     soluzione_range s{0.0, 0.0, false, 0};
@@ -307,13 +313,8 @@ bool almeno_un_grado(double tbu, double h_in, double thin, double ntu_obiettivo,
 void da_ultimo(double tbu, double h_in, double thin, double lg, double pressione,
                conoscenza_range& noto, double ultimo) {
     if (!(ultimo > 0 && ultimo < thin - tbu)) return;
-    const auto somma = [&](double range) {
-        return somma_silenziosa(thin, range, tbu, h_in, lg, pressione);
-    };
-    const auto somma_pendenza = [&](double range) {
-        return somma_e_pendenza(thin, range, tbu, h_in, lg, pressione);
-    };
-    noto.cerca(ultimo, somma_pendenza(ultimo), 0.0, thin - tbu, somma, somma_pendenza);
+    const somme_dovere somma{thin, tbu, h_in, lg, pressione};
+    noto.cerca(ultimo, somma.con_pendenza(ultimo), 0.0, thin - tbu, somma);
 }
 
 } // namespace
