@@ -49,19 +49,29 @@ template <class D> inline D entalpia_satura_entro(D t, double pressione) {
     return entalpia_titolo(t, titolo_da_rapporto(pressione / pressione_saturazione_entro(t)));
 }
 
+// The slope of pressione_saturazione_entro, Pa/K.
+template <class D> inline D pendenza_pressione_saturazione(D t) {
+    const D T = t + 10.0;
+    return 9.81 *
+           (2.595377 + T * (2 * 0.085580442 + T * (3 * 0.00068916518 + T * 4 * 4.76601456e-5)));
+}
+
+// The enthalpy's slope from its humidity x and the humidity's slope dx.
+template <class D> inline D pendenza_da_titolo(D t, D x, D dx) {
+    return 1.004 + 1.926 * x / 1000.0 + (1.926 * t + 2490.0) * dx / 1000.0;
+}
+
 // entalpia_satura_entro at t, bit for bit, and its slope in kJ/(kg K), from the same vapour
 // pressure and humidity: the humidity's slope is 622 p ps' / (p - ps)², which is
 // x² r² ps' / (622 p) with no division of its own. The slope is enough to steer Newton's
 // steps and to bound the curve, not bit for bit any value of the program.
 template <class D> struct entalpia_e_pendenza { D entalpia, pendenza; };
+
 template <class D> inline entalpia_e_pendenza<D> entalpia_satura_e_pendenza(D t, double pressione) {
-    const D T = t + 10.0;
     const D r = pressione / pressione_saturazione_entro(t);
     const D x = titolo_da_rapporto(r);
-    const D dps =
-        9.81 * (2.595377 + T * (2 * 0.085580442 + T * (3 * 0.00068916518 + T * 4 * 4.76601456e-5)));
-    const D dx = x * x * (r * r) * dps * (1.0 / (622.0 * pressione));
-    return {entalpia_titolo(t, x), 1.004 + 1.926 * x / 1000.0 + (1.926 * t + 2490.0) * dx / 1000.0};
+    const D dx = x * x * (r * r) * pendenza_pressione_saturazione(t) * (1.0 / (622.0 * pressione));
+    return {entalpia_titolo(t, x), pendenza_da_titolo(t, x, dx)};
 }
 
 // The slope alone.
@@ -69,10 +79,15 @@ template <class D> inline D pendenza_entalpia_satura_entro(D t, double pressione
     return entalpia_satura_e_pendenza(t, pressione).pendenza;
 }
 
-// The Newton step towards the temperature where entalpia_satura_entro meets h.
+// The Newton step towards the temperature where the saturated enthalpy meets h, its humidity
+// and slope from one division, 1 / (p - ps): the curve rounded otherwise than
+// entalpia_satura_entro, some parts in 1e15, to find a root by, not a value of the program.
 inline double passo_entalpia_satura(double t, double h, double pressione) {
-    const entalpia_e_pendenza<double> e = entalpia_satura_e_pendenza(t, pressione);
-    return (e.entalpia - h) / e.pendenza;
+    const double ps = pressione_saturazione_entro(t);
+    const double inverso = 1.0 / (pressione - ps);
+    const double x = 622.0 * ps * inverso;
+    const double dx = 622.0 * pressione * pendenza_pressione_saturazione(t) * inverso * inverso;
+    return (entalpia_titolo(t, x) - h) / pendenza_da_titolo(t, x, dx);
 }
 
 } // namespace torre
