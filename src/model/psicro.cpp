@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace torre {
 namespace {
@@ -112,6 +113,16 @@ class verso_bulbo_secco {
         }
     }
 
+    // The humidity of the line at tbs, when tbs lies well within the searches' first bracket.
+    // Then a search for a humidity more than 0.1 below it ends where the line's humidity is
+    // within 0.1 of its own, below the line's at tbs, so past tbs, or runs to the bracket's
+    // top; one for a humidity more than 0.1 above it ends before tbs, or at the bracket's
+    // foot. The margin of 1e-6 keeps the roundings out.
+    std::optional<double> a_tbs() const {
+        if (!(tbu + 1e-3 < tbs && tbs < tbu + 30.0 - 1e-3)) return std::nullopt;
+        return umidita_su_linea(h, tbs, pressione);
+    }
+
   private:
     static constexpr int massimo = 60; // midpoints of a search at most, as tbs_su_linea
 
@@ -158,6 +169,9 @@ class verso_bulbo_secco {
 double ur_da_tbu_tbs_impl(double tbs, double tbu, int* iterazioni, double pressione) {
     conteggio c{iterazioni};
     verso_bulbo_secco verso(tbu, tbs, pressione); // the same line for every humidity tried
+    const std::optional<double> a_tbs = verso.a_tbs();
+    const double sotto = a_tbs ? *a_tbs - 0.1 - 1e-6 : -INFINITY; // below: at tbs or above
+    const double sopra = a_tbs ? *a_tbs + 0.1 + 1e-6 : INFINITY;  // above: below tbs
     double inferiore = 1.0;
     double superiore = 100.0;
     int passati_inferiore = 0, passati_superiore = 0; // midpoints of the way the ends passed
@@ -165,8 +179,10 @@ double ur_da_tbu_tbs_impl(double tbs, double tbu, int* iterazioni, double pressi
     for (;;) {
         u = (inferiore + superiore) / 2.0;
         ++c.n;
-        int passati = 0;
-        if (verso.almeno(u, std::min(passati_inferiore, passati_superiore), passati)) {
+        int passati = 0; // none known of a search not made
+        if (u < sotto ||
+            (u <= sopra &&
+             verso.almeno(u, std::min(passati_inferiore, passati_superiore), passati))) {
             inferiore = u;
             passati_inferiore = passati;
         } else {

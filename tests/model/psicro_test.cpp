@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/ora.h"
 #include "model/poppe_proprieta.h"
 #include "model/psicro.h"
 #include "numeric/errori.h"
@@ -101,12 +102,18 @@ TEST(Psicrometria, SolversWithoutCountGiveTheSameValue) {
 TEST(Psicrometria, HumidityOfTwoBulbsIsTheHalvingOverFreshDryBulbSearches) {
     prova::estrazione e(2207);
     for (int k = 0; k < 3000; ++k) {
-        const double tbu = e.uniforme(-9, 45);
+        double tbu = e.uniforme(-9, 45);
         // Some dry bulbs below the wet bulb, beyond the search's 30 K, or not a number.
-        const double tbs = k % 100 == 0  ? std::nan("")
-                           : k % 10 == 0 ? tbu + e.uniforme(-2, 0)
-                                         : tbu + e.uniforme(0, k % 10 == 1 ? 40 : 30);
+        double tbs = k % 100 == 0  ? std::nan("")
+                     : k % 10 == 0 ? tbu + e.uniforme(-2, 0)
+                                   : tbu + e.uniforme(0, k % 10 == 1 ? 40 : 30);
         const double p = e.uniforme(60000, 110000);
+        if (k % 3 == 2) {
+            // An hour of a year: the wet bulb of a dry bulb and a whole humidity, whose own
+            // search for that humidity ends near tbs.
+            tbs = std::round(e.uniforme(-5, 45) * 10) / 10;
+            tbu = tbu_da_tbs_ur(tbs, std::round(e.uniforme(1, 100)), p);
+        }
         double inferiore = 1, superiore = 100, u = 0;
         for (int n = 1;; ++n) {
             u = (inferiore + superiore) / 2;
