@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -54,16 +55,20 @@ bool intera(std::size_t k) {
     return k == 0 || k == 14 || k == 15 || k == 19 || k == 23 || k == 24;
 }
 
-// An hour's values in the order of the columns, the plant's last; none for what the file
-// did not give.
-std::array<std::optional<double>, colonne_tutte> valori_ora(const ora_meteo& o,
-                                                            const ora_valutata& v) {
+// A value the run did not reach: no number (null in JSON, an empty CSV cell).
+double se_dato(const std::optional<double>& x) {
+    return x.value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+// An hour's values in the order of the columns, the plant's last; no number (se_dato) for
+// what the file did not give, as for any value that is not finite.
+std::array<double, colonne_tutte> valori_ora(const ora_meteo& o, const ora_valutata& v) {
     const ingresso_verifica& g = o.ingresso;
     const esito_verifica& x = v.esito;
     return {static_cast<double>(o.riga),
             g.tbu,
-            o.tbs,
-            o.ur,
+            se_dato(o.tbs),
+            se_dato(o.ur),
             g.acqua,
             g.aria,
             v.thin,
@@ -82,7 +87,7 @@ std::array<std::optional<double>, colonne_tutte> valori_ora(const ora_meteo& o,
             static_cast<double>(o.mese),
             v.calore_kw,
             v.frazione_aria,
-            v.potenza_ventilatori,
+            se_dato(v.potenza_ventilatori),
             v.sopra_setpoint ? 1.0 : 0.0,
             v.gelo ? 1.0 : 0.0};
 }
@@ -90,11 +95,6 @@ std::array<std::optional<double>, colonne_tutte> valori_ora(const ora_meteo& o,
 // How many columns an hour has: the plant's too when it was so rated.
 std::size_t colonne(bool esercizio) {
     return esercizio ? colonne_tutte : colonne_ora.size();
-}
-
-// A value the run did not reach: no number (null in JSON, an empty CSV cell).
-double se_dato(const std::optional<double>& x) {
-    return x.value_or(std::nan(""));
 }
 
 // What the plant's hours of a period add up to, after its hours and outlet water.
@@ -204,7 +204,7 @@ class uscita_csv : public uscita_anno {
             char* p = scrittura.spazio(n * (lunghezza_numero_csv + 1) + 1);
             for (std::size_t k = 0; k < n; ++k) {
                 if (k > 0) *p++ = separatore;
-                if (valori[k]) p = ultimi[k].copia(p, *valori[k], decimale);
+                p = ultimi[k].copia(p, valori[k], decimale); // nothing when not finite
             }
             *p++ = '\n';
             scrittura.fatto(p);
@@ -408,12 +408,10 @@ class uscita_json : public uscita_anno {
             testo += '"';
             testo += nome_colonna(k);
             testo += "\": ";
-            if (!valori[k])
-                testo += "null";
-            else if (intera(k))
-                testo += std::to_string(static_cast<long long>(*valori[k]));
+            if (intera(k) && std::isfinite(valori[k]))
+                testo += std::to_string(static_cast<long long>(valori[k]));
             else
-                aggiungi_numero_json(testo, *valori[k]);
+                aggiungi_numero_json(testo, valori[k]); // null when not finite
         }
         testo += '}';
     }

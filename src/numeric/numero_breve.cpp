@@ -162,16 +162,24 @@ std::size_t scrivi_fisso_breve(double x, char decimale, std::span<char, lunghezz
         return static_cast<std::size_t>(ultimo - b.data());
     }
     const std::uint64_t m = frazione | (std::uint64_t(1) << bit_mantissa);
+    char* p = b.data();
+    if (bit >> 63) *p++ = '-';
+    // A whole number (no bit below the point) is its own shortest text: every neighbour is
+    // another whole number. Most counts and flags of a table are.
+    if ((m << (64 + e)) == 0) {
+        const std::uint64_t n = m >> -e;
+        const int cifre = numero_cifre(n);
+        scrivi_cifre(n, cifre, p);
+        return static_cast<std::size_t>(p + cifre - b.data());
+    }
     const decimale_breve d = piu_breve(m, frazione == 0 && campo > 1, -e);
     // The whole part is the double's own (m shifted): the nearest decimal never carries into
     // it, since a whole number between the midpoints would have been the shortest.
     const std::uint64_t intera = e >= -bit_mantissa ? m >> -e : 0;
-    // The sign, then the digits all at once, the whole part's (a 0 in front when there is
-    // none) and the decimals'; then the decimals one place on and the mark before them.
-    // Each move may write past its end, into the 400 characters of the span: what comes
-    // after is written over it, what lies after the text is not part of it.
-    char* p = b.data();
-    if (bit >> 63) *p++ = '-';
+    // The digits all at once, the whole part's (a 0 in front when there is none) and the
+    // decimals'; then the decimals one place on and the mark before them. Each move may write
+    // past its end, into the 400 characters of the span: what comes after is written over
+    // it, what lies after the text is not part of it.
     const int cifre_intere = numero_cifre(intera);
     scrivi_cifre(d.cifre, cifre_intere + d.decimali, p);
     p += cifre_intere;
