@@ -202,11 +202,12 @@ class uscita_csv : public uscita_anno {
             const auto valori = valori_ora(b.ore[i], b.esiti[i]);
             const std::size_t n = colonne(b.esercizio);
             char* p = scrittura.spazio(n * (lunghezza_numero_csv + 1) + 1);
+            // Each value with the separator after it, the last one's the end of the row.
             for (std::size_t k = 0; k < n; ++k) {
-                if (k > 0) *p++ = separatore;
                 p = ultimi[k].copia(p, valori[k], decimale); // nothing when not finite
+                *p++ = separatore;
             }
-            *p++ = '\n';
+            p[-1] = '\n';
             scrittura.fatto(p);
         }
         scrittura.svuota(); // each block on its way before the next is read
@@ -236,16 +237,16 @@ class uscita_csv : public uscita_anno {
     // A column's last number and its text: the flows, the hot water, the pressure, L/G and
     // the NTU of a fixed inlet are the same hour after hour, and their text is written once.
     struct ultimo_numero {
-        std::uint64_t bit = 0;
+        // At first no number, as for a value the run did not reach, whose text is empty.
+        std::uint64_t bit = std::bit_cast<std::uint64_t>(se_dato(std::nullopt));
         std::size_t lunghezza = 0;
-        bool scritto = false;
-        std::array<char, lunghezza_numero_csv> testo;
+        std::array<char, lunghezza_numero_csv> testo{};
 
         // The text of x at `p`, which has room for any; after it. A new value is written
         // there and kept from there.
         char* copia(char* p, double x, char marca) {
             const auto b = std::bit_cast<std::uint64_t>(x);
-            if (scritto && b == bit) {
+            if (b == bit) {
                 // Nearly every text is shorter than a copy of a fixed size, which costs less.
                 if (lunghezza <= copia_breve)
                     std::memcpy(p, testo.data(), copia_breve);
@@ -256,14 +257,13 @@ class uscita_csv : public uscita_anno {
             lunghezza = scrivi_numero_csv(
                 x, marca, std::span<char, lunghezza_numero_csv>(p, lunghezza_numero_csv));
             bit = b;
-            scritto = true;
             if (lunghezza <= copia_breve)
                 std::memcpy(testo.data(), p, copia_breve);
             else
                 std::memcpy(testo.data(), p, lunghezza);
             return p + lunghezza;
         }
-        static constexpr std::size_t copia_breve = 48;
+        static constexpr std::size_t copia_breve = 32;
     };
 
     // The text of the hours, written in a space kept from block to block and handed to the

@@ -100,19 +100,16 @@ bool leggi_decimale_semplice(std::string_view t, double& valore, bool virgola) {
         }
     }
     if (numero_cifre == 0 || numero_cifre > 15 || decimali == 0) return false;
-    constexpr double potenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double potenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double v = static_cast<double>(cifre) / potenze[std::max(decimali, 0)];
     valore = negativo ? -v : v;
     return true;
 }
 
-// The number of a field, or why it has none (empty, not a number, too large for one). With
-// `virgola` a decimal comma reads as a point.
-testo leggi_campo(std::string_view campo, double& valore, bool virgola = false) {
-    const std::string_view t = senza_spazi(campo);
+// The number of a field's text (no blanks around it) by the full reader, or why it has none.
+testo leggi_campo_completo(std::string_view t, double& valore, bool virgola) {
     if (t.empty()) return "valore mancante";
-    if (leggi_decimale_semplice(t, valore, virgola)) return {};
     testo numero(t);
     if (virgola) std::replace(numero.begin(), numero.end(), ',', '.');
     const lettura_numero esito = leggi_numero(numero, valore);
@@ -121,6 +118,15 @@ testo leggi_campo(std::string_view campo, double& valore, bool virgola = false) 
         return "il valore \"" + testo_citato(latino(testo(t))) +
                latino("\" non è un numero (separatore decimale: la virgola o il punto)");
     return problema_lettura(esito, latino(testo(t))); // the file's text is UTF-8
+}
+
+// The number of a field, or why it has none (empty, not a number, too large for one). With
+// `virgola` a decimal comma reads as a point. Nearly every field is a plain number: read
+// without the frame of the full reader.
+testo leggi_campo(std::string_view campo, double& valore, bool virgola = false) {
+    const std::string_view t = senza_spazi(campo);
+    if (!t.empty() && leggi_decimale_semplice(t, valore, virgola)) return {};
+    return leggi_campo_completo(t, valore, virgola);
 }
 
 bool umidita_ammessa(double ur) {
@@ -181,7 +187,7 @@ testo completa(ora_meteo& o, bool con_tbu, const posti& dove, bool thin_risolta)
            latino(" °C: l'aria non può raffreddare l'acqua");
 }
 
-void aggiungi(meteo_letto& m, ora_meteo o, bool con_tbu, const posti& dove, bool thin_risolta) {
+void aggiungi(meteo_letto& m, ora_meteo& o, bool con_tbu, const posti& dove, bool thin_risolta) {
     testo motivo;
     try {
         motivo = completa(o, con_tbu, dove, thin_risolta);
