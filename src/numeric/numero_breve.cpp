@@ -148,6 +148,16 @@ decimale_breve piu_breve(std::uint64_t m, bool potenza_due, int t) {
     return {std::clamp(n + (su ? 1 : 0), a, b), k};
 }
 
+// The rare doubles (beyond 2^53, under 2^-12, zero and its sign) by the library's writer,
+// apart from the quick way so as not to weigh on it.
+[[gnu::noinline]] std::size_t scrivi_con_libreria(double x, char decimale,
+                                                  std::span<char, lunghezza_numero_breve> b) {
+    char* const ultimo =
+        std::to_chars(b.data(), b.data() + b.size(), x, std::chars_format::fixed).ptr;
+    if (decimale != '.') std::replace(b.data(), ultimo, '.', decimale);
+    return static_cast<std::size_t>(ultimo - b.data());
+}
+
 } // namespace
 
 std::size_t scrivi_fisso_breve(double x, char decimale, std::span<char, lunghezza_numero_breve> b) {
@@ -155,12 +165,8 @@ std::size_t scrivi_fisso_breve(double x, char decimale, std::span<char, lunghezz
     const auto campo = static_cast<int>((bit >> bit_mantissa) & 0x7ff);
     const std::uint64_t frazione = bit & ((std::uint64_t(1) << bit_mantissa) - 1);
     const int e = campo - scarto_esponente;
-    if (campo == 0 || e < esponente_minimo || e >= 0) {
-        char* const ultimo =
-            std::to_chars(b.data(), b.data() + b.size(), x, std::chars_format::fixed).ptr;
-        if (decimale != '.') std::replace(b.data(), ultimo, '.', decimale);
-        return static_cast<std::size_t>(ultimo - b.data());
-    }
+    if (campo == 0 || e < esponente_minimo || e >= 0) [[unlikely]]
+        return scrivi_con_libreria(x, decimale, b);
     const std::uint64_t m = frazione | (std::uint64_t(1) << bit_mantissa);
     char* p = b.data();
     if (bit >> 63) *p++ = '-';
