@@ -56,8 +56,9 @@ bool intera(std::size_t k) {
 }
 
 // A value the run did not reach: no number (null in JSON, an empty CSV cell).
+constexpr double nessun_numero = std::numeric_limits<double>::quiet_NaN();
 double se_dato(const std::optional<double>& x) {
-    return x.value_or(std::numeric_limits<double>::quiet_NaN());
+    return x.value_or(nessun_numero);
 }
 
 // An hour's values in the order of the columns, the plant's last; no number (se_dato) for
@@ -236,17 +237,19 @@ class uscita_csv : public uscita_anno {
 
     // A column's last number and its text: the flows, the hot water, the pressure, L/G and
     // the NTU of a fixed inlet are the same hour after hour, and their text is written once.
+    // A text is kept only when its value comes again: reading back what was just written
+    // waits for the writes to land, a cost not worth paying for the values of every hour.
     struct ultimo_numero {
         // At first no number, as for a value the run did not reach, whose text is empty.
-        std::uint64_t bit = std::bit_cast<std::uint64_t>(se_dato(std::nullopt));
+        std::uint64_t bit = std::bit_cast<std::uint64_t>(nessun_numero);
         std::size_t lunghezza = 0;
+        bool tenuto = true; // the text of `bit` is in `testo`
         std::array<char, lunghezza_numero_csv> testo{};
 
-        // The text of x at `p`, which has room for any; after it. A new value is written
-        // there and kept from there.
+        // The text of x at `p`, which has room for any; after it.
         char* copia(char* p, double x, char marca) {
             const auto b = std::bit_cast<std::uint64_t>(x);
-            if (b == bit) {
+            if (b == bit && tenuto) {
                 // Nearly every text is shorter than a copy of a fixed size, which costs less.
                 if (lunghezza <= copia_breve)
                     std::memcpy(p, testo.data(), copia_breve);
@@ -256,11 +259,14 @@ class uscita_csv : public uscita_anno {
             }
             lunghezza = scrivi_numero_csv(
                 x, marca, std::span<char, lunghezza_numero_csv>(p, lunghezza_numero_csv));
+            tenuto = b == bit; // the value again: kept from now on
             bit = b;
-            if (lunghezza <= copia_breve)
-                std::memcpy(testo.data(), p, copia_breve);
-            else
-                std::memcpy(testo.data(), p, lunghezza);
+            if (tenuto) {
+                if (lunghezza <= copia_breve)
+                    std::memcpy(testo.data(), p, copia_breve);
+                else
+                    std::memcpy(testo.data(), p, lunghezza);
+            }
             return p + lunghezza;
         }
         static constexpr std::size_t copia_breve = 32;

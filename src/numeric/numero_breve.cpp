@@ -182,18 +182,17 @@ std::size_t scrivi_fisso_breve(double x, char decimale, std::span<char, lunghezz
     // The whole part is the double's own (m shifted): the nearest decimal never carries into
     // it, since a whole number between the midpoints would have been the shortest.
     const std::uint64_t intera = e >= -bit_mantissa ? m >> -e : 0;
-    // The digits all at once, the whole part's (a 0 in front when there is none) and the
-    // decimals'; then the decimals one place on and the mark before them. Each move may write
+    // The whole part, the mark and the decimals (zeros in front), each group written ahead
+    // and never read back, which would wait for the small writes to land. Each may write
     // past its end, into the 400 characters of the span: what comes after is written over
     // it, what lies after the text is not part of it.
     const int cifre_intere = numero_cifre(intera);
-    scrivi_cifre(d.cifre, cifre_intere + d.decimali, p);
+    scrivi_cifre(intera, cifre_intere, p);
     p += cifre_intere;
     if (d.decimali > 0) {
-        std::array<char, 24> decimali; // d.decimali, 20 at most
-        std::memcpy(decimali.data(), p, decimali.size());
         *p++ = decimale;
-        std::memcpy(p, decimali.data(), decimali.size());
+        scrivi_cifre(intera == 0 ? d.cifre : d.cifre - intera * dieci_alla(d.decimali), d.decimali,
+                     p);
         p += d.decimali;
     }
     return static_cast<std::size_t>(p - b.data());
