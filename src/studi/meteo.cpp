@@ -102,7 +102,9 @@ bool leggi_decimale_semplice(std::string_view t, double& valore, bool virgola) {
     if (numero_cifre == 0 || numero_cifre > 15 || decimali == 0) return false;
     static constexpr double potenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double v = static_cast<double>(cifre) / potenze[std::max(decimali, 0)];
+    // A whole number needs no division, a slow one beside the rest of the reading.
+    const auto c = static_cast<double>(cifre);
+    const double v = decimali > 0 ? c / potenze[decimali] : c;
     valore = negativo ? -v : v;
     return true;
 }
@@ -187,17 +189,20 @@ testo completa(ora_meteo& o, bool con_tbu, const posti& dove, bool thin_risolta)
            latino(" °C: l'aria non può raffreddare l'acqua");
 }
 
-void aggiungi(meteo_letto& m, ora_meteo& o, bool con_tbu, const posti& dove, bool thin_risolta) {
+// The last hour of `m`, read in place, checked and completed: set aside when it cannot be
+// rated. An hour is read where it stays, never copied after its fields are written: a copy
+// would read back a moment later what was just written, and wait for it.
+void concludi(meteo_letto& m, bool con_tbu, const posti& dove, bool thin_risolta) {
+    ora_meteo& o = m.ore.back();
     testo motivo;
     try {
         motivo = completa(o, con_tbu, dove, thin_risolta);
     } catch (const errore_programma& e) {
         motivo = e.what();
     }
-    if (motivo.empty())
-        m.ore.push_back(o);
-    else
-        m.scartate.push_back({o.riga, motivo});
+    if (motivo.empty()) return;
+    m.scartate.push_back({o.riga, motivo});
+    m.ore.pop_back();
 }
 
 bool vuota(std::string_view riga) {
@@ -234,8 +239,10 @@ formato_meteo::formato_meteo(std::string_view prima, const valori_mancanti& valo
         if (fonte_pressione.altitudine)
             fonte_pressione.sostitutiva =
                 pressione_standard_kpa(*fonte_pressione.altitudine) * 1000;
+        modello.ingresso = {0, v.thin, v.acqua, v.aria, fonte_pressione.sostitutiva};
         return;
     }
+    modello.ingresso = {0, v.thin, v.acqua, v.aria, v.pressione};
     separatore = prima.find(';') != std::string_view::npos ? ';' : ',';
     virgola_decimale = separatore == ';';
     posto.fill(-1);
@@ -285,9 +292,8 @@ void formato_meteo::interpreta_csv(std::string_view testo_riga, numero_riga riga
                                               : "")});
             return;
         }
-    ora_meteo o;
+    ora_meteo& o = m.ore.emplace_back(modello);
     o.riga = riga;
-    o.ingresso = {0, v.thin, v.acqua, v.aria, v.pressione};
     double tbs = 0, ur = 0, carico = 0;
     double* dove[n_colonne] = {&o.ingresso.tbu,  &tbs,   &ur, &o.ingresso.acqua, &o.ingresso.aria,
                                &o.ingresso.thin, &carico};
@@ -304,6 +310,7 @@ void formato_meteo::interpreta_csv(std::string_view testo_riga, numero_riga riga
             continue;
         }
         if (testo p = leggi_campo(campo, *dove[c], virgola_decimale); !p.empty()) {
+            m.ore.pop_back();
             m.scartate.push_back(
                 {riga, nome_colonna(static_cast<colonna>(c), posti_csv) + ": " + p});
             return;
@@ -313,7 +320,7 @@ void formato_meteo::interpreta_csv(std::string_view testo_riga, numero_riga riga
     if (posto[c_ur] >= 0) o.ur = ur;
     if (posto[c_carico] >= 0) o.carico = carico;
     o.mese = mese_dell_ora(riga - 2);
-    aggiungi(m, o, posto[c_tbu] >= 0, posti_csv, v.thin_risolta || posto[c_carico] >= 0);
+    concludi(m, posto[c_tbu] >= 0, posti_csv, v.thin_risolta || posto[c_carico] >= 0);
 }
 
 // EPW: 8 header lines, then per hour year, month, day, hour, minute, source, dry bulb, dew
@@ -342,9 +349,8 @@ void formato_meteo::interpreta_epw(std::string_view testo_riga, numero_riga riga
         m.scartate.push_back({riga, motivo});
         return;
     }
-    ora_meteo o;
+    ora_meteo& o = m.ore.emplace_back(modello);
     o.riga = riga;
-    o.ingresso = {0, v.thin, v.acqua, v.aria, fonte_pressione.sostitutiva};
     o.tbs = tbs;
     o.ur = ur;
     // The station's pressure when it gives a plausible one.
@@ -358,7 +364,7 @@ void formato_meteo::interpreta_epw(std::string_view testo_riga, numero_riga riga
     o.mese = leggi_campo(f[1], mese).empty() && mese >= 1 && mese <= 12 && mese == std::floor(mese)
                  ? static_cast<int>(mese)
                  : mese_dell_ora(riga - 9);
-    aggiungi(m, o, false, posti_epw, v.thin_risolta);
+    concludi(m, false, posti_epw, v.thin_risolta);
 }
 
 int mese_dell_ora(std::int64_t indice) {
