@@ -51,9 +51,11 @@ void dividi_campi(std::string_view riga, char separatore, std::vector<std::strin
     if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
     c.clear();
     for (;;) {
-        const auto p = riga.find(separatore);
+        // Fields are a few characters: a plain look costs less than the library's search.
+        std::size_t p = 0;
+        while (p < riga.size() && riga[p] != separatore) ++p;
         c.push_back(riga.substr(0, p));
-        if (p == std::string_view::npos) return;
+        if (p == riga.size()) return;
         riga.remove_prefix(p + 1);
     }
 }
