@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <iostream>
 
@@ -39,15 +38,8 @@ std::string riga_csv(const std::vector<valore>& celle, char separatore, char dec
 
 std::size_t scrivi_numero_csv(double x, char decimale, std::span<char, lunghezza_numero_csv> b) {
     if (!std::isfinite(x)) return 0;
-    char* const fine = b.data() + b.size();
-    // A whole number below 2^53 is its own shortest text: every neighbour is another whole
-    // number. Integer digits are much cheaper than the shortest-digits search; -0 keeps its
-    // sign by the general way.
-    if (x == std::trunc(x) && std::fabs(x) < 9007199254740992.0 && (x != 0 || !std::signbit(x)))
-        return static_cast<std::size_t>(
-            std::to_chars(b.data(), fine, static_cast<long long>(x)).ptr - b.data());
     // Fixed notation, never an exponent ("1e+05" sorts as 1), with the fewest digits that
-    // read back as the same double.
+    // read back as the same double; a whole number as such.
     return scrivi_fisso_breve(x, decimale, b);
 }
 

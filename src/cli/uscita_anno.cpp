@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -54,16 +55,21 @@ bool intera(std::size_t k) {
     return k == 0 || k == 14 || k == 15 || k == 19 || k == 23 || k == 24;
 }
 
-// An hour's values in the order of the columns, the plant's last; none for what the file
-// did not give.
-std::array<std::optional<double>, colonne_tutte> valori_ora(const ora_meteo& o,
-                                                            const ora_valutata& v) {
+// A value the run did not reach: no number (null in JSON, an empty CSV cell).
+constexpr double nessun_numero = std::numeric_limits<double>::quiet_NaN();
+double se_dato(const std::optional<double>& x) {
+    return x.value_or(nessun_numero);
+}
+
+// An hour's values in the order of the columns, the plant's last; no number (se_dato) for
+// what the file did not give, as for any value that is not finite.
+std::array<double, colonne_tutte> valori_ora(const ora_meteo& o, const ora_valutata& v) {
     const ingresso_verifica& g = o.ingresso;
     const esito_verifica& x = v.esito;
     return {static_cast<double>(o.riga),
             g.tbu,
-            o.tbs,
-            o.ur,
+            se_dato(o.tbs),
+            se_dato(o.ur),
             g.acqua,
             g.aria,
             v.thin,
@@ -82,7 +88,7 @@ std::array<std::optional<double>, colonne_tutte> valori_ora(const ora_meteo& o,
             static_cast<double>(o.mese),
             v.calore_kw,
             v.frazione_aria,
-            v.potenza_ventilatori,
+            se_dato(v.potenza_ventilatori),
             v.sopra_setpoint ? 1.0 : 0.0,
             v.gelo ? 1.0 : 0.0};
 }
@@ -90,11 +96,6 @@ std::array<std::optional<double>, colonne_tutte> valori_ora(const ora_meteo& o,
 // How many columns an hour has: the plant's too when it was so rated.
 std::size_t colonne(bool esercizio) {
     return esercizio ? colonne_tutte : colonne_ora.size();
-}
-
-// A value the run did not reach: no number (null in JSON, an empty CSV cell).
-double se_dato(const std::optional<double>& x) {
-    return x.value_or(std::nan(""));
 }
 
 // What the plant's hours of a period add up to, after its hours and outlet water.
@@ -202,11 +203,12 @@ class uscita_csv : public uscita_anno {
             const auto valori = valori_ora(b.ore[i], b.esiti[i]);
             const std::size_t n = colonne(b.esercizio);
             char* p = scrittura.spazio(n * (lunghezza_numero_csv + 1) + 1);
+            // Each value with the separator after it, the last one's the end of the row.
             for (std::size_t k = 0; k < n; ++k) {
-                if (k > 0) *p++ = separatore;
-                if (valori[k]) p = ultimi[k].copia(p, *valori[k], decimale);
+                p = ultimi[k].copia(p, valori[k], decimale); // nothing when not finite
+                *p++ = separatore;
             }
-            *p++ = '\n';
+            p[-1] = '\n';
             scrittura.fatto(p);
         }
         scrittura.svuota(); // each block on its way before the next is read
@@ -235,17 +237,19 @@ class uscita_csv : public uscita_anno {
 
     // A column's last number and its text: the flows, the hot water, the pressure, L/G and
     // the NTU of a fixed inlet are the same hour after hour, and their text is written once.
+    // A text is kept only when its value comes again: reading back what was just written
+    // waits for the writes to land, a cost not worth paying for the values of every hour.
     struct ultimo_numero {
-        std::uint64_t bit = 0;
+        // At first no number, as for a value the run did not reach, whose text is empty.
+        std::uint64_t bit = std::bit_cast<std::uint64_t>(nessun_numero);
         std::size_t lunghezza = 0;
-        bool scritto = false;
-        std::array<char, lunghezza_numero_csv> testo;
+        bool tenuto = true; // the text of `bit` is in `testo`
+        std::array<char, lunghezza_numero_csv> testo{};
 
-        // The text of x at `p`, which has room for any; after it. A new value is written
-        // there and kept from there.
+        // The text of x at `p`, which has room for any; after it.
         char* copia(char* p, double x, char marca) {
             const auto b = std::bit_cast<std::uint64_t>(x);
-            if (scritto && b == bit) {
+            if (b == bit && tenuto) {
                 // Nearly every text is shorter than a copy of a fixed size, which costs less.
                 if (lunghezza <= copia_breve)
                     std::memcpy(p, testo.data(), copia_breve);
@@ -255,15 +259,17 @@ class uscita_csv : public uscita_anno {
             }
             lunghezza = scrivi_numero_csv(
                 x, marca, std::span<char, lunghezza_numero_csv>(p, lunghezza_numero_csv));
+            tenuto = b == bit; // the value again: kept from now on
             bit = b;
-            scritto = true;
-            if (lunghezza <= copia_breve)
-                std::memcpy(testo.data(), p, copia_breve);
-            else
-                std::memcpy(testo.data(), p, lunghezza);
+            if (tenuto) {
+                if (lunghezza <= copia_breve)
+                    std::memcpy(testo.data(), p, copia_breve);
+                else
+                    std::memcpy(testo.data(), p, lunghezza);
+            }
             return p + lunghezza;
         }
-        static constexpr std::size_t copia_breve = 48;
+        static constexpr std::size_t copia_breve = 32;
     };
 
     // The text of the hours, written in a space kept from block to block and handed to the
@@ -408,12 +414,10 @@ class uscita_json : public uscita_anno {
             testo += '"';
             testo += nome_colonna(k);
             testo += "\": ";
-            if (!valori[k])
-                testo += "null";
-            else if (intera(k))
-                testo += std::to_string(static_cast<long long>(*valori[k]));
+            if (intera(k) && std::isfinite(valori[k]))
+                testo += std::to_string(static_cast<long long>(valori[k]));
             else
-                aggiungi_numero_json(testo, *valori[k]);
+                aggiungi_numero_json(testo, valori[k]); // null when not finite
         }
         testo += '}';
     }

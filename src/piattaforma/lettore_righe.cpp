@@ -4,7 +4,9 @@
 #include "piattaforma/errori_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +23,24 @@ ssize_t leggi_da(int fd, char* dove, std::size_t n) {
         const ssize_t letti = ::read(fd, dove, n);
         if (letti >= 0 || errno != EINTR) return letti;
     }
+}
+
+// The first line feed in [p, fine), or null. A weather row is a few tens of bytes: eight at
+// a time in a word, where a byte equal to '\n' becomes a zero and the lowest zero byte is
+// found by the borrow of a subtraction, costs less than the library's call for so few.
+const char* cerca_a_capo(const char* p, const char* fine) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t uni = 0x0101010101010101, alti = uni << 7, a_capo = uni * '\n';
+        for (; fine - p >= 8; p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            const std::uint64_t x = w ^ a_capo;
+            // The flag of the first zero byte is right; a borrow may only raise flags after it.
+            if (const std::uint64_t zeri = (x - uni) & ~x & alti; zeri != 0)
+                return p + (std::countr_zero(zeri) >> 3);
+        }
+    }
+    return static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(fine - p)));
 }
 
 } // namespace
@@ -75,7 +95,7 @@ bool lettore_righe::aggiungi_prossima(std::string& righe) {
     const std::size_t tenuti = lunghezza + 2;
     for (;;) {
         const char* dati = buffer.data() + inizio;
-        const auto* a_capo = static_cast<const char*>(std::memchr(dati, '\n', fine - inizio));
+        const char* a_capo = cerca_a_capo(dati, buffer.data() + fine);
         const std::size_t pezzo = a_capo ? static_cast<std::size_t>(a_capo - dati) : fine - inizio;
         righe.append(dati, std::min(pezzo, tenuti - (righe.size() - base)));
         inizio += pezzo;

@@ -51,9 +51,11 @@ void dividi_campi(std::string_view riga, char separatore, std::vector<std::strin
     if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
     c.clear();
     for (;;) {
-        const auto p = riga.find(separatore);
+        // Fields are a few characters: a plain look costs less than the library's search.
+        std::size_t p = 0;
+        while (p < riga.size() && riga[p] != separatore) ++p;
         c.push_back(riga.substr(0, p));
-        if (p == std::string_view::npos) return;
+        if (p == riga.size()) return;
         riga.remove_prefix(p + 1);
     }
 }
@@ -100,19 +102,18 @@ bool leggi_decimale_semplice(std::string_view t, double& valore, bool virgola) {
         }
     }
     if (numero_cifre == 0 || numero_cifre > 15 || decimali == 0) return false;
-    constexpr double potenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double v = static_cast<double>(cifre) / potenze[std::max(decimali, 0)];
+    static constexpr double potenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // A whole number needs no division, a slow one beside the rest of the reading.
+    const auto c = static_cast<double>(cifre);
+    const double v = decimali > 0 ? c / potenze[decimali] : c;
     valore = negativo ? -v : v;
     return true;
 }
 
-// The number of a field, or why it has none (empty, not a number, too large for one). With
-// `virgola` a decimal comma reads as a point.
-testo leggi_campo(std::string_view campo, double& valore, bool virgola = false) {
-    const std::string_view t = senza_spazi(campo);
+// The number of a field's text (no blanks around it) by the full reader, or why it has none.
+testo leggi_campo_completo(std::string_view t, double& valore, bool virgola) {
     if (t.empty()) return "valore mancante";
-    if (leggi_decimale_semplice(t, valore, virgola)) return {};
     testo numero(t);
     if (virgola) std::replace(numero.begin(), numero.end(), ',', '.');
     const lettura_numero esito = leggi_numero(numero, valore);
@@ -121,6 +122,15 @@ testo leggi_campo(std::string_view campo, double& valore, bool virgola = false) 
         return "il valore \"" + testo_citato(latino(testo(t))) +
                latino("\" non è un numero (separatore decimale: la virgola o il punto)");
     return problema_lettura(esito, latino(testo(t))); // the file's text is UTF-8
+}
+
+// The number of a field, or why it has none (empty, not a number, too large for one). With
+// `virgola` a decimal comma reads as a point. Nearly every field is a plain number: read
+// without the frame of the full reader.
+testo leggi_campo(std::string_view campo, double& valore, bool virgola = false) {
+    const std::string_view t = senza_spazi(campo);
+    if (!t.empty() && leggi_decimale_semplice(t, valore, virgola)) return {};
+    return leggi_campo_completo(t, valore, virgola);
 }
 
 bool umidita_ammessa(double ur) {
@@ -181,17 +191,20 @@ testo completa(ora_meteo& o, bool con_tbu, const posti& dove, bool thin_risolta)
            latino(" °C: l'aria non può raffreddare l'acqua");
 }
 
-void aggiungi(meteo_letto& m, ora_meteo o, bool con_tbu, const posti& dove, bool thin_risolta) {
+// The last hour of `m`, read in place, checked and completed: set aside when it cannot be
+// rated. An hour is read where it stays, never copied after its fields are written: a copy
+// would read back a moment later what was just written, and wait for it.
+void concludi(meteo_letto& m, bool con_tbu, const posti& dove, bool thin_risolta) {
+    ora_meteo& o = m.ore.back();
     testo motivo;
     try {
         motivo = completa(o, con_tbu, dove, thin_risolta);
     } catch (const errore_programma& e) {
         motivo = e.what();
     }
-    if (motivo.empty())
-        m.ore.push_back(o);
-    else
-        m.scartate.push_back({o.riga, motivo});
+    if (motivo.empty()) return;
+    m.scartate.push_back({o.riga, motivo});
+    m.ore.pop_back();
 }
 
 bool vuota(std::string_view riga) {
@@ -228,8 +241,10 @@ formato_meteo::formato_meteo(std::string_view prima, const valori_mancanti& valo
         if (fonte_pressione.altitudine)
             fonte_pressione.sostitutiva =
                 pressione_standard_kpa(*fonte_pressione.altitudine) * 1000;
+        modello.ingresso = {0, v.thin, v.acqua, v.aria, fonte_pressione.sostitutiva};
         return;
     }
+    modello.ingresso = {0, v.thin, v.acqua, v.aria, v.pressione};
     separatore = prima.find(';') != std::string_view::npos ? ';' : ',';
     virgola_decimale = separatore == ';';
     posto.fill(-1);
@@ -279,9 +294,8 @@ void formato_meteo::interpreta_csv(std::string_view testo_riga, numero_riga riga
                                               : "")});
             return;
         }
-    ora_meteo o;
+    ora_meteo& o = m.ore.emplace_back(modello);
     o.riga = riga;
-    o.ingresso = {0, v.thin, v.acqua, v.aria, v.pressione};
     double tbs = 0, ur = 0, carico = 0;
     double* dove[n_colonne] = {&o.ingresso.tbu,  &tbs,   &ur, &o.ingresso.acqua, &o.ingresso.aria,
                                &o.ingresso.thin, &carico};
@@ -298,6 +312,7 @@ void formato_meteo::interpreta_csv(std::string_view testo_riga, numero_riga riga
             continue;
         }
         if (testo p = leggi_campo(campo, *dove[c], virgola_decimale); !p.empty()) {
+            m.ore.pop_back();
             m.scartate.push_back(
                 {riga, nome_colonna(static_cast<colonna>(c), posti_csv) + ": " + p});
             return;
@@ -307,7 +322,7 @@ void formato_meteo::interpreta_csv(std::string_view testo_riga, numero_riga riga
     if (posto[c_ur] >= 0) o.ur = ur;
     if (posto[c_carico] >= 0) o.carico = carico;
     o.mese = mese_dell_ora(riga - 2);
-    aggiungi(m, o, posto[c_tbu] >= 0, posti_csv, v.thin_risolta || posto[c_carico] >= 0);
+    concludi(m, posto[c_tbu] >= 0, posti_csv, v.thin_risolta || posto[c_carico] >= 0);
 }
 
 // EPW: 8 header lines, then per hour year, month, day, hour, minute, source, dry bulb, dew
@@ -336,9 +351,8 @@ void formato_meteo::interpreta_epw(std::string_view testo_riga, numero_riga riga
         m.scartate.push_back({riga, motivo});
         return;
     }
-    ora_meteo o;
+    ora_meteo& o = m.ore.emplace_back(modello);
     o.riga = riga;
-    o.ingresso = {0, v.thin, v.acqua, v.aria, fonte_pressione.sostitutiva};
     o.tbs = tbs;
     o.ur = ur;
     // The station's pressure when it gives a plausible one.
@@ -352,7 +366,7 @@ void formato_meteo::interpreta_epw(std::string_view testo_riga, numero_riga riga
     o.mese = leggi_campo(f[1], mese).empty() && mese >= 1 && mese <= 12 && mese == std::floor(mese)
                  ? static_cast<int>(mese)
                  : mese_dell_ora(riga - 9);
-    aggiungi(m, o, false, posti_epw, v.thin_risolta);
+    concludi(m, false, posti_epw, v.thin_risolta);
 }
 
 int mese_dell_ora(std::int64_t indice) {

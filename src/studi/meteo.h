@@ -105,6 +105,7 @@ class formato_meteo {
 
     valori_mancanti v;
     pressione_meteo fonte_pressione;
+    ora_meteo modello; // an hour before its row is read: what a row leaves out
     char separatore = ',';
     bool virgola_decimale = false;
     std::array<int, 7> posto{}; // the field of each column, -1 when the header has none

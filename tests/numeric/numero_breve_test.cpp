@@ -125,6 +125,7 @@ TEST(NumeroBreve, RandomDoublesOfEveryKindAsTheLibraryWritesThem) {
         casi.push_back(con_segno(e, e.logaritmica(1e-6, 1e16)));
         casi.push_back(std::round(e.uniforme(-5000, 5000) * 10) / 10);
         casi.push_back(std::round(e.uniforme(0, 1e6)) / 1000);
+        casi.push_back(con_segno(e, std::round(e.logaritmica(1, 9e15)))); // whole numbers
         casi.push_back(con_segno(e, e.logaritmica(1e-320, 1e-300)));
         casi.push_back(con_segno(e, e.logaritmica(1e290, 1e308)));
     }

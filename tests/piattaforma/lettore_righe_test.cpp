@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numeric/errori.h"
 #include "piattaforma/lettore_righe.h"
+#include "supporto/estrazione.h"
 #include "supporto/supporto.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -61,6 +63,28 @@ TEST_F(LettoreRighe, LinesAcrossTheBufferComeWholeAndAreCounted) {
     const auto p = scrivi_file("lunghe.txt", contenuto);
     EXPECT_EQ(tutte(p, 4096), attese);
     EXPECT_EQ(conta_righe(p), 30000u);
+}
+
+// Short lines of bytes that look like a line feed to a careless word search (one bit or one
+// borrow away, the high bit set) end exactly where the line feeds are, wherever they fall in
+// a word of eight.
+TEST_F(LettoreRighe, LineFeedsFoundAmongBytesNearThem) {
+    const char vicini[] = {'\n',   '\r',   '\t',   '\v', '\x8a', '\x0b', '\x09',
+                           '\x00', '\x01', '\xff', 'a',  '\n',   '\n'};
+    prova::estrazione e(10);
+    std::string contenuto;
+    for (int i = 0; i < 20000; ++i)
+        contenuto += vicini[static_cast<std::size_t>(e.uniforme(0, sizeof vicini))];
+    std::vector<std::string> attese;
+    for (std::size_t inizio = 0; inizio < contenuto.size();) {
+        const std::size_t fine = std::min(contenuto.find('\n', inizio), contenuto.size());
+        std::string r = contenuto.substr(inizio, fine - inizio);
+        if (!r.empty() && r.back() == '\r') r.pop_back();
+        attese.push_back(r);
+        inizio = fine + 1;
+    }
+    const auto p = scrivi_file("vicini.txt", contenuto);
+    EXPECT_EQ(tutte(p, 4096), attese);
 }
 
 TEST_F(LettoreRighe, EmptyFilesAndALoneLineFeed) {
