@@ -217,8 +217,25 @@ class conoscenza_range {
                 if (oltre > inferiore && oltre < superiore) annota(oltre, somma(oltre));
                 return;
             }
+            if (entro && std::fabs(prossimo - r) < 1e-3 * (1 + r) &&
+                chiudi(prossimo - r, prossimo, inferiore, superiore, somma))
+                return;
             r = entro ? prossimo : (basso + alto) / 2;
         }
+    }
+
+    // After a step d under 1e-3 °C, the point reached is within some 0.03 d² of the
+    // crossing: two sums just either side of it, with no slope and each of them free of
+    // the other, close in on it unless the duty bends more. Whether they did.
+    bool chiudi(double d, double prossimo, double inferiore, double superiore,
+                const somme_dovere& somma) {
+        const double scarto = (1 + prossimo) * std::max(1e-7, 0.1 * d * d);
+        const double a = prossimo - scarto, b = prossimo + scarto;
+        if (!(a > inferiore && b < superiore)) return false;
+        const esito_merkel ea = somma(a), eb = somma(b);
+        annota(a, ea);
+        annota(b, eb);
+        return sotto >= a && std::min(sopra, fuori) <= b;
     }
 
     // Whether the crossing has been sought.
