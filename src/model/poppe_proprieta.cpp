@@ -31,16 +31,20 @@ template <class F> double inverti(F entalpia, double h, double t0) {
     return t;
 }
 
-// The program's saturated enthalpy, entalpia(t, titolo_saturo(t)), at eight temperatures
-// within the vapour pressure's range, the same operations lane by lane. Built for AVX2 too.
+// The program's saturated enthalpy, entalpia(t, titolo_saturo(t)), for a temperature or a
+// vector of them within the vapour pressure's range, the same operations lane by lane.
+template <class D> D entalpia_satura_programma(D t, double pressione) {
+    const D ps = pressione_saturazione_entro(t);
+    const D x = 622.0 * ps / (pressione - ps) / 1000;
+    return cp_aria_programma * t + (cp_vapore_programma * t + latente_programma) * x;
+}
+
+// The same at eight temperatures. Built for AVX2 too.
 TORRE_ANCHE_AVX2 void entalpie_sature_programma_8(const double* t, double pressione, double* h) {
     for (int g = 0; g < 8; g += 4) {
         quattro_temperature q;
         __builtin_memcpy(&q, t + g, sizeof q);
-        const quattro_temperature ps = pressione_saturazione_entro(q);
-        const quattro_temperature x = 622.0 * ps / (pressione - ps) / 1000;
-        const quattro_temperature e =
-            cp_aria_programma * q + (cp_vapore_programma * q + latente_programma) * x;
+        const quattro_temperature e = entalpia_satura_programma(q, pressione);
         __builtin_memcpy(h + g, &e, sizeof e);
     }
 }
@@ -170,7 +174,15 @@ double proprieta_aria::temperatura_satura(double h) const {
             [&](const double* t, double* e) { entalpie_sature_programma_8(t, pressione, e); },
             verso);
     }
-    return inverti([&](double t) { return entalpia_satura(t); }, h, (basso + alto) / 2);
+    if (set == proprieta_poppe::kroger)
+        return inverti([&](double t) { return entalpia_satura(t); }, h, (basso + alto) / 2);
+    // The program's enthalpy inline, the member's below the vapour pressure's range (which
+    // refuses it).
+    return inverti(
+        [&](double t) {
+            return t + 10.0 >= 0.0 ? entalpia_satura_programma(t, pressione) : entalpia_satura(t);
+        },
+        h, (basso + alto) / 2);
 }
 
 } // namespace torre
