@@ -6,6 +6,8 @@
 // and only a midpoint within the margin is evaluated: the same midpoints, the same result,
 // in a fraction of the evaluations.
 
+#include <cmath>
+
 namespace torre {
 
 // Where an increasing function f crosses its level: above `radice + margine` f is above the
@@ -14,11 +16,12 @@ struct radice_nota {
     double radice;
     double margine;
 
-    // Whether f(t) is above the level, `sopra(t)` asked only within the margin.
+    // Whether f(t) is above the level, `sopra(t)` asked only within the margin: rarely, so
+    // that its branch is foreseen, the side of the root else one comparison.
     template <class Sopra> bool sopra(double t, Sopra sopra_esatto) const {
-        if (t > radice + margine) return true;
-        if (t < radice - margine) return false;
-        return sopra_esatto(t);
+        if (std::fabs(t - radice) <= margine) [[unlikely]]
+            return sopra_esatto(t);
+        return t > radice;
     }
 };
 
