@@ -120,7 +120,8 @@ class verso_bulbo_secco {
     // foot. The margin of 1e-6 keeps the roundings out.
     std::optional<double> a_tbs() const {
         if (!(tbu + 1e-3 < tbs && tbs < tbu + 30.0 - 1e-3)) return std::nullopt;
-        return umidita_su_linea(h, tbs, pressione);
+        const double u = umidita_su_linea(h, tbs, pressione);
+        return std::isfinite(u) ? std::optional(u) : std::nullopt; // a pressure that is none
     }
 
   private:
