@@ -20,6 +20,19 @@ using quattro_temperature = double __attribute__((vector_size(32)));
 #define TORRE_ANCHE_AVX2 [[gnu::target_clones("avx2", "default")]]
 #endif
 
+// `formula`, of a vector of four temperatures, at the n temperatures t (a multiple of four)
+// into v, four at a time: the loop of the functions that evaluate many at once.
+template <class F>
+[[gnu::always_inline]] inline void quattro_alla_volta(const double* t, double* v, int n,
+                                                      F formula) {
+    for (int g = 0; g < n; g += 4) {
+        quattro_temperature q;
+        __builtin_memcpy(&q, t + g, sizeof q);
+        const quattro_temperature e = formula(q);
+        __builtin_memcpy(v + g, &e, sizeof e);
+    }
+}
+
 // pressione_saturazione for t not below -10 °C, the polynomial's lowest, Pa.
 // Written once for a temperature and for a vector of them (quattro_temperature): each lane
 // takes the same operations in the same order, so it rounds as the single value does.

@@ -41,12 +41,8 @@ template <class D> D entalpia_satura_programma(D t, double pressione) {
 
 // The same at eight temperatures. Built for AVX2 too.
 TORRE_ANCHE_AVX2 void entalpie_sature_programma_8(const double* t, double pressione, double* h) {
-    for (int g = 0; g < 8; g += 4) {
-        quattro_temperature q;
-        __builtin_memcpy(&q, t + g, sizeof q);
-        const quattro_temperature e = entalpia_satura_programma(q, pressione);
-        __builtin_memcpy(h + g, &e, sizeof e);
-    }
+    quattro_alla_volta(
+        t, h, 8, [&](quattro_temperature q) { return entalpia_satura_programma(q, pressione); });
 }
 
 } // namespace

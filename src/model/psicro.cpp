@@ -205,12 +205,8 @@ template <class D> D entalpia_satura_per_titolo(D t, double pressione) {
 
 // The same at eight temperatures. Built for AVX2 as well.
 TORRE_ANCHE_AVX2 void entalpie_sature_8(const double* t, double pressione, double* h) {
-    for (int g = 0; g < 8; g += 4) {
-        quattro_temperature q;
-        __builtin_memcpy(&q, t + g, sizeof q);
-        const quattro_temperature e = entalpia_satura_per_titolo(q, pressione);
-        __builtin_memcpy(h + g, &e, sizeof e);
-    }
+    quattro_alla_volta(
+        t, h, 8, [&](quattro_temperature q) { return entalpia_satura_per_titolo(q, pressione); });
 }
 
 // The tolerance of the search: a midpoint whose saturated enthalpy is within it of h ends it.
