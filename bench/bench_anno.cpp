@@ -153,8 +153,12 @@ void anno_lettura(benchmark::State& stato) {
         meteo_letto m;
         for (numero_riga n = 2; righe.prossima(riga); ++n) {
             f.interpreta(riga, n, m);
-            if (m.ore.size() == 2048) m.ore.clear(); // a block's hours at most, as a run holds
+            if (m.ore.size() == 2048) { // a block's hours at most, as a run holds
+                f.completa(m);
+                m.ore.clear();
+            }
         }
+        f.completa(m);
         benchmark::DoNotOptimize(m.ore.data());
     }
     stato.SetItemsProcessed(stato.iterations() * 8760);

@@ -51,6 +51,13 @@ template <class D> inline D titolo_da_rapporto(D r) {
     return 1000.0 * 0.622 * phi / (r - phi);
 }
 
+// The humidity (g/kg of dry air) of air at t, not below -10 °C, of relative humidity ur (%).
+template <class D> inline D titolo_da_ur_entro(D ur, D t, double pressione) {
+    const D ps = pressione_saturazione_entro(t);
+    const D phi = ur / 100.0;
+    return 1000.0 * 0.622 * phi / (pressione / ps - phi);
+}
+
 // The enthalpy of air at t of humidity x (g/kg), kJ/kg of dry air.
 template <class D> inline D entalpia_titolo(D t, D x) {
     return 1.004 * t + (1.926 * t + 2490.0) * x / 1000.0;
@@ -95,11 +102,12 @@ template <class D> inline D pendenza_entalpia_satura_entro(D t, double pressione
 // The Newton step towards the temperature where the saturated enthalpy meets h, its humidity
 // and slope from one division, 1 / (p - ps): the curve rounded otherwise than
 // entalpia_satura_entro, some parts in 1e15, to find a root by, not a value of the program.
-inline double passo_entalpia_satura(double t, double h, double pressione) {
-    const double ps = pressione_saturazione_entro(t);
-    const double inverso = 1.0 / (pressione - ps);
-    const double x = 622.0 * ps * inverso;
-    const double dx = 622.0 * pressione * pendenza_pressione_saturazione(t) * inverso * inverso;
+// Written once for a temperature and for a vector of them.
+template <class D> inline D passo_entalpia_satura(D t, D h, double pressione) {
+    const D ps = pressione_saturazione_entro(t);
+    const D inverso = 1.0 / (pressione - ps);
+    const D x = 622.0 * ps * inverso;
+    const D dx = 622.0 * pressione * pendenza_pressione_saturazione(t) * inverso * inverso;
     return (entalpia_titolo(t, x) - h) / pendenza_da_titolo(t, x, dx);
 }
 

@@ -11,4 +11,8 @@ namespace torre {
 // range (model/limiti.h) is an errore_dati.
 double tbu_da_tbs_ur(double tbs, double ur, double pressione = pressione_atmosferica);
 
+// The wet bulbs of four hours at one pressure into `tbu`, worked together: each bit for bit
+// the one tbu_da_tbs_ur gives, and its errors those of the first hour it refuses.
+void tbu_da_tbs_ur_4(const double* tbs, const double* ur, double pressione, double* tbu);
+
 } // namespace torre

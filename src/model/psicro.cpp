@@ -291,9 +291,9 @@ double titolo_saturazione(double t, double pressione) {
 }
 
 double titolo_da_ur(double ur, double t, double pressione) {
-    const double ps = pressione_saturazione(t);
-    const double phi = ur / 100.0;
-    return 1000.0 * 0.622 * phi / (pressione / ps - phi);
+    if (!(t + 10.0 >= 0.0)) [[unlikely]]
+        fuori_campo(t);
+    return titolo_da_ur_entro(ur, t, pressione);
 }
 
 double umidita_relativa(double x, double t, double pressione) {

@@ -14,4 +14,13 @@ namespace torre {
 // and its humidity invert the same enthalpy one after the other.
 std::optional<radice_nota> radice_entalpia_satura(double h, double pressione);
 
+// The margin of every root found.
+inline constexpr double margine_radice_satura = 1e-6; // K
+
+// The roots of four enthalpies at one pressure into `radice`, the four worked together, each
+// the one radice_entalpia_satura finds when a single Newton step settles it, as one nearly
+// always does; the lanes found, lane j as bit j. The others are left to
+// radice_entalpia_satura.
+unsigned radici_entalpia_satura_4(const double* h, double pressione, double* radice);
+
 } // namespace torre

@@ -100,6 +100,7 @@ void prepara(lavoro_blocco& w, const formato_meteo& f, const caratteristica_torr
                      l.prima + static_cast<numero_riga>(k), m);
         inizio = l.fini[k];
     }
+    f.completa(m);
     blocco_anno& b = w.blocco;
     valuta_in(m.ore, t, r, b.esiti);
     scartate_in(m, b.esiti, b.scartate);
@@ -110,11 +111,11 @@ void prepara(lavoro_blocco& w, const formato_meteo& f, const caratteristica_torr
 }
 
 // The next lines of the file, up to a block's, into `l`; none at the end.
-void leggi_blocco(lettore_righe& file, numero_riga& ultima, righe_lette& l) {
+void leggi_blocco(lettore_righe& file, numero_riga& ultima, righe_lette& l, std::size_t righe) {
     l.prima = ultima + 1;
     l.testo.clear();
     l.fini.clear();
-    while (l.fini.size() < righe_per_blocco && file.aggiungi_prossima(l.testo)) {
+    while (l.fini.size() < righe && file.aggiungi_prossima(l.testo)) {
         l.fini.push_back(l.testo.size());
         ++ultima;
     }
@@ -187,7 +188,7 @@ pressione_meteo valuta_file_meteo(const std::string& percorso, const valori_manc
             w = std::move(liberi.back());
             liberi.pop_back();
         }
-        leggi_blocco(file, ultima, w->righe);
+        leggi_blocco(file, ultima, w->righe, fili == 1 ? 256 : righe_per_blocco);
         if (w->righe.fini.empty()) break;
         in_corso.push_back(std::async(modo, [&f, &t, &r, w = std::move(w)]() mutable {
             prepara(*w, f, t, r);

@@ -172,17 +172,22 @@ testo problema_valori(const ora_meteo& o, bool con_tbu, const posti& dove) {
     return {};
 }
 
-// The checks and the wet bulb of an hour read: empty when it can be rated, else why not.
-// The wet bulb is computed only from values that passed. A hot water to be solved is not
-// compared with the wet bulb.
-testo completa(ora_meteo& o, bool con_tbu, const posti& dove, bool thin_risolta) {
+// The checks of an hour read that need no wet bulb computed: empty when they pass, else why
+// not. The wet bulb is checked when given.
+testo prima_del_bulbo(const ora_meteo& o, bool con_tbu, const posti& dove) {
     if (testo p = problema_valori(o, con_tbu, dove); !p.empty()) return p;
     const ingresso_verifica& i = o.ingresso;
     if (con_tbu && o.tbs && !bulbo_entro_secco(i.tbu, *o.tbs))
         return nome_colonna(c_tbu, dove) + " di " + testo_breve(i.tbu) + latino(" °C sopra il ") +
                nome_colonna(c_tbs, dove) + " di " + testo_breve(*o.tbs) +
                latino(" °C: aria impossibile, il bulbo umido non supera il bulbo secco");
-    if (!con_tbu) o.ingresso.tbu = tbu_da_tbs_ur(*o.tbs, *o.ur, i.pressione);
+    return {};
+}
+
+// The check of the wet bulb against the inlet water. A hot water to be solved is not
+// compared with the wet bulb.
+testo dopo_il_bulbo(const ora_meteo& o, bool con_tbu, const posti& dove, bool thin_risolta) {
+    const ingresso_verifica& i = o.ingresso;
     if (thin_risolta || acqua_sopra_bulbo(i.tbu, i.thin)) return {};
     const testo bulbo = con_tbu ? nome_colonna(c_tbu, dove) + " di " + testo_breve(i.tbu)
                                 : "bulbo umido di " + testo_numero(i.tbu, 1, 2);
@@ -191,18 +196,76 @@ testo completa(ora_meteo& o, bool con_tbu, const posti& dove, bool thin_risolta)
            latino(" °C: l'aria non può raffreddare l'acqua");
 }
 
+// `prova` of an hour, its exceptions turned into the reason they give.
+template <class Prova> testo motivo_di(Prova prova) {
+    try {
+        return prova();
+    } catch (const errore_programma& e) {
+        return e.what();
+    }
+}
+
+// The wet bulbs of the four hours of `ore` from k worked together, when they share a pressure
+// and none is refused; whether they were.
+bool quattro_bulbi(std::vector<ora_meteo>& ore, std::size_t k) {
+    const double p = ore[k].ingresso.pressione;
+    double tbs[4], ur[4], tbu[4];
+    for (std::size_t j = 0; j < 4; ++j) {
+        const ora_meteo& o = ore[k + j];
+        if (o.ingresso.pressione != p) return false;
+        tbs[j] = *o.tbs;
+        ur[j] = *o.ur;
+    }
+    try {
+        tbu_da_tbs_ur_4(tbs, ur, p, tbu);
+    } catch (const errore_programma&) {
+        return false; // each alone, to say which
+    }
+    for (std::size_t j = 0; j < 4; ++j) ore[k + j].ingresso.tbu = tbu[j];
+    return true;
+}
+
+// The hours of `m` without their wet bulb given it, then checked against the inlet water:
+// those that fail are set aside, among the rows set aside in the order of the file.
+void completa_bulbi(meteo_letto& m, const posti& dove, bool thin_risolta) {
+    const std::size_t da = m.ore.size() - m.senza_bulbo;
+    m.senza_bulbo = 0;
+    std::size_t calcolate = da; // the hours before have their wet bulb
+    while (calcolate + 4 <= m.ore.size() && quattro_bulbi(m.ore, calcolate)) calcolate += 4;
+    std::size_t tenute = da;
+    for (std::size_t k = da; k < m.ore.size(); ++k) {
+        ora_meteo& o = m.ore[k];
+        const testo motivo = motivo_di([&] {
+            if (k >= calcolate) o.ingresso.tbu = tbu_da_tbs_ur(*o.tbs, *o.ur, o.ingresso.pressione);
+            return dopo_il_bulbo(o, false, dove, thin_risolta);
+        });
+        if (motivo.empty()) {
+            if (tenute != k) m.ore[tenute] = std::move(o);
+            ++tenute;
+            continue;
+        }
+        const auto dopo =
+            std::upper_bound(m.scartate.begin(), m.scartate.end(), o.riga,
+                             [](numero_riga r, const riga_scartata& s) { return r < s.riga; });
+        m.scartate.insert(dopo, {o.riga, motivo});
+    }
+    m.ore.erase(m.ore.begin() + static_cast<std::ptrdiff_t>(tenute), m.ore.end());
+}
+
 // The last hour of `m`, read in place, checked and completed: set aside when it cannot be
 // rated. An hour is read where it stays, never copied after its fields are written: a copy
-// would read back a moment later what was just written, and wait for it.
+// would read back a moment later what was just written, and wait for it. An hour whose wet
+// bulb comes from its dry bulb and humidity waits for three more, to be worked with them.
 void concludi(meteo_letto& m, bool con_tbu, const posti& dove, bool thin_risolta) {
     ora_meteo& o = m.ore.back();
-    testo motivo;
-    try {
-        motivo = completa(o, con_tbu, dove, thin_risolta);
-    } catch (const errore_programma& e) {
-        motivo = e.what();
+    const testo motivo = motivo_di([&] {
+        testo p = prima_del_bulbo(o, con_tbu, dove);
+        return p.empty() && con_tbu ? dopo_il_bulbo(o, true, dove, thin_risolta) : p;
+    });
+    if (motivo.empty()) {
+        if (!con_tbu && ++m.senza_bulbo == 4) completa_bulbi(m, dove, thin_risolta);
+        return;
     }
-    if (motivo.empty()) return;
     m.scartate.push_back({o.riga, motivo});
     m.ore.pop_back();
 }
@@ -369,6 +432,14 @@ void formato_meteo::interpreta_epw(std::string_view testo_riga, numero_riga riga
     concludi(m, false, posti_epw, v.thin_risolta);
 }
 
+void formato_meteo::completa(meteo_letto& m) const {
+    if (m.senza_bulbo == 0) return;
+    if (fonte_pressione.epw)
+        completa_bulbi(m, posti_epw, v.thin_risolta);
+    else
+        completa_bulbi(m, posti_csv, v.thin_risolta || posto[c_carico] >= 0);
+}
+
 int mese_dell_ora(std::int64_t indice) {
     const std::int64_t ora = ((indice % 8760) + 8760) % 8760;
     return static_cast<int>(std::upper_bound(fine_mese.begin(), fine_mese.end(), ora) -
@@ -391,6 +462,7 @@ meteo_letto leggi_meteo(const std::vector<std::string>& righe, const valori_manc
     meteo_letto m;
     for (std::size_t r = static_cast<std::size_t>(f.righe_intestazione()); r < righe.size(); ++r)
         f.interpreta(righe[r], static_cast<numero_riga>(r + 1), m);
+    f.completa(m);
     return m;
 }
 

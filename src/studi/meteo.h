@@ -42,6 +42,9 @@ struct riga_scartata {
 struct meteo_letto {
     std::vector<ora_meteo> ore;
     std::vector<riga_scartata> scartate;
+    // The last hours of `ore` whose wet bulb, from dry bulb and humidity, is still to come:
+    // they are worked four together (formato_meteo::completa).
+    std::size_t senza_bulbo = 0;
 };
 
 // What a row leaves out: the inlet water and the flows (kg/h), and the site pressure (Pa).
@@ -93,8 +96,11 @@ class formato_meteo {
     // Lines of the header: the rows of data start after them.
     int righe_intestazione() const { return fonte_pressione.epw ? 8 : 1; }
     // One line of data (`riga`: its line in the file) into `m`: an hour, or a row set aside;
-    // a blank line adds nothing. Safe from several threads at once.
+    // a blank line adds nothing. Safe from several threads at once. The wet bulbs from dry
+    // bulb and humidity come four hours at a time: after the last line, `completa`.
     void interpreta(std::string_view testo_riga, numero_riga riga, meteo_letto& m) const;
+    // The hours of `m` still without their wet bulb, completed (or set aside) in their place.
+    void completa(meteo_letto& m) const;
     const pressione_meteo& pressione() const { return fonte_pressione; }
     // A CSV whose header names the column carico.
     bool con_carico() const { return !fonte_pressione.epw && posto[6] >= 0; }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/limiti.h"
+#include "model/ora.h"
 #include "model/pressione.h"
 #include "model/verifica.h"
 #include "numeric/errori.h"
@@ -215,6 +216,32 @@ TEST(LeggiMeteo, NoComputingReachesARowOutsideTheRanges) {
     EXPECT_EQ(tenute, (std::vector<numero_riga>{2, 7, 12, 14, 15}));
     EXPECT_EQ(m.scartate.size(), righe.size() - 1 - tenute.size());
     for (const riga_scartata& s : m.scartate) EXPECT_FALSE(s.motivo.empty()) << s.riga;
+}
+
+// The wet bulbs from dry bulb and humidity are worked four hours together: every hour kept
+// has the one it has alone, and the hours whose wet bulb then reaches the inlet water are set
+// aside among the rows set aside on reading, in the order of the file.
+TEST(LeggiMeteo, WetBulbsWorkedTogetherKeepEachHourAndTheOrderOfTheFile) {
+    const std::vector<std::string> righe = {
+        "tbs,ur", "30,40", "40,100", "abc,50", "25,50", "38,95", "20,60", "99.9,50",
+        "37,100", "10,30", "15,50",  "45,80",  "12,70", "",      "-5,20", "40,99"};
+    const meteo_letto m = leggi_meteo(righe, {35, 7000, 4950});
+    EXPECT_EQ(m.senza_bulbo, 0u);
+    std::vector<numero_riga> tenute, scartate;
+    for (const ora_meteo& o : m.ore) {
+        tenute.push_back(o.riga);
+        EXPECT_EQ(o.ingresso.tbu, tbu_da_tbs_ur(*o.tbs, *o.ur)) << o.riga;
+    }
+    for (const riga_scartata& s : m.scartate) scartate.push_back(s.riga);
+    EXPECT_EQ(tenute, (std::vector<numero_riga>{2, 5, 7, 10, 11, 13, 15}));
+    EXPECT_EQ(scartate, (std::vector<numero_riga>{3, 4, 6, 8, 9, 12, 16}));
+    for (const numero_riga r : {3, 6, 9, 12, 16}) {
+        const auto s = std::find_if(m.scartate.begin(), m.scartate.end(),
+                                    [&](const riga_scartata& x) { return x.riga == r; });
+        EXPECT_NE(s->motivo.find(latino("(da bulbo secco e umidità) non inferiore")),
+                  std::string::npos)
+            << r << ": " << s->motivo;
+    }
 }
 
 // A header with ";" takes a decimal comma (or a point) in its numbers; a header with ","

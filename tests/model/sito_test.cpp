@@ -121,7 +121,8 @@ TEST(BulboUmido, DryBulbOutsideThePsychrometricsIsRefusedNotBisected) {
 
 // The wet bulb is the midpoint where the halving of -10 °C … tbs stops, found however fast:
 // bit for bit that of evaluating every midpoint, for any air and pressure, at the range's ends
-// and on the dry bulb's and humidity's usual steps (a tenth of a degree, whole percent).
+// and on the dry bulb's and humidity's usual steps (a tenth of a degree, whole percent); one
+// hour at a time and four together.
 TEST(BulboUmido, IsBitForBitTheHalvingOfEveryMidpoint) {
     const auto dimezzando = [](double tbs, double ur, double p) {
         const double h = entalpia_aria(titolo_da_ur(ur, tbs, p), tbs);
@@ -133,18 +134,33 @@ TEST(BulboUmido, IsBitForBitTheHalvingOfEveryMidpoint) {
         return (inferiore + superiore) / 2;
     };
     prova::estrazione e(1931);
-    for (int k = 0; k < 20000; ++k) {
-        double tbs = e.uniforme(-10, 60), ur = e.uniforme(0, 100);
-        if (k % 3 == 0) {
-            tbs = std::round(tbs * 10) / 10;
-            ur = std::round(ur);
+    for (int k = 0; k < 20000; k += 4) {
+        const double p = k % 8 ? pressione_atmosferica : e.uniforme(50000, 110000);
+        double tbs[4], ur[4], tbu[4];
+        for (int j = 0; j < 4; ++j) {
+            const int n = k + j;
+            tbs[j] = e.uniforme(-10, 60);
+            ur[j] = e.uniforme(0, 100);
+            if (n % 3 == 0) {
+                tbs[j] = std::round(tbs[j] * 10) / 10;
+                ur[j] = std::round(ur[j]);
+            }
+            if (n % 97 == 0) ur[j] = n % 2 ? 0 : 100;
+            if (n % 89 == 0) tbs[j] = n % 2 ? -10 : 60;
+            ASSERT_EQ(tbu_da_tbs_ur(tbs[j], ur[j], p), dimezzando(tbs[j], ur[j], p))
+                << "tbs " << tbs[j] << " ur " << ur[j] << " p " << p;
         }
-        if (k % 97 == 0) ur = k % 2 ? 0 : 100;
-        if (k % 89 == 0) tbs = k % 2 ? -10 : 60;
-        const double p = k % 4 ? pressione_atmosferica : e.uniforme(50000, 110000);
-        ASSERT_EQ(tbu_da_tbs_ur(tbs, ur, p), dimezzando(tbs, ur, p))
-            << "tbs " << tbs << " ur " << ur << " p " << p;
+        tbu_da_tbs_ur_4(tbs, ur, p, tbu);
+        for (int j = 0; j < 4; ++j)
+            ASSERT_EQ(tbu[j], dimezzando(tbs[j], ur[j], p))
+                << "tbs " << tbs[j] << " ur " << ur[j] << " p " << p << " lane " << j;
     }
+    // Four together refuse what one alone does.
+    double tbs[4] = {20, 20, 61, 20}, ur[4] = {50, 50, 50, 50}, tbu[4];
+    EXPECT_THROW(tbu_da_tbs_ur_4(tbs, ur, pressione_atmosferica, tbu), errore_dati);
+    tbs[2] = 20;
+    ur[3] = NAN;
+    EXPECT_THROW(tbu_da_tbs_ur_4(tbs, ur, pressione_atmosferica, tbu), errore_dati);
 }
 
 TEST(VerificaTorre, RatingMatchesTheRangeSolverAndFlagsLOverGOutsideThePoints) {
