@@ -19,6 +19,9 @@ namespace {
 // Lines of a block: enough that a block's work outweighs handing it to a thread, few enough
 // that a short file still spreads over the cores.
 constexpr std::size_t righe_per_blocco = 2048;
+// On one thread no block is handed on: smaller ones keep a block's lines, hours and ratings
+// in the cache from their reading to their writing.
+constexpr std::size_t righe_per_blocco_un_filo = 256;
 
 ora_valutata valuta(const ora_meteo& o, const caratteristica_torre& t, const regole_anno& r) {
     ora_valutata v;
@@ -110,7 +113,7 @@ void prepara(lavoro_blocco& w, const formato_meteo& f, const caratteristica_torr
     b.esercizio = r.esercizio.attive() || f.con_carico();
 }
 
-// The next lines of the file, up to a block's, into `l`; none at the end.
+// The next lines of the file, up to `righe`, into `l`; none at the end.
 void leggi_blocco(lettore_righe& file, numero_riga& ultima, righe_lette& l, std::size_t righe) {
     l.prima = ultima + 1;
     l.testo.clear();
@@ -188,7 +191,8 @@ pressione_meteo valuta_file_meteo(const std::string& percorso, const valori_manc
             w = std::move(liberi.back());
             liberi.pop_back();
         }
-        leggi_blocco(file, ultima, w->righe, fili == 1 ? 256 : righe_per_blocco);
+        leggi_blocco(file, ultima, w->righe,
+                     fili == 1 ? righe_per_blocco_un_filo : righe_per_blocco);
         if (w->righe.fini.empty()) break;
         in_corso.push_back(std::async(modo, [&f, &t, &r, w = std::move(w)]() mutable {
             prepara(*w, f, t, r);
