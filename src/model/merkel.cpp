@@ -169,6 +169,8 @@ class conoscenza_range {
             fuori = std::min(fuori, r);
             return;
         }
+        precedente = ultimo;
+        ultimo = {r, e.ntu};
         raggiunto = std::max(raggiunto, r);
         if (e.ntu < obiettivo)
             sotto = std::max(sotto, r);
@@ -178,6 +180,10 @@ class conoscenza_range {
 
     // `sopra_incerto`: above the crossing, within reach or not, which is not known.
     esito di(double r) const {
+        // A range summed is known as it is.
+        if (r == sotto) return esito::sotto;
+        if (r == sopra) return esito::sopra;
+        if (r == fuori) return esito::fuori;
         if (r < sotto - margine) return esito::sotto;
         if (r > fuori + margine) return esito::fuori;
         if (r > sopra + margine)
@@ -241,7 +247,71 @@ class conoscenza_range {
     // Whether the crossing has been sought.
     bool cercato() const { return cercata; }
 
+    // A guess at the crossing from one Newton step from r, whose sum and slope are s, noted.
+    void stima_da(double r, const somma_con_pendenza& s, double inferiore, double superiore) {
+        annota(r, s.esito);
+        const double n = s.esito.ntu;
+        if (!s.esito.raggiungibile || !(n > 0) || !std::isfinite(s.pendenza)) return;
+        const double q = r / n - r / obiettivo;
+        const double dq = 1 / n - r * s.pendenza / (n * n) - 1 / obiettivo;
+        const double prossimo = r - q / dq;
+        if (prossimo > inferiore && prossimo < superiore) stima = prossimo;
+    }
+    bool con_stima() const { return stima.has_value(); }
+    bool stima_almeno(double r) const { return stima && *stima >= r; }
+    std::optional<double> stima_entro(double inferiore, double superiore) const {
+        if (stima && *stima > inferiore && *stima < superiore) return stima;
+        return std::nullopt;
+    }
+
+    // The bisection of [inferiore, superiore] to `tolleranza` as the guess leads it: its
+    // midpoints and its last bracket. When the bracket's ends, summed, hold the crossing, every
+    // midpoint of the way lies clearly on the guess's side of it (each is one end of a bracket
+    // holding the last, by at least that bracket's width), so the guess's way is the
+    // bisection's own, and its result. Otherwise the secant of the last two sums guesses again,
+    // twice at most; then nothing, what the sums told kept.
+    std::optional<soluzione_range> percorso(double inferiore, double superiore, double tolleranza,
+                                            const somme_dovere& somma) {
+        for (int giro = 0; giro < 3 && stima; ++giro) {
+            soluzione_range s{0.0, 0.0, false, 0};
+            double a = inferiore, b = superiore;
+            const double c = *stima;
+            do {
+                s.range = (a + b) / 2.0;
+                ++s.iterazioni;
+                (s.range < c ? a : b) = s.range;
+            } while (s.iterazioni < 60 && std::fabs(a - b) > tolleranza);
+            for (const double r : {a, b})
+                if (r != inferiore && r != superiore && di(r) == esito::ignoto) annota(r, somma(r));
+            // The ends of the way: below the crossing, and above it within reach.
+            if ((a == inferiore || di(a) == esito::sotto) &&
+                (b == superiore || di(b) == esito::sopra))
+                return s;
+            stima = secante();
+            if (stima && !(*stima > inferiore && *stima < superiore)) stima.reset();
+        }
+        return std::nullopt;
+    }
+
   private:
+    // Where the last two sums within reach would meet the NTU on a straight line of
+    // r / NTU - r / NTU_target.
+    std::optional<double> secante() const {
+        const auto q = [&](const punto& p) { return p.r / p.ntu - p.r / obiettivo; };
+        if (!(precedente.r != ultimo.r && precedente.ntu > 0 && ultimo.ntu > 0))
+            return std::nullopt;
+        const double q1 = q(precedente), q2 = q(ultimo);
+        if (q1 == q2) return std::nullopt;
+        const double c = ultimo.r - q2 * (ultimo.r - precedente.r) / (q2 - q1);
+        return std::isfinite(c) ? std::optional(c) : std::nullopt;
+    }
+
+    struct punto {
+        double r = NAN, ntu = NAN;
+    };
+    punto ultimo, precedente; // the last two ranges summed within reach
+    std::optional<double> stima;
+
     static constexpr double margine = 1e-8; // °C
     bool cercata = false;
     double obiettivo;
@@ -262,11 +332,13 @@ soluzione_range bisezione(double inferiore, double superiore, double tolleranza,
                           const somma_con_pendenza* a_inferiore) {
     const somme_dovere somma{thin, tbu, h_in, lg, pressione};
     if (!noto.cercato()) {
-        if (inferiore > 0)
+        if (a_inferiore) {
             noto.cerca(inferiore, *a_inferiore, inferiore, superiore, somma);
-        else {
-            const double medio = (inferiore + superiore) / 2;
-            noto.cerca(medio, somma.con_pendenza(medio), inferiore, superiore, somma);
+        } else {
+            // From the guess when it lies within, else from the middle.
+            const double da =
+                noto.stima_entro(inferiore, superiore).value_or((inferiore + superiore) / 2);
+            noto.cerca(da, somma.con_pendenza(da), inferiore, superiore, somma);
         }
     }
     soluzione_range s{0.0, 0.0, false, 0};
@@ -323,15 +395,18 @@ bool almeno_un_grado(double tbu, double h_in, double thin, double ntu_obiettivo,
     return a_uno->esito.raggiungibile && a_uno->esito.ntu <= ntu_obiettivo;
 }
 
-// The crossing sought first from the range of the thread's last rating, when it lies within
-// [0, thin - tbu]: the hours of a year change little from one to the next, and Newton's steps
-// from there save the sum at 1 °C and a step or two. What the sums tell is exact from any
-// start, so the result is the same from any.
+// The crossing guessed first by a Newton step from the range of the thread's last rating,
+// when it lies within [0, thin - tbu]: the hours of a year change little from one to the
+// next, and the guess usually leads the halving to its last bracket, whose two ends are then
+// all it sums (conoscenza_range::percorso). Without a guess, Newton's steps from there. What
+// the sums tell is exact from any start, so the result is the same from any.
 void da_ultimo(double tbu, double h_in, double thin, double lg, double pressione,
                conoscenza_range& noto, double ultimo) {
     if (!(ultimo > 0 && ultimo < thin - tbu)) return;
     const somme_dovere somma{thin, tbu, h_in, lg, pressione};
-    noto.cerca(ultimo, somma.con_pendenza(ultimo), 0.0, thin - tbu, somma);
+    const somma_con_pendenza s = somma.con_pendenza(ultimo);
+    noto.stima_da(ultimo, s, 0.0, thin - tbu);
+    if (!noto.con_stima()) noto.cerca(ultimo, s, 0.0, thin - tbu, somma);
 }
 
 } // namespace
@@ -345,12 +420,22 @@ soluzione_range cerca_range(double tbu, double thin, double ntu_obiettivo, doubl
     conoscenza_range noto(ntu_obiettivo);
     thread_local double ultimo = NAN; // the range of the thread's last rating
     da_ultimo(tbu, h_in, thin, lg, pressione, noto, ultimo);
+    std::optional<soluzione_range> guidata;
+    // A guess of a degree or more leads the halving of [1, thin - tbu] at once; its way is
+    // the halving's own once the sums below the crossing tell that 1 °C demands less than the
+    // tower gives. A trace reports the halving step by step.
+    if (!traccia && noto.stima_almeno(1.0) && thin - tbu > 1.0) {
+        guidata = noto.percorso(1.0, thin - tbu, 0.005, {thin, tbu, h_in, lg, pressione});
+        if (noto.di(1.0) != conoscenza_range::esito::sotto) guidata.reset();
+    }
     std::optional<somma_con_pendenza> a_uno;
-    soluzione_range s = almeno_un_grado(tbu, h_in, thin, ntu_obiettivo, lg, pressione, noto, a_uno)
-                            ? bisezione(1.0, thin - tbu, 0.005, tbu, h_in, thin, ntu_obiettivo, lg,
-                                        traccia, pressione, noto, a_uno ? &*a_uno : nullptr)
-                            : bisezione(0.0, std::min(1.0, thin - tbu), 1e-5, tbu, h_in, thin,
-                                        ntu_obiettivo, lg, traccia, pressione, noto, nullptr);
+    soluzione_range s =
+        guidata ? *guidata
+        : almeno_un_grado(tbu, h_in, thin, ntu_obiettivo, lg, pressione, noto, a_uno)
+            ? bisezione(1.0, thin - tbu, 0.005, tbu, h_in, thin, ntu_obiettivo, lg, traccia,
+                        pressione, noto, a_uno ? &*a_uno : nullptr)
+            : bisezione(0.0, std::min(1.0, thin - tbu), 1e-5, tbu, h_in, thin, ntu_obiettivo, lg,
+                        traccia, pressione, noto, nullptr);
     ultimo = s.range;
     if (traccia) somma_merkel(thin, s.range, tbu, lg, traccia, pressione);
     s.t_aria_uscita =
