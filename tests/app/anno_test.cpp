@@ -242,6 +242,19 @@ TEST(LeggiMeteo, WetBulbsWorkedTogetherKeepEachHourAndTheOrderOfTheFile) {
                   std::string::npos)
             << r << ": " << s->motivo;
     }
+    // An EPW's hours each at its station's pressure: four at one pressure go together, four
+    // at several one at a time.
+    std::vector<std::string> epw = {"LOCATION,Prova,IT,,ITA,000000,45.00,9.00,1.0,200"};
+    epw.resize(8, "COMMENTS 1,");
+    const char* pressioni[] = {"92000", "93000", "999999", "92000", "95000",
+                               "95000", "95000", "95000",  "96000"};
+    for (int h = 0; h < 9; ++h)
+        epw.push_back("2001,7,1," + std::to_string(h + 1) + ",60,x," + std::to_string(15 + h) +
+                      ".5,12.0," + std::to_string(40 + 5 * h) + "," + pressioni[h] + ",0");
+    const meteo_letto e = leggi_meteo(epw, {35, 7000, 4950});
+    ASSERT_EQ(e.ore.size(), 9u);
+    for (const ora_meteo& o : e.ore)
+        EXPECT_EQ(o.ingresso.tbu, tbu_da_tbs_ur(*o.tbs, *o.ur, o.ingresso.pressione)) << o.riga;
 }
 
 // A header with ";" takes a decimal comma (or a point) in its numbers; a header with ","
