@@ -206,13 +206,12 @@ class conoscenza_range {
             annota(r, s.esito);
             const double n = s.esito.ntu;
             const double basso = std::max(sotto, inferiore);
-            if (!s.esito.raggiungibile || !(n > 0) || !std::isfinite(s.pendenza)) {
+            const std::optional<double> newton = passo_newton(r, s);
+            if (!newton) {
                 r = (basso + r) / 2; // back from beyond reach
                 continue;
             }
-            const double q = r / n - r / obiettivo;
-            const double dq = 1 / n - r * s.pendenza / (n * n) - 1 / obiettivo;
-            double prossimo = r - q / dq;
+            const double prossimo = *newton;
             const double alto = std::min({sopra, fuori, superiore});
             const bool entro = prossimo > basso && prossimo < alto;
             if (entro && std::fabs(prossimo - r) < 1e-5 * (1 + r)) {
@@ -250,15 +249,10 @@ class conoscenza_range {
     // A guess at the crossing from one Newton step from r, whose sum and slope are s, noted.
     void stima_da(double r, const somma_con_pendenza& s, double inferiore, double superiore) {
         annota(r, s.esito);
-        const double n = s.esito.ntu;
-        if (!s.esito.raggiungibile || !(n > 0) || !std::isfinite(s.pendenza)) return;
-        const double q = r / n - r / obiettivo;
-        const double dq = 1 / n - r * s.pendenza / (n * n) - 1 / obiettivo;
-        const double prossimo = r - q / dq;
-        if (prossimo > inferiore && prossimo < superiore) stima = prossimo;
+        const std::optional<double> prossimo = passo_newton(r, s);
+        if (prossimo && *prossimo > inferiore && *prossimo < superiore) stima = prossimo;
     }
     bool con_stima() const { return stima.has_value(); }
-    bool stima_almeno(double r) const { return stima && *stima >= r; }
     std::optional<double> stima_entro(double inferiore, double superiore) const {
         if (stima && *stima > inferiore && *stima < superiore) return stima;
         return std::nullopt;
@@ -294,6 +288,17 @@ class conoscenza_range {
     }
 
   private:
+    // Where Newton's step on r / NTU - r / NTU_target (the mean driving force less the
+    // target's, near a straight line in r) leads from r, whose sum and slope are s; nothing
+    // from a sum out of reach or without a slope.
+    std::optional<double> passo_newton(double r, const somma_con_pendenza& s) const {
+        const double n = s.esito.ntu;
+        if (!s.esito.raggiungibile || !(n > 0) || !std::isfinite(s.pendenza)) return std::nullopt;
+        const double q = r / n - r / obiettivo;
+        const double dq = 1 / n - r * s.pendenza / (n * n) - 1 / obiettivo;
+        return r - q / dq;
+    }
+
     // Where the last two sums within reach would meet the NTU on a straight line of
     // r / NTU - r / NTU_target.
     std::optional<double> secante() const {
@@ -424,7 +429,7 @@ soluzione_range cerca_range(double tbu, double thin, double ntu_obiettivo, doubl
     // A guess of a degree or more leads the halving of [1, thin - tbu] at once; its way is
     // the halving's own once the sums below the crossing tell that 1 °C demands less than the
     // tower gives. A trace reports the halving step by step.
-    if (!traccia && noto.stima_almeno(1.0) && thin - tbu > 1.0) {
+    if (!traccia && noto.stima_entro(1.0, thin - tbu)) {
         guidata = noto.percorso(1.0, thin - tbu, 0.005, {thin, tbu, h_in, lg, pressione});
         if (noto.di(1.0) != conoscenza_range::esito::sotto) guidata.reset();
     }
